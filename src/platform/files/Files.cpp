@@ -1,0 +1,122 @@
+#include "platform/files/Files.h"
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "platform/Exception.h"
+
+namespace pelmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path NativePath(TextView path) {
+    const std::string utf8 = ToUtf8(path);
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
+Text ExpandFileName(TextView path) {
+    std::error_code error;
+    const fs::path full = fs::absolute(NativePath(path), error).lexically_normal();
+    const std::u8string utf8 = full.u8string();
+    return error ? Text(path) : FromUtf8(std::string(utf8.begin(), utf8.end()));
+}
+
+/// Runs a file operation; a failure raises `Cannot <verb> file "<full name>". <the system's reason>`.
+template <typename Operation>
+void Attempt(TextView verb, TextView path, Operation operation) {
+    try {
+        operation();
+    } catch (const std::system_error& error) {
+        throw Exception(u"Cannot " + verb + u" file \"" + ExpandFileName(path) + u"\". " +
+                        os::ErrorText(error.code().value()));
+    }
+}
+
+std::size_t NameStart(TextView path) {
+    return path.find_last_of(os::kDirectoryEnds) + 1;  // npos + 1 is 0
+}
+
+}  // namespace
+
+Text IncludeTrailingSeparator(TextView directory) {
+    const bool ends = directory.ends_with(os::kPathSeparator) || directory.ends_with(u'/');
+    return ends ? Text(directory) : directory + os::kPathSeparator;
+}
+
+Text ExtractFilePath(TextView path) {
+    return Text(path.substr(0, NameStart(path)));
+}
+
+Text ExtractFileName(TextView path) {
+    return Text(path.substr(NameStart(path)));
+}
+
+Text ChangeFileExt(TextView path, TextView extension) {
+    const std::size_t dot = path.rfind(u'.');
+    return (dot != TextView::npos && dot >= NameStart(path) ? path.substr(0, dot) : path) + extension;
+}
+
+bool FileExists(TextView path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(NativePath(path), error);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool DirectoryExists(TextView path) {
+    std::error_code error;
+    return fs::is_directory(NativePath(path), error);
+}
+
+bool ForceDirectories(TextView path) {
+    if (path.empty()) throw Exception(u"Unable to create directory");
+    std::error_code error;
+    fs::create_directories(NativePath(path), error);
+    return DirectoryExists(path);
+}
+
+void RemoveFile(TextView path) noexcept {
+    std::error_code error;
+    fs::remove(NativePath(path), error);
+}
+
+std::string ReadAllBytes(TextView path, os::File::Mode mode) {
+    std::string bytes;
+    Attempt(u"open", path, [&] {
+        os::File file(path, mode);
+        std::string chunk(1 << 16, '\0');
+        while (const std::size_t count = file.Read(chunk)) bytes.append(chunk, 0, count);
+    });
+    return bytes;
+}
+
+void WriteAllBytes(TextView path, std::string_view bytes) {
+    AtomicFile file(path);
+    file.Write(bytes);
+    file.Commit();
+}
+
+// The temporary name does not carry the real one: a bank's uploader that watches the folder for "cb*" must not take it.
+AtomicFile::AtomicFile(TextView path)
+    : path_(path), temporary_(ExtractFilePath(path) + u"~" + IntToStr(std::random_device{}()) + u".tmp") {
+    Attempt(u"create", path_, [&] { file_.emplace(temporary_, os::File::Mode::kCreateNew); });
+}
+
+AtomicFile::~AtomicFile() {
+    file_.reset();
+    if (!temporary_.empty()) RemoveFile(temporary_);
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+    Attempt(u"write", path_, [&] { file_.value().Write(bytes); });
+}
+
+void AtomicFile::Commit() {
+    Attempt(u"write", path_, [&] { file_.value().Flush(); });
+    file_.reset();
+    Attempt(u"create", path_, [&] { os::RenameOver(temporary_, path_); });
+    temporary_.clear();
+}
+
+}  // namespace pelmo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/System.h"
+#include "platform/text/Text.h"
+
+namespace pelmo {
+
+/// The directory with a separator at its end, added when it has none.
+Text IncludeTrailingSeparator(TextView directory);
+/// Everything up to and including the last separator; empty when there is none.
+Text ExtractFilePath(TextView path);
+Text ExtractFileName(TextView path);
+/// `extension` includes its dot; an empty one removes the extension.
+Text ChangeFileExt(TextView path, TextView extension);
+
+bool FileExists(TextView path);
+bool DirectoryExists(TextView path);
+/// Creates the directory with its missing parents and tells whether it exists now. Raises for an empty path.
+bool ForceDirectories(TextView path);
+/// Removes a file if it can.
+void RemoveFile(TextView path) noexcept;
+
+std::string ReadAllBytes(TextView path, os::File::Mode mode = os::File::Mode::kRead);
+/// Writes the file whole or not at all, replacing an earlier one.
+void WriteAllBytes(TextView path, std::string_view bytes);
+
+/// A file that appears under its name whole or not at all: it grows under a temporary name beside it, and `Commit`
+/// renames it. Without `Commit`, nothing is left and an earlier file of that name is untouched.
+class AtomicFile {
+public:
+    explicit AtomicFile(TextView path);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    Text path_;
+    Text temporary_;
+    std::optional<os::File> file_;
+};
+
+}  // namespace pelmo

@@ -1,0 +1,99 @@
+// Linux stands for a Brazilian Windows: code page 1252, dd/mm/yyyy and a decimal comma.
+
+#include "platform/System.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+
+#include "platform/text/Encoding.h"
+
+namespace pelmo::os {
+namespace {
+
+/// Runs a system call again when a signal interrupts it, and raises when it fails.
+template <typename Call>
+auto Checked(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+}
+
+int Open(TextView path, File::Mode mode) {
+    const int flags = mode == File::Mode::kCreateNew ? O_WRONLY | O_CREAT | O_EXCL : O_RDONLY;
+    return Checked([&] { return ::open(ToUtf8(path).c_str(), flags | O_CLOEXEC, 0666); });
+}
+
+}  // namespace
+
+std::array<char16_t, 256> AnsiCodePage() {
+    // Code page 1252 is Latin-1 but for the 32 bytes from 0x80.
+    constexpr TextView kFrom0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+    static_assert(kFrom0x80.size() == 32);
+    std::array<char16_t, 256> page{};
+    std::iota(page.begin(), page.end(), u'\0');
+    std::ranges::copy(kFrom0x80, page.begin() + 0x80);
+    return page;
+}
+
+FormatSettings UserFormatSettings() {
+    return {};
+}
+
+TDateTime LocalTime() {
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
+        .AtTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 1'000'000));
+}
+
+Text HostDirectory() {
+    return FromUtf8(std::filesystem::read_symlink("/proc/self/exe").remove_filename().native());
+}
+
+void ShowMessage(TextView message) {
+    std::fprintf(stderr, "%s\n", ToUtf8(ReplaceAll(message, kLineBreak, u" ")).c_str());
+}
+
+File::File(TextView path, Mode mode) : handle_(Open(path, mode)) {}
+
+File::~File() {
+    ::close(static_cast<int>(handle_));
+}
+
+std::size_t File::Read(std::span<char> buffer) {
+    const auto count = Checked([&] { return ::read(static_cast<int>(handle_), buffer.data(), buffer.size()); });
+    return static_cast<std::size_t>(count);
+}
+
+void File::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = Checked([&] { return ::write(static_cast<int>(handle_), bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void File::Flush() {
+    Checked([&] { return ::fsync(static_cast<int>(handle_)); });
+}
+
+void RenameOver(TextView from, TextView to) {
+    Checked([&] { return std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()); });
+}
+
+Text ErrorText(int code) {
+    return FromUtf8(std::generic_category().message(code));
+}
+
+}  // namespace pelmo::os

@@ -1,0 +1,129 @@
+#include "platform/text/Encoding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/System.h"
+
+namespace pelmo {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+/// Both directions of the process's code page, as lookup tables.
+struct CodePage {
+    std::array<char16_t, 256> characters = os::AnsiCodePage();
+    std::array<char, 0x10000> bytes{};
+
+    CodePage() {
+        bytes.fill('?');
+        for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+            if (characters[byte] != kReplacement) bytes[characters[byte]] = static_cast<char>(byte);
+        }
+    }
+};
+
+const CodePage& ProcessCodePage() {
+    static const CodePage page;
+    return page;
+}
+
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+char32_t TakeCodePoint(TextView& text) {
+    const char32_t first = text.front();
+    text.remove_prefix(1);
+    if (!IsSurrogate(first)) return first;
+    if (first >= 0xDC00 || text.empty() || text.front() < 0xDC00 || text.front() > 0xDFFF) return kReplacement;
+    const char32_t second = text.front();
+    text.remove_prefix(1);
+    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+}
+
+char32_t TakeCodePoint(std::string_view& bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    bytes.remove_prefix(1);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC2 || lead > 0xF4) return kReplacement;
+
+    const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t point = lead & (0x3Fu >> trailing);
+    for (int i = 0; i < trailing; ++i) {
+        if (bytes.empty() || (bytes.front() & 0xC0) != 0x80) return kReplacement;
+        point = point << 6 | (static_cast<char32_t>(bytes.front()) & 0x3F);
+        bytes.remove_prefix(1);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    return point < kSmallest[trailing] || point > 0x10FFFF || IsSurrogate(point) ? kReplacement : point;
+}
+
+Text FromUtf16(std::string_view bytes, bool bigEndian) {
+    Text text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ToUtf8(TextView text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    while (!text.empty()) {
+        const char32_t point = TakeCodePoint(text);
+        const int trailing = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+        constexpr char32_t kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+        bytes += static_cast<char>(kLead[trailing] | point >> 6 * trailing);
+        for (int i = trailing - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (point >> 6 * i & 0x3F));
+    }
+    return bytes;
+}
+
+Text FromUtf8(std::string_view bytes) {
+    Text text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const char32_t point = TakeCodePoint(bytes);
+        if (point < 0x10000) {
+            text += static_cast<char16_t>(point);
+        } else {
+            text += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+        }
+    }
+    return text;
+}
+
+void AppendAnsi(std::string& bytes, TextView text) {
+    const CodePage& page = ProcessCodePage();
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size());
+    std::ranges::transform(text, bytes.data() + start, [&](char16_t c) { return page.bytes[c]; });
+}
+
+std::string ToAnsi(TextView text) {
+    std::string bytes;
+    AppendAnsi(bytes, text);
+    return bytes;
+}
+
+Text FromAnsi(std::string_view bytes) {
+    const CodePage& page = ProcessCodePage();
+    Text text(bytes.size(), u'\0');
+    std::ranges::transform(bytes, text.begin(), [&](char c) { return page.characters[static_cast<unsigned char>(c)]; });
+    return text;
+}
+
+Text DecodeFileText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return FromUtf8(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+    return FromAnsi(bytes);
+}
+
+}  // namespace pelmo

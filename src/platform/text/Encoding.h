@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text/Text.h"
+
+namespace pelmo {
+
+// What cannot be converted becomes U+FFFD.
+std::string ToUtf8(TextView text);
+Text FromUtf8(std::string_view bytes);
+
+// The process's 8-bit code page, strictly one byte to a character, so that a file's columns stay where they are.
+// A character that the code page lacks becomes "?".
+void AppendAnsi(std::string& bytes, TextView text);
+std::string ToAnsi(TextView text);
+Text FromAnsi(std::string_view bytes);
+
+/// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so, else the 8-bit code page.
+Text DecodeFileText(std::string_view bytes);
+
+}  // namespace pelmo

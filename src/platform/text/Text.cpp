@@ -1,0 +1,188 @@
+#include "platform/text/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include "platform/Exception.h"
+#include "platform/values/Numbers.h"
+
+namespace pelmo {
+namespace {
+
+std::size_t Size(int count) {
+    return static_cast<std::size_t>(std::max(count, 0));
+}
+
+char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+char16_t PlainLetter(char16_t c) {
+    if ((c >= u' ' && c <= u'~') || c == u'\b' || c == u'\n' || c == u'\r') return c;
+    constexpr TextView kAccented = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸŠŽàáâãäåçèéêëìíîïñòóôõöøùúûüýÿšž";
+    constexpr TextView kPlain = u"AAAAAACEEEEIIIINOOOOOOUUUUYYSZaaaaaaceeeeiiiinoooooouuuuyysz";
+    static_assert(kAccented.size() == kPlain.size());
+    const std::size_t index = kAccented.find(c);
+    return index == TextView::npos ? u' ' : kPlain[index];
+}
+
+}  // namespace
+
+Text operator+(TextView left, TextView right) {
+    Text result;
+    result.reserve(left.size() + right.size());
+    result.append(left).append(right);
+    return result;
+}
+
+Text PadLeftText(TextView text, int width, char16_t fill) {
+    const TextView kept = LeftText(text, width);
+    Text result(Size(width), fill);
+    std::copy_backward(kept.begin(), kept.end(), result.end());
+    return result;
+}
+
+Text PadRightText(TextView text, int width, char16_t fill) {
+    Text result(Size(width), fill);
+    std::ranges::copy(LeftText(text, width), result.begin());
+    return result;
+}
+
+Text ZeroPadText(TextView text, int width) {
+    return PadLeftText(Trim(text), width, u'0');
+}
+
+Text ZeroPadInt(std::int64_t value, int width) {
+    return PadLeftText(IntToStr(value), width, u'0');
+}
+
+Text SpaceString(int count) {
+    return Text(Size(count), u' ');
+}
+
+Text DigitsOnly(TextView text) {
+    Text digits(text);
+    std::erase_if(digits, [](char16_t c) { return !IsDigit(c); });
+    return digits;
+}
+
+Text UpperCase(TextView text) {
+    Text result(text);
+    std::ranges::transform(result, result.begin(), UpperAscii);
+    return result;
+}
+
+bool SameText(TextView left, TextView right) {
+    return std::ranges::equal(left, right, {}, UpperAscii, UpperAscii);
+}
+
+Text RemoveAccents(TextView text) {
+    Text result(text);
+    std::ranges::transform(result, result.begin(), PlainLetter);
+    return result;
+}
+
+Text ReplaceAll(TextView text, TextView from, TextView to) {
+    Text result;
+    while (!from.empty()) {
+        const std::size_t found = text.find(from);
+        if (found == TextView::npos) break;
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+TextView Trim(TextView text) {
+    while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
+    return TrimRight(text);
+}
+
+TextView TrimRight(TextView text) {
+    while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
+    return text;
+}
+
+TextView LeftText(TextView text, int count) {
+    return text.substr(0, Size(count));
+}
+
+TextView RightText(TextView text, int count) {
+    return text.substr(text.size() - std::min(text.size(), Size(count)));
+}
+
+TextView MidText(TextView text, int position, int count) {
+    return text.substr(std::min(text.size(), Size(position - 1)), Size(count));
+}
+
+TextView StripLeadingZeros(TextView text) {
+    while (text.size() > 1 && text.front() == u'0') text.remove_prefix(1);
+    return text;
+}
+
+Lines SplitLines(TextView text) {
+    Lines lines;
+    while (!text.empty()) {
+        const auto end = std::ranges::find_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+        const auto length = static_cast<std::size_t>(end - text.begin());
+        lines.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+        text.remove_prefix(text.starts_with(kLineBreak) ? 2 : std::min<std::size_t>(1, text.size()));
+    }
+    return lines;
+}
+
+Text JoinLines(const Lines& lines) {
+    Text text;
+    for (const Text& line : lines) text.append(line).append(kLineBreak);
+    return text;
+}
+
+Text IntToStr(std::int64_t value) {
+    char digits[20];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return Text(digits, end);
+}
+
+std::optional<std::int64_t> TryTextToInt64(TextView text) {
+    while (text.starts_with(u' ')) text.remove_prefix(1);
+    const bool negative = text.starts_with(u'-');
+    if (negative || text.starts_with(u'+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        const int digit = c - u'0';
+        if (value > kMax / 10 || (value == kMax / 10 && digit > kMax % 10)) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<int> TryTextToInt(TextView text) {
+    const auto value = TryTextToInt64(text);
+    if (!value || !std::in_range<int>(*value)) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+int TextToIntDef(TextView text, int fallback) {
+    return TryTextToInt(text).value_or(fallback);
+}
+
+int StrToInt(TextView text) {
+    if (const auto value = TryTextToInt(text)) return *value;
+    throw Exception(u"'" + text + u"' is not a valid integer value");
+}
+
+bool StrToBool(TextView text) {
+    if (const auto number = TryTextToFloat(text)) return *number != 0;
+    if (SameText(text, u"True")) return true;
+    if (SameText(text, u"False")) return false;
+    throw Exception(u"'" + text + u"' is not a valid boolean value");
+}
+
+}  // namespace pelmo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmo {
+
+/// Text inside the system is UTF-16. It meets 8-bit text only at the edges (see Encoding.h).
+using Text = std::u16string;
+using TextView = std::u16string_view;
+using Lines = std::vector<Text>;
+
+inline constexpr TextView kLineBreak = u"\r\n";
+
+/// Lets views take part in a concatenation.
+Text operator+(TextView left, TextView right);
+
+constexpr bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The four fill routines. A longer text keeps its first `width` characters.
+Text PadLeftText(TextView text, int width, char16_t fill = u' ');
+Text PadRightText(TextView text, int width, char16_t fill = u' ');
+Text ZeroPadText(TextView text, int width);  ///< Trims the text first.
+Text ZeroPadInt(std::int64_t value, int width);
+
+Text SpaceString(int count);
+Text DigitsOnly(TextView text);
+/// Upper-cases "a" to "z" only; accented letters stay as they are.
+Text UpperCase(TextView text);
+/// Equality that ignores the case of "a" to "z".
+bool SameText(TextView left, TextView right);
+/// Accented letters become plain ones; anything else outside printable ASCII, but for BS, LF and CR, a space.
+Text RemoveAccents(TextView text);
+Text ReplaceAll(TextView text, TextView from, TextView to);
+
+// Pieces of a text. They point into their argument: copy one that must outlive a temporary.
+TextView Trim(TextView text);  ///< Without spaces and control characters at either end.
+TextView TrimRight(TextView text);
+TextView LeftText(TextView text, int count);
+TextView RightText(TextView text, int count);
+/// `count` characters from the 1-based `position`; fewer when the text ends earlier.
+TextView MidText(TextView text, int position, int count);
+/// "007" gives "7" and "000" gives "0".
+TextView StripLeadingZeros(TextView text);
+
+/// Splits at CR LF, CR or LF. A final line break does not start another line.
+Lines SplitLines(TextView text);
+/// Every line followed by CR LF, the last one too.
+Text JoinLines(const Lines& lines);
+
+Text IntToStr(std::int64_t value);
+/// Leading spaces, an optional sign and decimal digits; nothing may follow them.
+std::optional<std::int64_t> TryTextToInt64(TextView text);
+std::optional<int> TryTextToInt(TextView text);
+int TextToIntDef(TextView text, int fallback);
+/// Raises when the text is not a 32-bit integer.
+int StrToInt(TextView text);
+/// A number (zero is false) or "True" / "False" in any letter case; raises otherwise.
+bool StrToBool(TextView text);
+
+}  // namespace pelmo

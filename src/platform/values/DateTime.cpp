@@ -1,0 +1,167 @@
+#include "platform/values/DateTime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/Exception.h"
+#include "platform/System.h"
+#include "platform/values/FormatSettings.h"
+
+namespace pelmo {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr chrono::sys_days kDayZero = chrono::year{1899} / 12 / 30;
+
+/// Weeks and weekday (0 is Monday) since 1 January 1900, a Monday.
+struct WeekPosition {
+    std::int64_t week;
+    int weekday;
+
+    explicit WeekPosition(TDateTime date) {
+        const std::int64_t day = date.DayNumber() - 2;
+        weekday = static_cast<int>((day % 7 + 7) % 7);
+        week = (day - weekday) / 7;
+    }
+
+    /// A running number of the working days, in which a weekend counts as its Friday.
+    std::int64_t WorkingDay() const { return week * 5 + std::min(weekday, 4); }
+};
+
+void AppendNumber(Text& text, int value, std::size_t minimumDigits) {
+    const Text digits = IntToStr(value);
+    text.append(minimumDigits - std::min(minimumDigits, digits.size()), u'0').append(digits);
+}
+
+char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+/// Reads three numbers between separators, in the order in which the picture names day, month and year.
+std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t separator) {
+    Text order;
+    for (const char16_t c : picture) {
+        const char16_t letter = LowerAscii(c);
+        if ((letter == u'd' || letter == u'm' || letter == u'y') && order.find(letter) == Text::npos) order += letter;
+    }
+
+    CalendarDate date{};
+    for (const char16_t letter : order) {
+        const std::size_t end = letter == order.back() ? text.size() : text.find(separator);
+        if (end == TextView::npos) return std::nullopt;
+        const TextView digits = Trim(text.substr(0, end));
+        if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+        text.remove_prefix(std::min(end + 1, text.size()));
+
+        const int value = StrToInt(digits);
+        if (letter == u'd') date.Day = value;
+        if (letter == u'm') date.Month = value;
+        if (letter == u'y') date.Year = digits.size() <= 2 ? CompleteYear(value) : value;
+    }
+    return TryEncodeDate(date.Year, date.Month, date.Day);
+}
+
+}  // namespace
+
+std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const chrono::year_month_day date = chrono::year{year} / month / day;
+    if (!date.ok()) return std::nullopt;
+    return TDateTime::FromDayNumber((chrono::sys_days{date} - kDayZero).count());
+}
+
+TDateTime EncodeDate(int year, int month, int day) {
+    if (const auto date = TryEncodeDate(year, month, day)) return *date;
+    throw Exception(u"Invalid argument to date encode");
+}
+
+CalendarDate DecodeDate(TDateTime date) {
+    const chrono::year_month_day parts{kDayZero + chrono::days{date.DayNumber()}};
+    return {static_cast<int>(parts.year()), static_cast<int>(static_cast<unsigned>(parts.month())),
+            static_cast<int>(static_cast<unsigned>(parts.day()))};
+}
+
+int CompleteYear(int twoDigitYear) {
+    const int earliest = DecodeDate(Now()).Year - 50;
+    return earliest + (twoDigitYear - earliest % 100 + 100) % 100;
+}
+
+TDateTime Now() {
+    const auto& fixed = FixedClock();
+    return fixed ? *fixed : os::LocalTime();
+}
+
+std::optional<TDateTime>& FixedClock() {
+    static std::optional<TDateTime> moment;
+    return moment;
+}
+
+int DaysBetween(TDateTime first, TDateTime second) {
+    return static_cast<int>(std::abs(first.Milliseconds() - second.Milliseconds()) / TDateTime::kMillisecondsPerDay);
+}
+
+int WorkingDaysBetween(TDateTime start, TDateTime end) {
+    return static_cast<int>(
+        std::max<std::int64_t>(0, WeekPosition(end).WorkingDay() - WeekPosition(start).WorkingDay()));
+}
+
+TDateTime AddWorkingDays(TDateTime date, int days) {
+    const WeekPosition from(date);
+    if (days <= 0) return from.weekday > 4 ? date.AddDays(7 - from.weekday) : date;
+    const std::int64_t ahead = std::int64_t{std::min(from.weekday, 4)} + days;  // from this week's Monday
+    return date.AddDays(ahead / 5 * 7 + ahead % 5 - from.weekday);
+}
+
+Text FormatDateTime(TextView picture, TDateTime value) {
+    const CalendarDate date = DecodeDate(value);
+    const auto second = static_cast<int>((value.Milliseconds() - value.AtTime(0, 0, 0).Milliseconds()) / 1000);
+    Text text;
+    char16_t previous = 0;
+    while (!picture.empty()) {
+        const std::size_t run = std::min(picture.find_first_not_of(picture.front()), picture.size());
+        const std::size_t digits = std::min<std::size_t>(run, 2);
+        const char16_t letter = LowerAscii(picture.front());
+        switch (letter == u'm' && previous == u'h' ? u'n' : letter) {
+            case u'd': AppendNumber(text, date.Day, digits); break;
+            case u'm': AppendNumber(text, date.Month, digits); break;
+            case u'y': AppendNumber(text, run > 2 ? date.Year : date.Year % 100, run > 2 ? 4 : 2); break;
+            case u'h': AppendNumber(text, second / 3600, digits); break;
+            case u'n': AppendNumber(text, second / 60 % 60, digits); break;
+            case u's': AppendNumber(text, second % 60, digits); break;
+            case u'/': text.append(run, Formats().DateSeparator); break;
+            case u':': text.append(run, Formats().TimeSeparator); break;
+            default: text.append(picture.substr(0, run));
+        }
+        if (letter >= u'a' && letter <= u'z') previous = letter;
+        picture.remove_prefix(run);
+    }
+    return text;
+}
+
+Text DateToStr(TDateTime value) {
+    return FormatDateTime(Formats().ShortDateFormat, value);
+}
+
+Text DateTimeToStr(TDateTime value) {
+    if (value == value.AtTime(0, 0, 0)) return DateToStr(value);
+    return DateToStr(value) + u" " + FormatDateTime(Formats().LongTimeFormat, value);
+}
+
+std::optional<TDateTime> TryStrToDate(TextView text) {
+    return ParseDate(text, Formats().ShortDateFormat, Formats().DateSeparator);
+}
+
+TDateTime StrToDate(TextView text) {
+    if (const auto date = TryStrToDate(text)) return *date;
+    throw Exception(u"'" + text + u"' is not a valid date");
+}
+
+TDateTime TextToDateDef(TextView text, TDateTime fallback, TextView picture) {
+    const std::size_t separator = picture.find_first_not_of(u"dmyDMY");
+    if (separator == TextView::npos) return fallback;
+    return ParseDate(text, picture, picture[separator]).value_or(fallback);
+}
+
+}  // namespace pelmo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/text/Text.h"
+
+namespace pelmo {
+
+/// The nearest integer; a tie goes to the even one, also a decimal tie that a double only comes close to
+/// (2.345 x 100). Nothing for a value beyond 64 bits.
+std::optional<std::int64_t> TryRoundToInteger(double value);
+
+/// The shortest form with up to 15 significant digits and the user's decimal separator.
+Text FloatToStr(double value);
+/// Reads a finite number with the user's decimal separator, or with the one given. Blanks may surround it.
+std::optional<double> TryTextToFloat(TextView text);
+std::optional<double> TryTextToFloat(TextView text, char16_t decimalSeparator);
+
+}  // namespace pelmo

@@ -1,0 +1,86 @@
+#include "platform/ScopedValue.h"
+#include "platform/values/FormatSettings.h"
+#include "platform/values/Numbers.h"
+#include "support/Support.h"
+
+namespace pelmo {
+namespace {
+
+const FormatSettings kAmerican{.ShortDateFormat = u"m/d/yyyy", .DecimalSeparator = u'.', .ThousandSeparator = u','};
+
+TEST(Currency, ATieGoesToTheEvenCent) {
+    EXPECT_EQ((10.125_brl).Cents(), 1012);
+    EXPECT_EQ((10.375_brl).Cents(), 1038);
+    EXPECT_EQ((10.1251_brl).Cents(), 1013);
+    EXPECT_EQ((0_brl - 10.375_brl).Cents(), -1038);
+    EXPECT_EQ((1.5_brl).WithDecimals(5), 150000);
+    EXPECT_EQ(TryRoundToInteger(1.015 * 100), 102);  // 101.49999999999999 as a double
+    EXPECT_EQ(TryRoundToInteger(2.345 * 100), 234);  // 234.50000000000003
+}
+
+TEST(Currency, PercentagesAreExact) {
+    EXPECT_EQ((57_brl).Percent(1), 0.57_brl);
+    EXPECT_EQ(TruncateDecimals((99.95_brl).Percent(2), 2), 1.99_brl);
+    EXPECT_EQ((99'999'999.99_brl).Percent(12.5), 12'499'999.9987_brl);
+}
+
+TEST(Currency, OverflowRaises) {
+    const Currency most = Currency::FromScaled(INT64_MAX);
+    EXPECT_THROW(most + 1_brl, Exception);
+    EXPECT_THROW(RoundHalfToEven(most, 0) * 2, Exception);
+    EXPECT_THROW(Currency::FromDouble(1e300), Exception);
+}
+
+TEST(Currency, TextsFollowTheUsersSettings) {
+    const ScopedValue brazilian(Formats(), {});
+    EXPECT_EQ(CurrToStr(150.50_brl), u"150,5");
+    EXPECT_EQ(CurrToStr(0_brl), u"0");
+    EXPECT_EQ(FormatAmount(1234567.5_brl), u"1.234.567,50");
+    EXPECT_EQ(FormatAmount(0_brl - 100.05_brl), u"-100,05");
+    EXPECT_EQ(TryTextToCurr(u" 900000000000000,0001 "), 900'000'000'000'000.0001_brl);
+    EXPECT_EQ(TryTextToCurr(u"-0,5"), 0_brl - 0.5_brl);
+    EXPECT_EQ(TryTextToCurr(u"1,23456"), 1.2346_brl);
+    EXPECT_EQ(TryTextToCurr(u"1,5e2"), 150_brl);
+    for (const TextView text : {u"", u",", u"1.5", u"1.234,5", u"nan", u"1e30"}) EXPECT_FALSE(TryTextToCurr(text));
+
+    const ScopedValue american(Formats(), kAmerican);
+    EXPECT_EQ(FormatAmount(1234.5_brl), u"1,234.50");
+    EXPECT_EQ(TryTextToCurr(u"1.5"), 1.5_brl);
+}
+
+TEST(DateTime, TextsFollowTheUsersSettings) {
+    const StoppedClock clock;
+    const ScopedValue brazilian(Formats(), {});
+    EXPECT_EQ(EncodeDate(2000, 7, 3).DayNumber(), 36710);
+    EXPECT_EQ(DateToStr({}), u"30/12/1899");
+    EXPECT_EQ(DateTimeToStr(Now()), u"15/03/2024 10:20:30");
+    EXPECT_EQ(FormatDateTime(u"ddmmyy hhmmss", Now()), u"150324 102030");
+    EXPECT_EQ(StrToDate(u"5/3/73"), EncodeDate(2073, 3, 5));
+    EXPECT_EQ(StrToDate(u"5/3/74"), EncodeDate(1974, 3, 5));
+    EXPECT_EQ(TextToDateDef(u"2024-02-29", {}, u"yyyy-mm-dd"), EncodeDate(2024, 2, 29));
+    for (const TextView text : {u"", u"29/02/2023", u"1/2", u"1/2/2024/5", u"1/-2/2024"}) {
+        EXPECT_EQ(ErrorOf([&] { StrToDate(text); }), u"'" + text + u"' is not a valid date");
+    }
+
+    const ScopedValue american(Formats(), kAmerican);
+    EXPECT_EQ(StrToDate(u"3/5/2024"), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5)), u"3/5/2024");
+}
+
+TEST(DateTime, WorkingDaysAgreeWithWalkingTheCalendar) {
+    const TDateTime monday = EncodeDate(2020, 1, 6);
+    for (int start = 0; start < 7; ++start) {
+        int working = 0;
+        for (int end = start + 1; end < 30; ++end) {
+            const bool weekday = end % 7 < 5;
+            working += weekday ? 1 : 0;
+            EXPECT_EQ(WorkingDaysBetween(monday.AddDays(start), monday.AddDays(end)), working);
+            if (!weekday) continue;
+            EXPECT_EQ(AddWorkingDays(monday.AddDays(start), working), monday.AddDays(end));
+        }
+        EXPECT_EQ(AddWorkingDays(monday.AddDays(start), 0), monday.AddDays(start < 5 ? start : 7));
+    }
+}
+
+}  // namespace
+}  // namespace pelmo
