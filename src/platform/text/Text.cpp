@@ -37,6 +37,10 @@ Text operator+(TextView left, TextView right) {
     return result;
 }
 
+bool IsAllDigits(TextView text) {
+    return !text.empty() && std::ranges::all_of(text, IsDigit);
+}
+
 Text PadLeftText(TextView text, int width, char16_t fill) {
     const TextView kept = LeftText(text, width);
     Text result(Size(width), fill);

@@ -22,6 +22,14 @@ constexpr bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+/// An ASCII letter or digit.
+constexpr bool IsAlphanumeric(char16_t c) {
+    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+/// False for an empty text.
+bool IsAllDigits(TextView text);
+
 // The four fill routines. A longer text keeps its first `width` characters.
 Text PadLeftText(TextView text, int width, char16_t fill = u' ');
 Text PadRightText(TextView text, int width, char16_t fill = u' ');
