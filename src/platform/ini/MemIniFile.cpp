@@ -1,0 +1,168 @@
+#include "platform/ini/MemIniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "platform/Exception.h"
+#include "platform/files/Files.h"
+#include "platform/text/Encoding.h"
+#include "platform/values/Numbers.h"
+
+namespace pelmo {
+namespace {
+
+bool IsLineBreak(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+std::optional<int> TryHexToInt(TextView text) {
+    const std::string digits = ToUtf8(text);
+    const char* end = digits.data() + digits.size();
+    unsigned value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    if (error != std::errc() || stop != end || !std::in_range<int>(value)) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The name between the brackets of a section's heading.
+std::optional<TextView> HeadingOf(TextView line) {
+    const std::size_t close = line.starts_with(u'[') ? line.rfind(u']') : TextView::npos;
+    if (close == TextView::npos) return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+}  // namespace
+
+std::optional<TextView> IniSection::Find(TextView key) const {
+    const std::size_t index = IndexOf(key);
+    if (index == lines_.size()) return std::nullopt;
+    const TextView line = lines_[index].text;
+    return Trim(line.substr(line.find(u'=', key.size()) + 1));
+}
+
+Text IniSection::ReadString(TextView key, TextView fallback) const {
+    return Text(Find(key).value_or(fallback));
+}
+
+int IniSection::ReadInteger(TextView key, int fallback) const {
+    const TextView value = Find(key).value_or(u"");
+    return (SameText(LeftText(value, 2), u"0x") ? TryHexToInt(value.substr(2)) : TryTextToInt(value))
+        .value_or(fallback);
+}
+
+bool IniSection::ReadBool(TextView key, bool fallback) const {
+    return ReadInteger(key, fallback ? 1 : 0) != 0;
+}
+
+double IniSection::ReadFloat(TextView key, double fallback) const {
+    return TryTextToFloat(Find(key).value_or(u"")).value_or(fallback);
+}
+
+Currency IniSection::ReadCurrency(TextView key, Currency fallback) const {
+    return TryTextToCurr(Find(key).value_or(u"")).value_or(fallback);
+}
+
+TDateTime IniSection::ReadDate(TextView key, TDateTime fallback) const {
+    return TryStrToDate(Find(key).value_or(u"")).value_or(fallback);
+}
+
+void IniSection::WriteString(TextView key, TextView value) {
+    Line line{key + u"=" + ReplaceAll(value, kLineBreak, u" "), key.size()};
+    std::ranges::replace_if(line.text, IsLineBreak, u' ');
+
+    const std::size_t index = IndexOf(key);
+    if (index == lines_.size()) {
+        lines_.push_back(std::move(line));
+    } else {
+        lines_[index] = std::move(line);
+    }
+}
+
+void IniSection::DeleteKeysIf(const NameTest& test) {
+    std::erase_if(lines_, [&](const Line& line) { return line.keySize > 0 && test(line.Key()); });
+}
+
+void IniSection::AddLine(TextView line) {
+    const std::size_t equals = line.starts_with(u';') ? TextView::npos : line.find(u'=');
+    lines_.push_back({Text(line), equals == TextView::npos ? 0 : TrimRight(line.substr(0, equals)).size()});
+}
+
+void IniSection::AppendAnsiLines(std::string& bytes) const {
+    for (const Line& line : lines_) {
+        AppendAnsi(bytes, line.text);
+        bytes += "\r\n";
+    }
+    bytes += "\r\n";
+}
+
+std::size_t IniSection::IndexOf(TextView key) const {
+    if (key.empty()) return lines_.size();
+    const auto found = std::ranges::find_if(
+        lines_, [key](const Line& line) { return line.keySize == key.size() && SameText(line.Key(), key); });
+    return static_cast<std::size_t>(found - lines_.begin());
+}
+
+TMemIniFile::TMemIniFile(TextView content) {
+    if (content.starts_with(u'\uFEFF')) content.remove_prefix(1);
+    IniSection* section = &preamble_;
+    for (auto start = content.begin(); start != content.end();) {
+        const auto end = std::find_if(start, content.end(), IsLineBreak);
+        const TextView line = Trim(TextView(start, end));
+        if (const auto name = HeadingOf(line)) {
+            section = &Append(*name);
+        } else if (!line.empty()) {
+            section->AddLine(line);
+        }
+        start = std::find_if_not(end, content.end(), IsLineBreak);
+    }
+}
+
+TMemIniFile TMemIniFile::FromFile(TextView fileName) {
+    return TMemIniFile(DecodeFileText(ReadAllBytes(fileName)));
+}
+
+void TMemIniFile::SaveToFile(TextView fileName) const {
+    std::string bytes;
+    if (!preamble_.lines_.empty()) preamble_.AppendAnsiLines(bytes);
+    for (const IniSection& section : sections_) {
+        AppendAnsi(bytes, u"[" + section.Name() + u"]\r\n");
+        section.AppendAnsiLines(bytes);
+    }
+    WriteAllBytes(fileName, bytes);
+}
+
+const IniSection* TMemIniFile::FindSection(TextView name) const {
+    const auto found = indexByUpperName_.find(UpperCase(name));
+    return found == indexByUpperName_.end() ? nullptr : &sections_[found->second];
+}
+
+IniSection& TMemIniFile::Section(TextView name) {
+    const auto found = indexByUpperName_.find(UpperCase(name));
+    return found == indexByUpperName_.end() ? Append(name) : sections_[found->second];
+}
+
+void TMemIniFile::EraseSectionsIf(const IniSection::NameTest& test) {
+    if (std::erase_if(sections_, [&](const IniSection& section) { return test(section.Name()); }) == 0) return;
+    indexByUpperName_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) indexByUpperName_.try_emplace(UpperCase(sections_[i].Name()), i);
+}
+
+IniSection& TMemIniFile::Append(TextView name) {
+    IniSection& section = sections_.emplace_back(name);
+    indexByUpperName_.try_emplace(UpperCase(name), sections_.size() - 1);
+    return section;
+}
+
+TMemIniFile LoadIniFromTextOrFile(TextView textOrFileName) {
+    const auto holds = [textOrFileName](char16_t c) { return textOrFileName.find(c) != TextView::npos; };
+    if (holds(u'[') && holds(u']') && holds(u'=')) return TMemIniFile(textOrFileName);
+
+    const bool couldNameFile =
+        !Trim(textOrFileName).empty() && std::ranges::none_of(textOrFileName, [](char16_t c) { return c < u' '; });
+    if (!couldNameFile) throw Exception(u"String INI informada não é válida.");
+    if (!FileExists(textOrFileName)) throw Exception(u"Arquivo: " + textOrFileName + u" não encontrado.");
+    return TMemIniFile::FromFile(textOrFileName);
+}
+
+}  // namespace pelmo
