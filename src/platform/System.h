@@ -23,6 +23,8 @@ inline constexpr TextView kDirectoryEnds = u"/";
 
 /// The character of each byte in the process's 8-bit code page; U+FFFD for a byte that is none by itself.
 std::array<char16_t, 256> AnsiCodePage();
+/// A text as the host passes it: in the process's code page, which may have several bytes to a character.
+Text FromHostText(std::string_view bytes);
 FormatSettings UserFormatSettings();
 TDateTime LocalTime();
 /// The directory of the running executable, with its trailing separator.

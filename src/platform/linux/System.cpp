@@ -45,6 +45,10 @@ std::array<char16_t, 256> AnsiCodePage() {
     return page;
 }
 
+Text FromHostText(std::string_view bytes) {
+    return FromAnsi(bytes);
+}
+
 FormatSettings UserFormatSettings() {
     return {};
 }
