@@ -15,10 +15,6 @@ std::size_t Size(int count) {
     return static_cast<std::size_t>(std::max(count, 0));
 }
 
-char16_t UpperAscii(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-}
-
 char16_t PlainLetter(char16_t c) {
     if ((c >= u' ' && c <= u'~') || c == u'\b' || c == u'\n' || c == u'\r') return c;
     constexpr TextView kAccented = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸŠŽàáâãäåçèéêëìíîïñòóôõöøùúûüýÿšž";

@@ -30,6 +30,10 @@ constexpr bool IsAlphanumeric(char16_t c) {
 /// False for an empty text.
 bool IsAllDigits(TextView text);
 
+constexpr char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
 // The four fill routines. A longer text keeps its first `width` characters.
 Text PadLeftText(TextView text, int width, char16_t fill = u' ');
 Text PadRightText(TextView text, int width, char16_t fill = u' ');

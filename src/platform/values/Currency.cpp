@@ -25,6 +25,18 @@ std::int64_t PowerOfTen(int exponent) {
     return power;
 }
 
+/// Integer arithmetic on millionths of a percent, in two halves so that the product stays within 64 bits. An inexact
+/// result is made odd in its fourth decimal, so that rounding it to cents cannot take it for a tie.
+Currency Percent(Currency amount, double percentage) {
+    constexpr std::int64_t kWhole = 100'000'000;
+    const auto rate = TryRoundToInteger(percentage * 1e6);
+    if (!rate) RaiseOverflow();
+    const std::int64_t low = Multiply(amount.Scaled() % kWhole, *rate);
+    const Currency cut = Currency::FromScaled(Multiply(amount.Scaled() / kWhole, *rate)) + Currency::FromScaled(low / kWhole);
+    if (low % kWhole == 0 || cut.Scaled() % 2 != 0) return cut;
+    return cut + Currency::FromScaled(low > 0 ? 1 : -1);
+}
+
 }  // namespace
 
 Currency Currency::FromCents(std::int64_t cents) {
@@ -46,12 +58,12 @@ std::int64_t Currency::WithDecimals(int decimals) const {
     return away ? whole + (scaled_ < 0 ? -1 : 1) : whole;
 }
 
-Currency Currency::Percent(double percentage) const {
-    // Integer arithmetic on millionths of a percent, in two halves so that the product stays within 64 bits.
-    constexpr std::int64_t kWhole = 100'000'000;
-    const auto rate = TryRoundToInteger(percentage * 1e6);
-    if (!rate) RaiseOverflow();
-    return Currency(Multiply(scaled_ / kWhole, *rate)) + Currency(Multiply(scaled_ % kWhole, *rate) / kWhole);
+Currency Currency::PercentRounded(double percentage) const {
+    return RoundHalfToEven(Percent(*this, percentage), 2);
+}
+
+Currency Currency::PercentTruncated(double percentage) const {
+    return TruncateDecimals(Percent(*this, percentage), 2);
 }
 
 Currency& Currency::operator+=(Currency other) {

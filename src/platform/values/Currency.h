@@ -28,8 +28,9 @@ public:
     constexpr bool IsZero() const { return scaled_ == 0; }
     constexpr bool IsPositive() const { return scaled_ > 0; }
 
-    /// That percentage of the amount, cut to four decimals.
-    Currency Percent(double percentage) const;
+    // That percentage of the amount, in whole cents.
+    Currency PercentRounded(double percentage) const;
+    Currency PercentTruncated(double percentage) const;
 
     Currency& operator+=(Currency other);
     Currency& operator-=(Currency other);

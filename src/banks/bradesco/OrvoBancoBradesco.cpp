@@ -1,0 +1,146 @@
+#include "banks/bradesco/OrvoBancoBradesco.h"
+
+#include "banks/bradesco/FamiliaBradesco.h"
+#include "banks/common/Cnab240.h"
+#include "banks/common/Cnab400.h"
+
+namespace pelmo {
+
+TOrvoBancoBradesco::TOrvoBancoBradesco(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
+    fpNumero = 237;
+    fpDigito = 2;
+    fpNome = u"BRADESCO";
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 84;
+    fpLayoutVersaoLote = 42;
+    fpDensidadeGravacao = u"06250";
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = u"MX";
+}
+
+// ---- The slip
+
+Text TOrvoBancoBradesco::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    return CampoLivreBradesco(Cedente().Agencia(), titulo.Carteira(), titulo.NossoNumero(), Cedente().Conta());
+}
+
+Text TOrvoBancoBradesco::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {
+    return DigitoBradesco(calculo);
+}
+
+Text TOrvoBancoBradesco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.Carteira() + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+// ---- CNAB 400
+
+void TOrvoBancoBradesco::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    AppendNumbered(ARemessa, Detalhe400(titulo));
+    if (auto mensagem = GerarRegistroMensagem400(titulo)) AppendNumbered(ARemessa, std::move(*mensagem));
+}
+
+Record400 TOrvoBancoBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
+    const TOrvoCedente& cedente = Cedente();
+    const TOrvoSacado& sacado = titulo.Sacado;
+    const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
+
+    Record400 detail;
+    detail.text(1, 1, u"1");
+    detail.zeros(2, 21);  // no automatic debit
+    detail.number(22, 24, titulo.Carteira());
+    detail.number(25, 29, DigitsOnly(cedente.Agencia()));
+    detail.number(30, 36, DigitsOnly(cedente.Conta()));
+    detail.zeroFilled(37, 37, Trim(cedente.ContaDigito));
+    detail.text(38, 62, titulo.SeuNumero);
+    detail.zeros(63, 65);
+    detail.text(66, 66, titulo.TemMulta() ? u"2" : u"0");
+    detail.percent(67, 70, titulo.MultaEmPercentual(), u"PercentualMulta");
+    detail.zeroFilled(71, 81, nossoNumero.Numero);
+    detail.text(82, 82, nossoNumero.Digito);
+    detail.cents(83, 92, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
+    detail.text(93, 93, CarteiraEnvioToCodigo(titulo));
+    detail.text(106, 106, u"2");  // no debit notice
+    detail.text(109, 110, CodigoMovimento(titulo));
+    EscreverDocumento400(detail, titulo);
+    detail.zeros(140, 147);  // collecting bank and agency
+    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(150, 150, u"N");
+    detail.text(157, 160, MontarCodigosInstrucao(titulo));
+    EscreverValores400(detail, titulo);
+    detail.text(219, 220, PessoaSacadoToCodigo(titulo));
+    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.text(235, 274, sacado.NomeSacado);
+    detail.text(275, 314, sacado.Endereco());
+    detail.text(315, 326, sacado.Mensagem);
+    detail.text(327, 334, DigitsOnly(sacado.CEP));
+    detail.text(335, 394, titulo.LinhaMensagem(0));
+    detail.upperCase();
+    return detail;
+}
+
+// ---- CNAB 240
+
+Text TOrvoBancoBradesco::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    const Record240 p = SegmentoP(titulo);
+    const Record240 q = SegmentoQ(titulo);
+    const Record240 r = SegmentoR(titulo);
+    return JoinRecords(p, q, r);
+}
+
+Record240 TOrvoBancoBradesco::SegmentoP(const TOrvoTitulo& titulo) {
+    const bool protesta = titulo.DataProtesto().IsSet() && titulo.DiasDeProtesto() > 0;
+
+    Record240 p = NovoSegmento(u"P", CodigoMovimento(titulo));
+    EscreverContaP(p, Cedente());
+    p.zeroFilled(38, 40, titulo.Carteira());
+    p.zeros(41, 45);
+    p.zeroFilled(46, 56, titulo.NossoNumero());
+    p.text(57, 57, CalcularDigitoVerificador(titulo));
+    p.text(58, 58, CaracTituloToCodigo(titulo));
+    p.text(59, 60, u"11");                    // registered, traditional
+    p.text(61, 61, ResponEmissaoToCodigo());  // who issues
+    p.text(62, 62, ResponEmissaoToCodigo());  // who delivers
+    EscreverDocumentoP(p, titulo);
+    p.zeros(101, 106);  // collecting agency
+    p.text(107, 108, EspecieDocToCodigo(titulo));
+    p.text(109, 109, AceiteToCodigo(titulo));
+    p.text(118, 118, MontarCodigoMoraJuros(titulo));
+    p.date(119, 126, MontarDataMoraJuros(titulo));
+    p.text(142, 142, MontarCodigoDesconto(titulo));
+    p.date(143, 150, MontarDataDesconto(titulo));
+    EscreverValoresP(p, titulo);
+    p.text(196, 220, titulo.SeuNumero.empty() ? titulo.NumeroDocumento : titulo.SeuNumero);
+    p.text(221, 221, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
+    p.count(222, 223, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
+    EscreverBaixaP(p, titulo);
+    p.text(228, 229, u"09");  // reais
+    p.zeros(230, 239);
+    return p;
+}
+
+Record240 TOrvoBancoBradesco::SegmentoQ(const TOrvoTitulo& titulo) {
+    const Text cep = DigitsOnly(titulo.Sacado.CEP);
+
+    Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
+    EscreverSacadoQ(q, titulo.Sacado);
+    q.zeroFilled(129, 133, cep);
+    q.text(134, 136, RightText(cep, 3));
+    q.zeros(154, 169);  // no guarantor
+    q.zeros(210, 212);
+    return q;
+}
+
+Record240 TOrvoBancoBradesco::SegmentoR(const TOrvoTitulo& titulo) {
+    Record240 r = NovoSegmento(u"R", CodigoMovimento(titulo));
+    r.zeros(18, 65);  // second and third discounts
+    EscreverMultaR(r, titulo, MontarCodigoMulta(titulo), MontarDataMulta(titulo));
+    r.zeros(200, 215);  // no automatic debit: bank and agency,
+    r.zeros(217, 228);  // account
+    r.text(231, 231, u"3");
+    return r;
+}
+
+}  // namespace pelmo

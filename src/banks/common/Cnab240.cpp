@@ -1,0 +1,56 @@
+#include "banks/common/Cnab240.h"
+
+#include <algorithm>
+
+namespace pelmo {
+
+void EscreverContaP(Record240& p, const TOrvoCedente& cedente) {
+    p.digits(18, 22, cedente.Agencia());
+    p.zeroFilled(23, 23, cedente.AgenciaDigito);
+    p.zeroFilled(24, 35, cedente.Conta());
+    p.zeroFilled(36, 36, cedente.ContaDigito);
+}
+
+void EscreverDocumentoP(Record240& p, const TOrvoTitulo& titulo) {
+    p.text(63, 77, titulo.NumeroDocumento);
+    p.date(78, 85, titulo.Vencimento());
+    p.cents(86, 100, titulo.ValorDocumento(), u"ValorDocumento");
+    p.date(110, 117, titulo.DataDocumento);
+}
+
+void EscreverValoresP(Record240& p, const TOrvoTitulo& titulo) {
+    p.cents(127, 141, std::max(titulo.ValorMoraJuros, 0_brl), u"ValorMoraJuros");
+    p.cents(151, 165, std::max(titulo.ValorDesconto, 0_brl), u"ValorDesconto");
+    p.cents(166, 180, titulo.ValorIOF, u"ValorIOF");
+    p.cents(181, 195, titulo.ValorAbatimento, u"ValorAbatimento");
+}
+
+void EscreverBaixaP(Record240& p, const TOrvoTitulo& titulo) {
+    p.text(224, 224, titulo.AposVencimento(titulo.DataBaixa) ? u"1" : u"2");
+    p.count(225, 227, titulo.DiasAposVencimento(titulo.DataBaixa), u"dias até DataBaixa");
+}
+
+void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
+    q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
+    q.digits(19, 33, sacado.CNPJCPF);
+    q.text(34, 73, sacado.NomeSacado);
+    q.text(74, 113, sacado.Endereco());
+    q.text(114, 128, sacado.Bairro);
+    q.digits(129, 136, sacado.CEP);
+    q.text(137, 151, sacado.Cidade);
+    q.text(152, 153, sacado.UF);
+}
+
+void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista) {
+    q.text(154, 154, avalista.Pessoa == pJuridica ? u"2" : avalista.CNPJCPF.empty() ? u"0" : u"1");
+    q.digits(155, 169, avalista.CNPJCPF);
+    q.text(170, 209, avalista.NomeAvalista);
+}
+
+void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TDateTime data) {
+    r.text(66, 66, codigo);
+    r.date(67, 74, data);
+    r.percent(75, 89, std::max(titulo.PercentualMulta, 0.0), u"PercentualMulta");
+}
+
+}  // namespace pelmo

@@ -1,0 +1,24 @@
+#include "banks/common/Cnab400.h"
+
+namespace pelmo {
+
+void EscreverDocumento400(Record400& detail, const TOrvoTitulo& titulo) {
+    detail.text(111, 120, titulo.NumeroDocumento);
+    detail.date(121, 126, titulo.Vencimento());
+    detail.cents(127, 139, titulo.ValorDocumento(), u"ValorDocumento");
+    detail.date(151, 156, titulo.DataDocumento);
+}
+
+void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo) {
+    detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
+    detail.date(174, 179, DataDesconto400(titulo));
+    detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
+    detail.cents(193, 205, titulo.ValorIOF, u"ValorIOF");
+    detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
+}
+
+TDateTime DataDesconto400(const TOrvoTitulo& titulo) {
+    return titulo.DataDesconto < EncodeDate(2000, 1, 1) ? TDateTime{} : titulo.DataDesconto;
+}
+
+}  // namespace pelmo

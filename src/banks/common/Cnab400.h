@@ -1,0 +1,17 @@
+#pragma once
+
+// Stretches of the CNAB 400 detail that many banks write alike. A bank calls them, then writes its own columns.
+
+#include "model/cnab/Record.h"
+#include "model/title/OrvoTitulo.h"
+
+namespace pelmo {
+
+/// 111-139 and 151-156: document number, due date, face value and date of issue.
+void EscreverDocumento400(Record400& detail, const TOrvoTitulo& titulo);
+/// 161-218: interest per day, the discount's date (`DataDesconto400`) and amount, IOF and rebate.
+void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo);
+/// `DataDesconto`; no date when it lies before the year 2000.
+TDateTime DataDesconto400(const TOrvoTitulo& titulo);
+
+}  // namespace pelmo

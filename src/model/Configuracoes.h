@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Enumerations.h"
+#include "platform/Exception.h"
+
+namespace pelmo {
+
+/// The files that an on-line registration leaves.
+struct TOrvoArquivos {
+    bool LogRegistro = false;  ///< Also write the requests and the replies' INI form.
+    Text PathGravarRegistro;
+};
+
+/// The settings of on-line registration.
+class TOrvoWebService {
+public:
+    virtual ~TOrvoWebService() = default;
+
+    TvyrTipoAmbiente Ambiente = taHomologacao;
+    TOperacao Operacao = tpInclui;
+    Text VersaoDF = u"1.2";
+
+    virtual bool Enviar() { throw Exception(u"Método Enviar não implementado no OrvoBoleto!"); }
+};
+
+struct TConfiguracoes {
+    TOrvoArquivos Arquivos;
+    TOrvoWebService WebService;
+};
+
+}  // namespace pelmo

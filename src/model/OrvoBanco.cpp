@@ -1,0 +1,153 @@
+#include "model/OrvoBanco.h"
+
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+/// No bank's number comes near this; it keeps a wrong argument from zero-filling gigabytes into every title.
+constexpr int kLongestNossoNumero = 255;
+
+/// A field that cannot take its value knows only its own name: this adds the title's.
+template <typename Operation>
+auto NamingTheTitle(const TOrvoTitulo& titulo, Operation operation) {
+    try {
+        return operation();
+    } catch (const EFieldError& error) {
+        throw Exception(titulo.Identificacao() + u": " + error.Message());
+    }
+}
+
+template <typename Operation>
+void UndoOnFailure(TOrvoCedente& cedente, Operation operation) {
+    TOrvoCedente before = cedente;
+    try {
+        operation();
+    } catch (...) {
+        cedente = std::move(before);
+        throw;
+    }
+}
+
+}  // namespace
+
+TOrvoBanco::TOrvoBanco(TOrvoBoleto& owner) : fOrvoBoleto(owner), fBancoClass(CriarLayout(cobNenhum, *this)) {}
+
+void TOrvoBanco::SetTipoCobranca(TOrvoTipoCobranca value) {
+    if (value == fTipoCobranca) return;
+    if (fLocalPagamento == fBancoClass->LocalPagamento()) fLocalPagamento.clear();
+    fBancoClass = CriarLayout(value, *this);
+    fTipoCobranca = value;
+}
+
+void TOrvoBanco::SetTamanhoMaximoNossoNum(int value) {
+    if (value > kLongestNossoNumero) throw Exception(u"TamanhoMaximoNossoNum inválido: " + IntToStr(value));
+    fBancoClass->fpTamanhoMaximoNossoNum = value;
+}
+
+const Text& TOrvoBanco::LocalPagamento() const {
+    if (fLocalPagamento.empty()) fLocalPagamento = fBancoClass->LocalPagamento();
+    return fLocalPagamento;
+}
+
+Text TOrvoBanco::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    return fBancoClass->CalcularDigitoVerificador(titulo);
+}
+
+int TOrvoBanco::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView Convenio) const {
+    return fBancoClass->CalcularTamMaximoNossoNumero(Carteira, NossoNumero, Convenio);
+}
+
+Text TOrvoBanco::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
+    return NamingTheTitle(titulo, [&] { return fBancoClass->MontarCodigoBarras(titulo); });
+}
+
+Text TOrvoBanco::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const {
+    return fBancoClass->MontarLinhaDigitavel(CodigoBarras, titulo);
+}
+
+Text TOrvoBanco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return fBancoClass->MontarCampoNossoNumero(titulo);
+}
+
+Text TOrvoBanco::MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const {
+    return fBancoClass->MontarCampoCodigoCedente(titulo);
+}
+
+Text TOrvoBanco::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
+    return fBancoClass->MontarCampoCarteira(titulo);
+}
+
+Text TOrvoBanco::CalcularNomeArquivoRemessa() const {
+    return fBancoClass->CalcularNomeArquivoRemessa();
+}
+
+void TOrvoBanco::GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa) {
+    fBancoClass->GerarRegistroHeader400(NumeroRemessa, ARemessa);
+}
+
+void TOrvoBanco::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    NamingTheTitle(titulo, [&] { fBancoClass->GerarRegistroTransacao400(titulo, ARemessa); });
+}
+
+void TOrvoBanco::GerarRegistroTrailler400(Lines& ARemessa) {
+    fBancoClass->GerarRegistroTrailler400(ARemessa);
+}
+
+Text TOrvoBanco::GerarRegistroHeader240(int NumeroRemessa) {
+    return fBancoClass->GerarRegistroHeader240(NumeroRemessa);
+}
+
+Text TOrvoBanco::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    return NamingTheTitle(titulo, [&] { return fBancoClass->GerarRegistroTransacao240(titulo); });
+}
+
+Text TOrvoBanco::GerarRegistroTrailler240(const Lines& ARemessa) {
+    return fBancoClass->GerarRegistroTrailler240(ARemessa);
+}
+
+void TOrvoBanco::LerRetorno400(const Lines& ARetorno) {
+    UndoOnFailure(fOrvoBoleto.Cedente, [&] { fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400)); });
+}
+
+void TOrvoBanco::LerRetorno240(const Lines& ARetorno) {
+    UndoOnFailure(fOrvoBoleto.Cedente, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
+}
+
+bool TOrvoBanco::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF, bool AValidaCodCedente) const {
+    return fBancoClass->ValidarDadosRetorno(AAgencia, AContaCedente, ACNPJCPF, AValidaCodCedente);
+}
+
+TOrvoTipoOcorrencia TOrvoBanco::CodOcorrenciaToTipo(int CodOcorrencia) const {
+    return fBancoClass->CodOcorrenciaToTipo(CodOcorrencia);
+}
+
+Text TOrvoBanco::TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const {
+    return fBancoClass->TipoOCorrenciaToCod(tipo);
+}
+
+Text TOrvoBanco::TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const {
+    return fBancoClass->TipoOcorrenciaToDescricao(tipo);
+}
+
+Text TOrvoBanco::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
+    return fBancoClass->CodMotivoRejeicaoToDescricao(tipo, CodMotivo);
+}
+
+TOrvoTipoOcorrencia TOrvoBanco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
+    return fBancoClass->CodOcorrenciaToTipoRemessa(CodOcorrencia);
+}
+
+Text TOrvoBanco::TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const {
+    return fBancoClass->TipoOcorrenciaToCodRemessa(tipo);
+}
+
+Text TOrvoBanco::CompOcorrenciaOutrosDadosToDescricao(TOrvoComplementoOcorrenciaOutrosDados complemento) const {
+    return fBancoClass->CompOcorrenciaOutrosDadosToDescricao(complemento);
+}
+
+Text TOrvoBanco::CompOcorrenciaOutrosDadosToCodigo(TOrvoComplementoOcorrenciaOutrosDados complemento) const {
+    return fBancoClass->CompOcorrenciaOutrosDadosToCodigo(complemento);
+}
+
+}  // namespace pelmo

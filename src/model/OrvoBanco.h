@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+
+#include "model/layout/OrvoBancoClass.h"
+
+namespace pelmo {
+
+class TOrvoBoleto;
+
+/// The bank facade: holds the layout of the chosen bank and forwards to it.
+class TOrvoBanco {
+public:
+    explicit TOrvoBanco(TOrvoBoleto& owner);
+    TOrvoBanco(const TOrvoBanco&) = delete;
+    TOrvoBanco& operator=(const TOrvoBanco&) = delete;
+
+    TOrvoBoleto& OrvoBoleto() const { return fOrvoBoleto; }
+    TOrvoBancoClass& BancoClass() const { return *fBancoClass; }
+
+    TOrvoTipoCobranca TipoCobranca() const { return fTipoCobranca; }
+    /// Chooses the bank. Another type replaces the layout, and with it every setting below but the payment place.
+    void SetTipoCobranca(TOrvoTipoCobranca value);
+
+    // The bank's identity and sizes come from its layout alone. `Numero` is 0 while no bank is chosen.
+    int Numero() const { return fBancoClass->fpNumero; }
+    int Digito() const { return fBancoClass->fpDigito; }
+    const Text& Nome() const { return fBancoClass->fpNome; }
+    int NumeroCorrespondente() const { return fBancoClass->fpNumeroCorrespondente; }
+    int TamanhoAgencia() const { return fBancoClass->fpTamanhoAgencia; }
+    int TamanhoConta() const { return fBancoClass->fpTamanhoConta; }
+    int TamanhoCarteira() const { return fBancoClass->fpTamanhoCarteira; }
+    int TamanhoNumeroDocumento() const { return fBancoClass->fpTamanhoNumeroDocumento; }
+    const Text& CodigosMoraAceitos() const { return fBancoClass->fpCodigosMoraAceitos; }
+    const Text& CodigosGeracaoAceitos() const { return fBancoClass->fpCodigosGeracaoAceitos; }
+
+    // What a host may change.
+    int TamanhoMaximoNossoNum() const { return fBancoClass->fpTamanhoMaximoNossoNum; }
+    void SetTamanhoMaximoNossoNum(int value);
+    int LayoutVersaoArquivo() const { return fBancoClass->fpLayoutVersaoArquivo; }
+    void SetLayoutVersaoArquivo(int value) { fBancoClass->fpLayoutVersaoArquivo = value; }
+    int LayoutVersaoLote() const { return fBancoClass->fpLayoutVersaoLote; }
+    void SetLayoutVersaoLote(int value) { fBancoClass->fpLayoutVersaoLote = value; }
+    int CasasDecimaisMoraJuros() const { return fBancoClass->fpCasasDecimaisMoraJuros; }
+    void SetCasasDecimaisMoraJuros(int value) { fBancoClass->fpCasasDecimaisMoraJuros = value; }
+    const Text& DensidadeGravacao() const { return fBancoClass->fpDensidadeGravacao; }
+    void SetDensidadeGravacao(TextView value) { fBancoClass->fpDensidadeGravacao = value; }
+    Lines& OrientacoesBanco() const { return fBancoClass->fpOrientacoesBanco; }
+    /// What new titles show as their payment place: the bank's own text, unless the host set another.
+    const Text& LocalPagamento() const;
+    void SetLocalPagamento(TextView value) { fLocalPagamento = TrimRight(value); }
+
+    // The layout's operations; `TOrvoBancoClass` describes them.
+    Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
+    int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
+    Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
+    Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
+    Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
+    Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
+    Text MontarCampoCarteira(const TOrvoTitulo& titulo) const;
+
+    Text CalcularNomeArquivoRemessa() const;
+    void GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa);
+    void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa);
+    void GerarRegistroTrailler400(Lines& ARemessa);
+    Text GerarRegistroHeader240(int NumeroRemessa);
+    Text GerarRegistroTransacao240(TOrvoTitulo& titulo);
+    Text GerarRegistroTrailler240(const Lines& ARemessa);
+
+    // A reading that fails leaves the beneficiary as it was.
+    void LerRetorno400(const Lines& ARetorno);
+    void LerRetorno240(const Lines& ARetorno);
+    bool ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF = {},
+                             bool AValidaCodCedente = false) const;
+
+    TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const;
+    Text TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const;
+    Text TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const;
+    Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const;
+    TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const;
+    Text TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const;
+    Text CompOcorrenciaOutrosDadosToDescricao(TOrvoComplementoOcorrenciaOutrosDados complemento) const;
+    Text CompOcorrenciaOutrosDadosToCodigo(TOrvoComplementoOcorrenciaOutrosDados complemento) const;
+
+private:
+    TOrvoBoleto& fOrvoBoleto;
+    TOrvoTipoCobranca fTipoCobranca = cobNenhum;
+    std::unique_ptr<TOrvoBancoClass> fBancoClass;
+    mutable Text fLocalPagamento;
+};
+
+/// The bank factory, defined in banks/: the layout of a collection type, or the base layout for a type without one.
+std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco& owner);
+
+}  // namespace pelmo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "model/Configuracoes.h"
+#include "model/OrvoBanco.h"
+#include "model/OrvoCedente.h"
+#include "model/RetEnvio.h"
+#include "model/title/OrvoTitulo.h"
+
+namespace pelmo {
+
+class TOrvoBoletoFCClass;
+
+/// The boleto component: one run, with its bank, its beneficiary and its titles. Choose the bank first, then describe
+/// the beneficiary, then add titles: each takes its sizes and defaults from the one before. Failures raise `Exception`.
+class TOrvoBoleto {
+public:
+    TOrvoBoleto() = default;
+    TOrvoBoleto(const TOrvoBoleto&) = delete;
+    TOrvoBoleto& operator=(const TOrvoBoleto&) = delete;
+    ~TOrvoBoleto();
+
+    TOrvoBanco Banco{*this};
+    TOrvoCedente Cedente{*this};
+    TConfiguracoes Configuracoes;
+    TListadeBoletos ListadeBoletos;
+    TListaRetEnvio ListaRetornoWeb;
+
+    TOrvoLayoutRemessa LayoutRemessa = c400;  ///< Reading a return file sets it to that file's layout.
+    Text DirArqRemessa;
+    Text NomeArqRemessa;  ///< When empty, the bank's layout names the file.
+    Text DirArqRetorno;
+    Text NomeArqRetorno;
+    int NumeroArquivo = 0;
+    TDateTime DataArquivo;
+    TDateTime DataCreditoLanc;
+    bool ImprimirMensagemPadrao = true;
+    bool LeCedenteRetorno = false;  ///< Take bank and beneficiary from a return file, rather than check it.
+    bool Homologacao = false;       ///< Label remittances as tests, where the layout can.
+    bool RemoveAcentosArqRemessa = false;
+    bool LerNossoNumeroCompleto = false;
+
+    TOrvoTitulo& CriarTituloNaLista() { return ListadeBoletos.Emplace(*this); }
+    TRetEnvio& CriarRetornoWebNaLista() { return ListaRetornoWeb.Emplace(); }
+    /// Raises when the beneficiary lacks a name, an account or an agency.
+    void ChecarDadosObrigatorios() const;
+    /// The collection type that serves a bank number; raises for an unknown one.
+    static TOrvoTipoCobranca GetTipoCobranca(int NumeroBanco, TextView Carteira = {});
+    static TOrvoOcorrenciasRemessa GetOcorrenciasRemessa() { return OcorrenciasRemessaDescritas(); }
+
+    // The files exchanged with the bank.
+    /// Writes the remittance file, whole or not at all, and returns its name.
+    Text GerarRemessa(int NumeroRemessa);
+    /// Writes the remittance's bytes to the stream, and returns the name that the file would have.
+    Text GerarRemessaStream(int NumeroRemessa, std::ostream& Stream);
+    /// Replaces the titles with those of the return file `NomeArqRetorno`.
+    void LerRetorno();
+    void LerRetorno(std::istream& AStream);
+    /// The same, from the bytes of a return file.
+    void LerRetornoBytes(std::string_view bytes);
+
+    // Printing.
+    TOrvoBoletoFCClass* OrvoBoletoFC() const { return fOrvoBoletoFC; }
+    /// Links a printer, which the caller owns. The link goes both ways and ends when either side is destroyed.
+    void SetOrvoBoletoFC(TOrvoBoletoFCClass* printer);
+    /// The linked printer; raises when there is none.
+    TOrvoBoletoFCClass& ImpressoraAssociada() const;
+    void Imprimir();
+    void GerarPDF();
+    void GerarHTML();
+    void GerarJPG();
+    /// Appends the standard instruction lines for the title's protest, discounts, interest and fine.
+    void AdicionarMensagensPadroes(const TOrvoTitulo& Titulo, Lines& AStringList) const;
+
+private:
+    void ChecarLista() const;
+    TOrvoBoletoFCClass& ImpressoraPronta() const;
+    Text NomeDaRemessa() const;
+    std::string MontarRemessa(int NumeroRemessa);
+    void LerLinhasRetorno(const Lines& lines, TextView fileName);
+
+    TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
+};
+
+}  // namespace pelmo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Enumerations.h"
+#include "platform/text/Text.h"
+
+namespace pelmo {
+
+class TOrvoBoleto;
+
+/// The beneficiary's credentials for the banks' registration services.
+struct TOrvoCedenteWS {
+    Text ClientID;
+    Text ClientSecret;
+    Text KeyUser;
+    Text Scope;
+};
+
+/// The beneficiary: who issues the slips and receives the money.
+class TOrvoCedente {
+public:
+    explicit TOrvoCedente(TOrvoBoleto& owner) : fOrvoBoleto(&owner) {}
+
+    TOrvoBoleto& OrvoBoleto() const { return *fOrvoBoleto; }
+
+    Text Nome;
+    Text FantasiaCedente;
+    TOrvoPessoaCedente TipoInscricao = pJuridica;
+    const Text& CNPJCPF() const { return fCNPJCPF; }
+    /// Validates the number as the kind that `TipoInscricao` says now, and stores it with its punctuation.
+    void SetCNPJCPF(TextView value);
+
+    Text Logradouro;
+    Text NumeroRes;
+    Text Complemento;
+    Text Bairro;
+    Text Cidade;
+    Text UF;
+    Text CEP;
+    Text Telefone;
+
+    // A number is zero-filled, or cut, to the size of the bank that is chosen now; any other text stays as it is.
+    const Text& Agencia() const { return fAgencia; }
+    void SetAgencia(TextView value);
+    const Text& Conta() const { return fConta; }
+    void SetConta(TextView value);
+    Text AgenciaDigito;
+    Text ContaDigito;
+    Text DigitoVerificadorAgenciaConta;
+
+    // The agreement with the bank.
+    Text CodigoCedente;
+    Text CodigoTransmissao;
+    Text Convenio;
+    Text Modalidade;
+    Text Operacao;
+    std::uint8_t TipoDocumento = 0;  ///< 1 for traditional titles, 2 for book-entry ones.
+    TOrvoResponEmissao ResponEmissao = tbCliEmite;
+    TOrvoIdentDistribuicao IdentDistribuicao = tbClienteDistribui;
+    TOrvoCaracTitulo CaracTitulo = tcSimples;  ///< Given to new titles.
+    TOrvoTipoCarteira TipoCarteira = tctSimples;
+    TOrvoCedenteWS CedenteWS;
+
+private:
+    TOrvoBoleto* fOrvoBoleto;
+    Text fCNPJCPF;
+    Text fAgencia;
+    Text fConta;
+};
+
+}  // namespace pelmo

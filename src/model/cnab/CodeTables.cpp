@@ -1,0 +1,76 @@
+#include "model/cnab/CodeTables.h"
+
+namespace pelmo {
+namespace {
+
+template <typename Predicate>
+const Ocorrencia* FindRow(const TabelaOcorrencias& tabela, Predicate matches) {
+    for (const auto rows : {tabela.Proprias, tabela.Comuns}) {
+        for (const Ocorrencia& row : rows) {
+            if (matches(row)) return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Ocorrencia* TabelaOcorrencias::PorCodigo(int codigo) const {
+    return FindRow(*this, [=](const Ocorrencia& row) { return row.Codigo == codigo && row.Uso != kSoTipoParaCodigo; });
+}
+
+const Ocorrencia* TabelaOcorrencias::PorTipo(TOrvoTipoOcorrencia tipo) const {
+    return FindRow(*this, [=](const Ocorrencia& row) { return row.Tipo == tipo && row.Uso != kSoCodigoParaTipo; });
+}
+
+TOrvoTipoOcorrencia TabelaOcorrencias::TipoOu(int codigo, TOrvoTipoOcorrencia padrao) const {
+    const Ocorrencia* row = PorCodigo(codigo);
+    return row != nullptr ? row->Tipo : padrao;
+}
+
+Text TabelaOcorrencias::CodigoOu(TOrvoTipoOcorrencia tipo, TextView padrao) const {
+    const Ocorrencia* row = PorTipo(tipo);
+    return row != nullptr ? DoisDigitos(row->Codigo) : Text(padrao);
+}
+
+const Ocorrencia* TabelaOcorrencias::Relatada(TOrvoTipoOcorrencia tipo) const {
+    const Ocorrencia* row = PorTipo(tipo);
+    return row != nullptr || tipo == toRetornoOutrasOcorrencias ? row : PorCodigo(CodigoPadrao);
+}
+
+std::optional<TextView> BuscarMotivo(std::span<const Motivo> motivos, int codigo) {
+    for (const Motivo& motivo : motivos) {
+        if (motivo.Codigo == codigo) return motivo.Descricao;
+    }
+    return std::nullopt;
+}
+
+std::optional<TextView> BuscarMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo) {
+    for (const MotivosDaOcorrencia& row : tabela) {
+        if (row.Tipo != tipo) continue;
+        if (const auto descricao = BuscarMotivo(row.Motivos, codigo)) return descricao;
+    }
+    return std::nullopt;
+}
+
+Text DescreverMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo) {
+    const auto descricao = BuscarMotivo(tabela, tipo, codigo);
+    return descricao ? Text(*descricao) : OutrosMotivos(codigo);
+}
+
+Text OutrosMotivos(int codigo) {
+    return DoisDigitos(codigo) + u" - Outros Motivos";
+}
+
+Text DoisDigitos(int codigo) {
+    return codigo >= 0 && codigo < 10 ? ZeroPadInt(codigo, 2) : IntToStr(codigo);
+}
+
+std::optional<TextView> BuscarEspecie(std::span<const Especie> especies, TextView sigla) {
+    for (const Especie& especie : especies) {
+        if (especie.Sigla == sigla) return especie.Codigo;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pelmo

@@ -1,0 +1,67 @@
+#include "model/cnab/Line.h"
+
+#include <algorithm>
+
+#include "platform/Exception.h"
+
+namespace pelmo {
+namespace {
+
+TextView Significant(TextView number) {
+    number = Trim(number);
+    return !number.empty() && std::ranges::all_of(number, IsDigit) ? StripLeadingZeros(number) : u"0";
+}
+
+bool EndsAFile(Line line, TOrvoLayoutRemessa layout) {
+    if (layout == c400) return line.at(1) == u'9';
+    return line.at(8) != u'3' && line.at(8) != u' ';
+}
+
+}  // namespace
+
+char16_t Line::at(int column) const {
+    const TextView character = text(column, column);
+    return character.empty() ? u' ' : character.front();
+}
+
+Currency Line::cents(int first, int last) const {
+    return Currency::FromCents(TryTextToInt64(trimmed(first, last)).value_or(0));
+}
+
+TDateTime Line::date(int first, int last) const {
+    const int day = number(first, first + 1);
+    const int year = number(first + 4, last, -1);
+    if (day <= 0 || year < 0 || last > std::ssize(line_)) return {};
+    return TryEncodeDate(last - first == 5 ? CompleteYear(year) : year, number(first + 2, first + 3), day)
+        .value_or(TDateTime{});
+}
+
+TextView Line::reason(int first) const {
+    return trimmed(first, first + 1).empty() ? u"00" : text(first, first + 1);
+}
+
+Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
+    return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
+}
+
+ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout) : header_(lines.empty() ? TextView{} : lines.front()) {
+    std::size_t count = lines.size();
+    while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
+    if (count <= 1) return;
+    if (!EndsAFile(Line(lines[count - 1]), layout)) {
+        throw Exception(u"Arquivo de retorno incompleto: termina em um registro de detalhe, sem o trailer");
+    }
+    body_.reserve(count - 2);
+    for (std::size_t i = 1; i < count - 1; ++i) body_.emplace_back(lines[i]);
+}
+
+std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
+    const auto found = std::ranges::find(body_, recordType, [](Line line) { return line.at(1); });
+    return found != body_.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool SameNumber(TextView left, TextView right) {
+    return Significant(left) == Significant(right);
+}
+
+}  // namespace pelmo

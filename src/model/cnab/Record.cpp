@@ -1,0 +1,145 @@
+#include "model/cnab/Record.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/values/Numbers.h"
+
+namespace pelmo {
+namespace {
+
+using Columns = std::span<char16_t>;
+
+char16_t Printable(char16_t c) {
+    return c < u' ' || (c >= 0x7F && c <= 0x9F) ? u' ' : c;
+}
+
+void WriteRight(Columns field, TextView value, char16_t fill) {
+    value = value.substr(0, field.size());
+    const Columns padding = field.first(field.size() - value.size());
+    std::ranges::fill(padding, fill);
+    std::ranges::transform(value, field.subspan(padding.size()).begin(), Printable);
+}
+
+/// Writes the value zero-filled, and tells whether all of it fitted.
+bool WriteWhole(Columns field, std::int64_t value) {
+    if (value < 0) return false;
+    std::ranges::fill(field, u'0');
+    for (auto column = field.rbegin(); column != field.rend() && value != 0; ++column, value /= 10) {
+        *column = static_cast<char16_t>(u'0' + value % 10);
+    }
+    return value == 0;
+}
+
+[[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, Columns field) {
+    throw EFieldError(u"O campo " + name + u" (" + IntToStr(std::ssize(field)) + u" dígitos) não comporta o valor " + value);
+}
+
+void WriteCents(Columns field, Currency value, TextView name) {
+    if (!WriteWhole(field, value.Cents())) RaiseDoesNotFit(name, FormatAmount(value), field);
+}
+
+void WriteCount(Columns field, std::int64_t value, TextView name) {
+    if (!WriteWhole(field, value)) RaiseDoesNotFit(name, IntToStr(value), field);
+}
+
+}  // namespace
+
+void RaiseSemCodigo(TextView setting) {
+    throw EFieldError(u"O layout deste banco não tem código para o valor informado em " + setting);
+}
+
+Text FitCents(Currency value, int width, TextView field) {
+    Text text = SpaceString(width);
+    WriteCents(text, value, field);
+    return text;
+}
+
+Text FitCount(std::int64_t value, int width, TextView field) {
+    Text text = SpaceString(width);
+    WriteCount(text, value, field);
+    return text;
+}
+
+Columns Record::Field(int first, int last) {
+    if (first < 1 || last < first || last > std::ssize(columns_)) throw std::logic_error("columns outside the record");
+    return {columns_.data() + first - 1, columns_.data() + last};
+}
+
+void Record::blank(int first, int last) {
+    std::ranges::fill(Field(first, last), u' ');
+}
+
+void Record::zeros(int first, int last) {
+    std::ranges::fill(Field(first, last), u'0');
+}
+
+void Record::text(int first, int last, TextView value) {
+    const Columns field = Field(first, last);
+    const auto end = std::ranges::transform(value.substr(0, field.size()), field.begin(), Printable).out;
+    std::fill(end, field.end(), u' ');
+}
+
+void Record::rightAligned(int first, int last, TextView value) {
+    WriteRight(Field(first, last), value, u' ');
+}
+
+void Record::zeroFilled(int first, int last, TextView value) {
+    WriteRight(Field(first, last), value, u'0');
+}
+
+void Record::digits(int first, int last, TextView value) {
+    if (std::ranges::all_of(value, IsDigit)) return zeroFilled(first, last, value);
+    zeroFilled(first, last, DigitsOnly(value));
+}
+
+void Record::number(int first, int last, std::int64_t value) {
+    if (!WriteWhole(Field(first, last), value)) zeroFilled(first, last, IntToStr(value));
+}
+
+void Record::number(int first, int last, TextView value) {
+    number(first, last, TryTextToInt64(Trim(value)).value_or(0));
+}
+
+void Record::cents(int first, int last, Currency value, TextView field) {
+    WriteCents(Field(first, last), value, field);
+}
+
+void Record::percent(int first, int last, double value, TextView field, int decimals) {
+    const Columns columns = Field(first, last);
+    const auto scaled = TryRoundToInteger(value * std::pow(10.0, decimals));
+    if (!scaled || !WriteWhole(columns, *scaled)) RaiseDoesNotFit(field, FloatToStr(value), columns);
+}
+
+void Record::count(int first, int last, std::int64_t value, TextView field) {
+    WriteCount(Field(first, last), value, field);
+}
+
+void Record::date(int first, int last, TDateTime value) {
+    const int width = last - first + 1;
+    if (width != 6 && width != 8) throw std::logic_error("a date takes six or eight columns");
+    if (!value.IsSet()) return zeros(first, last);
+    const CalendarDate date = DecodeDate(value);
+    number(first, first + 3, date.Day * 100 + date.Month);
+    number(first + 4, last, width == 6 ? date.Year % 100 : date.Year);
+}
+
+void Record::time(int first, int last, TDateTime value) {
+    text(first, last, FormatDateTime(u"hhnnss", value));
+}
+
+void Record::upperCase() {
+    std::ranges::transform(columns_, columns_.begin(), UpperAscii);
+}
+
+void AppendRecord(Text& records, const Record& record) {
+    if (!records.empty()) records += kLineBreak;
+    records += record.str();
+}
+
+void AppendNumbered(Lines& remessa, Record400 record) {
+    record.count(395, 400, std::ssize(remessa) + 1, u"sequencial do registro");
+    remessa.push_back(std::move(record).str());
+}
+
+}  // namespace pelmo

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/Exception.h"
+#include "platform/values/Currency.h"
+#include "platform/values/DateTime.h"
+
+namespace pelmo {
+
+/// A value that a record or a barcode cannot carry. The bank facade puts the title's name before the message.
+class EFieldError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Raises the error for a setting that the bank's layout has no code for.
+[[noreturn]] void RaiseSemCodigo(TextView setting);
+
+// An amount or a count zero-filled to `width`, for a field built from pieces. One that does not fit raises.
+Text FitCents(Currency value, int width, TextView field);
+Text FitCount(std::int64_t value, int width, TextView field);
+
+/// One record of a remittance file: a fixed row of spaces whose fields are written by their columns, 1-based and
+/// inclusive as in the banks' manuals. Every writer fills its whole field, so a later one replaces an earlier one.
+/// Control characters become spaces: no value can split a record or add one.
+class Record {
+public:
+    explicit Record(int length) : columns_(static_cast<std::size_t>(length), u' ') {}
+
+    void blank(int first, int last);
+    void zeros(int first, int last);
+
+    // Texts and identifiers. A longer one keeps its first characters.
+    void text(int first, int last, TextView value);          ///< Left-aligned.
+    void rightAligned(int first, int last, TextView value);  ///< Spaces on the left.
+    void zeroFilled(int first, int last, TextView value);    ///< As it stands, zeros on the left.
+    void digits(int first, int last, TextView value);        ///< Its digits only, zeros on the left.
+    void number(int first, int last, std::int64_t value);    ///< Zeros on the left.
+    void number(int first, int last, TextView value);        ///< The text's value; 0 when it is no number.
+
+    // Quantities, zero-filled. One that is negative or too long raises an `EFieldError` that names `field`.
+    void cents(int first, int last, Currency value, TextView field);
+    void percent(int first, int last, double value, TextView field, int decimals = 2);
+    void count(int first, int last, std::int64_t value, TextView field);  ///< Days, records, titles.
+
+    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; zeros for no date.
+    void date(int first, int last, TDateTime value);
+    /// "hhmmss".
+    void time(int first, int last, TDateTime value);
+
+    /// Upper-cases "a" to "z" in all that has been written so far.
+    void upperCase();
+
+    const Text& str() const& { return columns_; }
+    Text str() && { return std::move(columns_); }
+
+private:
+    std::span<char16_t> Field(int first, int last);
+
+    Text columns_;
+};
+
+struct Record240 : Record {
+    Record240() : Record(240) {}
+};
+
+struct Record400 : Record {
+    Record400() : Record(400) {}
+};
+
+/// Adds a record to a text of several, with CR LF between them.
+void AppendRecord(Text& records, const Record& record);
+
+template <typename... Records>
+Text JoinRecords(const Records&... records) {
+    Text text;
+    text.reserve(((records.str().size() + kLineBreak.size()) + ...));
+    (AppendRecord(text, records), ...);
+    return text;
+}
+
+/// Numbers a CNAB 400 record in its last six columns and appends it to the file.
+void AppendNumbered(Lines& remessa, Record400 record);
+
+}  // namespace pelmo

@@ -1,0 +1,251 @@
+#pragma once
+
+#include <optional>
+
+#include "model/OrvoCedente.h"
+#include "model/cnab/CodeTables.h"
+#include "model/cnab/Line.h"
+#include "model/cnab/Record.h"
+#include "model/title/OrvoTitulo.h"
+#include "model/validation/OrvoCalcDigito.h"
+
+namespace pelmo {
+
+class TOrvoBanco;
+
+/// A nosso número as a remittance writes it, and its check digit.
+struct NossoNumeroRemessa {
+    Text Numero;
+    Text Digito;
+};
+
+/// What a return file says about its beneficiary. An empty field is one that the file does not carry.
+struct CedenteDoArquivo {
+    std::optional<TOrvoPessoaCedente> TipoInscricao;
+    TextView CNPJCPF;
+    TextView Nome;
+    TextView Agencia;
+    TextView AgenciaDigito;
+    TextView Conta;
+    TextView ContaDigito;
+    TextView CodigoCedente;
+    TextView Convenio;
+};
+
+/// The base of every bank layout, and the layout while no bank is chosen. It holds what FEBRABAN's standards and
+/// Bradesco's CNAB 400 give all banks; a bank sets its identity and overrides only what it does differently.
+class TOrvoBancoClass {
+public:
+    explicit TOrvoBancoClass(TOrvoBanco& owner) : fpAOwner(owner) {}
+    TOrvoBancoClass(const TOrvoBancoClass&) = delete;
+    TOrvoBancoClass& operator=(const TOrvoBancoClass&) = delete;
+    virtual ~TOrvoBancoClass() = default;
+
+    TOrvoBanco& OrvoBanco() const { return fpAOwner; }
+    Text LocalPagamento() const { return LocalPagamentoPadrao(); }
+
+    // ---- The slip (OrvoBancoClassBoleto.cpp)
+
+    /// The check digit of the nosso número.
+    virtual Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
+    virtual int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView Convenio) const;
+    /// 44 digits, as long as the bank's free field has its 25. It is never cut to look right.
+    Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
+    virtual Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
+    // The texts printed in the slip's boxes.
+    virtual Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
+    virtual Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
+    virtual Text MontarCampoCarteira(const TOrvoTitulo& titulo) const;
+
+    // ---- The remittance (OrvoBancoClassRemessa.cpp): a header, the details of each title, a trailer
+
+    virtual Text CalcularNomeArquivoRemessa() const;
+    // CNAB 400 writers append their records to the list.
+    void GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa);
+    /// Raises, unless the bank writes this layout.
+    virtual void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa);
+    virtual void GerarRegistroTrailler400(Lines& ARemessa);
+    // CNAB 240 writers return their records as one text.
+    Text GerarRegistroHeader240(int NumeroRemessa);
+    /// Raises, unless the bank writes this layout.
+    virtual Text GerarRegistroTransacao240(TOrvoTitulo& titulo);
+    Text GerarRegistroTrailler240(const Lines& ARemessa);
+
+    // ---- The return (OrvoBancoClassRetorno.cpp): checks bank and beneficiary, then replaces the component's titles
+
+    virtual void LerRetorno400(const ReturnFile& arquivo);
+    virtual void LerRetorno240(const ReturnFile& arquivo);
+    /// Raises when the file is another beneficiary's. An empty document or account is not compared, nor is anything
+    /// under `LeCedenteRetorno`. With `AValidaCodCedente` the account is compared with the beneficiary's code.
+    virtual bool ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF = {},
+                                     bool AValidaCodCedente = false) const;
+
+    // ---- The code tables (OrvoBancoClassCodigos.cpp), those of the component's `LayoutRemessa` at the time of the call
+
+    virtual TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const;
+    virtual Text TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const;
+    virtual Text TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const;
+    virtual Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const;
+    /// For the banks whose reason codes have letters.
+    virtual Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const;
+    virtual TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const;
+    virtual Text TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const;
+    virtual Text CompOcorrenciaOutrosDadosToDescricao(TOrvoComplementoOcorrenciaOutrosDados complemento) const;
+    virtual Text CompOcorrenciaOutrosDadosToCodigo(TOrvoComplementoOcorrenciaOutrosDados complemento) const;
+    virtual Text TipoDescontoToString(TOrvoTipoDesconto AValue) const;
+
+protected:
+    TOrvoBoleto& Boleto() const;
+    TOrvoCedente& Cedente() const;
+    bool EhCnab240() const;
+
+    // ---- Hooks of the slip
+
+    virtual Text LocalPagamentoPadrao() const;
+    virtual Text CalcularFatorVencimento(TDateTime vencimento) const;
+    virtual Text CalcularDigitoCodigoBarras(TextView codigoSemDigito) const;
+    /// The bank's 25 digits of the barcode.
+    virtual Text MontarCampoLivre(const TOrvoTitulo& titulo) const;
+    /// The text that the nosso número's check digit is computed over: wallet and number.
+    virtual Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const;
+    virtual Text FormatarDigitoVerificador(const DigitoCalculado& calculo) const;
+
+    // ---- Hooks of the remittance. A bank whose record is nearly the standard one takes that and rewrites columns.
+
+    /// A `Record400` for every bank but BRB, whose header is shorter.
+    virtual Record MontarHeader400(int NumeroRemessa) const;
+    /// Without its sequence number, like the message record: `AppendNumbered` gives it one.
+    virtual Record400 MontarTrailler400() const;
+    /// Lines 1 to 4 of the title's message, when it has more than the one that its detail carries.
+    virtual std::optional<Record400> GerarRegistroMensagem400(const TOrvoTitulo& titulo) const;
+    virtual Record240 MontarHeaderArquivo240(int NumeroRemessa) const;
+    virtual Record240 MontarHeaderLote240(int NumeroRemessa) const;
+    virtual Record240 MontarTraillerLote240() const;
+    virtual Record240 MontarTraillerArquivo240() const;
+    /// Runs before every header, so that a failed file leaves nothing to the next. Extend it for counters of your own.
+    virtual void ZerarContadores();
+
+    /// Columns 1-26, 47-100 and 395-400: what every bank's CNAB 400 header has, the beneficiary's code aside.
+    Record400 NovoHeader400() const;
+    /// Columns 1-8: bank, batch and record type.
+    Record240 NovoRegistro240(int lote, TextView tipo) const;
+    /// Columns 1-17 of a detail segment, which is numbered and counted here: make segments in the order of the file.
+    Record240 NovoSegmento(TextView letra, TextView movimento);
+    /// Adds the title to the count and the total that trailers report.
+    void SomarTitulo(const TOrvoTitulo& titulo);
+    /// The remittance's directory with `nome` in it.
+    Text NoDiretorioRemessa(TextView nome) const;
+    /// The first of the names `prefixo` + "01" to "99" + `extensao` that no file has in that directory.
+    Text PrimeiroNomeLivre(TextView prefixo, TextView extensao) const;
+
+    virtual Text MontarCampoConvenio(int largura) const;
+    virtual Text MontarCampoAgenciaDigito() const;
+    virtual Text MontarCampoContaDigito() const;
+    /// The digit of agency and account together: as set, else the second of a two-character account digit.
+    virtual Text MontarCampoDigitoAgenciaConta() const;
+    virtual Text MontarUsoReservadoHeader240() const;
+    /// When not empty, stands in the CNAB 240 headers in place of the account and its digits.
+    virtual Text ContaAlternativaHeader240() const;
+
+    // ---- A title's codes and dates as records carry them (OrvoBancoClassCodigos.cpp)
+
+    /// The return events; `CodOcorrenciaToTipo`, `TipoOCorrenciaToCod` and the descriptions answer from it.
+    virtual TabelaOcorrencias OcorrenciasRetorno() const;
+    /// The remittance commands; `CodOcorrenciaToTipoRemessa` and `TipoOcorrenciaToCodRemessa` answer from it.
+    virtual TabelaOcorrencias OcorrenciasRemessa() const;
+    /// `TipoOcorrenciaToCodRemessa` of the title's command.
+    Text CodigoMovimento(const TOrvoTitulo& titulo) const;
+
+    /// Zeros when the bank issues the slips and numbers them itself.
+    virtual NossoNumeroRemessa MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const;
+    virtual Text EspecieDocToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text CarteiraEnvioToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text CaracTituloToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text CodigoNegativacaoToCodProtesto(const TOrvoTitulo& titulo) const;
+    virtual Text TipoDiasProtestoToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text AceiteToCodigo(const TOrvoTitulo& titulo) const;
+    virtual Text TipoInscricaoToCodigo() const;
+    virtual Text ResponEmissaoToCodigo() const;
+    /// The two instruction fields of a CNAB 400 detail: two codes, or a code and its days.
+    virtual Text MontarCodigosInstrucao(const TOrvoTitulo& titulo) const;
+    virtual Text MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const;
+    /// The interest with `fpCasasDecimaisMoraJuros` implied decimals, zero-filled.
+    virtual Text MontarValorMoraJuros(int largura, const TOrvoTitulo& titulo) const;
+    virtual Text MontarCodigoDesconto(const TOrvoTitulo& titulo) const;
+    /// "0" for no fine, "1" for an amount, "2" for a percentage.
+    virtual Text MontarCodigoMulta(const TOrvoTitulo& titulo) const;
+    // No date while the title has no interest, discount or fine. A fine without a date starts the day after it is due.
+    virtual TDateTime MontarDataMoraJuros(const TOrvoTitulo& titulo) const;
+    virtual TDateTime MontarDataDesconto(const TOrvoTitulo& titulo) const;
+    virtual TDateTime MontarDataMulta(const TOrvoTitulo& titulo) const;
+
+    // ---- Hooks of the return
+
+    /// Raises when the header's bank number is not this layout's.
+    virtual void ConferirBancoRetorno(int numero) const;
+    /// Takes the file's number and dates, and checks or adopts its beneficiary.
+    virtual void LerHeaderRetorno400(const ReturnFile& arquivo);
+    virtual bool EhDetalheRetorno400(Line linha) const;
+    virtual void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo);
+    virtual void LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo);
+    virtual void LerHeaderRetorno240(const ReturnFile& arquivo);
+    virtual void LerSegmentoT(Line linha, TOrvoTitulo& titulo);
+    virtual void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo);
+    virtual void LerSegmentoU(Line linha, TOrvoTitulo& titulo);
+
+    virtual Text ExtrairNossoNumeroRetorno(Line linha) const;
+    virtual int PosicaoNossoNumeroRetorno() const;
+    virtual int TamanhoNossoNumeroRetorno() const;
+    virtual int PosicaoCarteiraRetorno() const;
+    virtual int TamanhoContaRetorno() const;
+
+    /// Under `LeCedenteRetorno`, the beneficiary takes what the file carries; otherwise nothing happens.
+    void AdotarCedente(const CedenteDoArquivo& dados);
+    /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
+    void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
+    /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
+    /// rebate, discount, amount received, interest and other credits in 215-292.
+    static void LerValores400(Line linha, TOrvoTitulo& titulo);
+
+    // ---- The bank's identity and sizes, set by its constructor
+
+    int fpNumero = 0;
+    int fpDigito = 0;
+    Text fpNome = u"Não definido";
+    int fpNumeroCorrespondente = 0;  ///< A second institution whose return files this layout accepts.
+    int fpTamanhoAgencia = 4;
+    int fpTamanhoConta = 10;
+    int fpTamanhoCarteira = 0;
+    int fpTamanhoMaximoNossoNum = 10;  ///< A reader that needs another size changes it with a `ScopedValue`.
+    int fpTamanhoNumeroDocumento = 15;
+    Lines fpOrientacoesBanco;
+    Text fpCodigosMoraAceitos = u"12";
+    Text fpCodigosGeracaoAceitos = u"0123456789";
+    int fpLayoutVersaoArquivo = 0;
+    int fpLayoutVersaoLote = 0;
+    int fpCasasDecimaisMoraJuros = 2;
+    Text fpCodParametroMovimento;
+    Text fpDensidadeGravacao;
+    // The weights of the nosso número's check digit.
+    int fpModuloMultiplicadorInicial = 2;
+    int fpModuloMultiplicadorFinal = 9;
+    int fpModuloMultiplicadorAtual = 0;
+
+    // ---- The file being written
+
+    int fpQtdRegsLote = 0;  ///< CNAB 240 detail segments.
+    int fpQtdRegsCobranca = 0;
+    Currency fpVlrRegsCobranca;
+
+private:
+    friend class TOrvoBanco;
+
+    void EscreverConta240(Record240& header, int primeira) const;
+    TOrvoTitulo& CriarTituloDeRetorno();
+
+    TOrvoBanco& fpAOwner;
+};
+
+}  // namespace pelmo

@@ -1,0 +1,106 @@
+// The barcode, the typed line and the printed fields, by FEBRABAN's collection standard.
+
+#include <algorithm>
+
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+/// Appends one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
+void AppendGroup(Text& line, TextView digits) {
+    line.append(LeftText(digits, 5)).append(1, u'.').append(MidText(digits, 6, 5));
+    line.append(Modulo10(digits).ToText()).append(1, u' ');
+}
+
+}  // namespace
+
+TOrvoBoleto& TOrvoBancoClass::Boleto() const {
+    return fpAOwner.OrvoBoleto();
+}
+
+TOrvoCedente& TOrvoBancoClass::Cedente() const {
+    return Boleto().Cedente;
+}
+
+bool TOrvoBancoClass::EhCnab240() const {
+    return Boleto().LayoutRemessa == c240;
+}
+
+Text TOrvoBancoClass::LocalPagamentoPadrao() const {
+    return u"Pagar preferencialmente nas agencias do " + fpNome;
+}
+
+Text TOrvoBancoClass::CalcularFatorVencimento(TDateTime vencimento) const {
+    if (!vencimento.IsSet()) return u"0000";
+    // Factor 1000 is 3 July 2000; after 9999 it starts again at 1000.
+    constexpr std::int64_t kDayOfFactor1000 = 36710;
+    return ZeroPadInt(std::max<std::int64_t>(0, (vencimento.DayNumber() - kDayOfFactor1000) % 9000 + 1000), 4);
+}
+
+Text TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
+    const DigitoCalculado calculo = Modulo11(codigoSemDigito);
+    return calculo.DigitoFinal == 0 ? u"1" : calculo.ToText();
+}
+
+Text TOrvoBancoClass::MontarCampoLivre(const TOrvoTitulo&) const {
+    return {};
+}
+
+Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
+    Text codigo;
+    codigo.reserve(44);
+    codigo += ZeroPadInt(fpNumero, 3);
+    codigo += u'9';  // the currency: reais
+    codigo += CalcularFatorVencimento(titulo.Vencimento());
+    codigo += FitCents(titulo.ValorDocumento(), 10, u"ValorDocumento");
+    codigo += MontarCampoLivre(titulo);
+    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
+    return codigo;
+}
+
+Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
+    Text linha;
+    linha.reserve(54);
+    AppendGroup(linha, LeftText(CodigoBarras, 3) + u"9" + MidText(CodigoBarras, 20, 5));
+    AppendGroup(linha, MidText(CodigoBarras, 25, 10));
+    AppendGroup(linha, MidText(CodigoBarras, 35, 10));
+    linha.append(MidText(CodigoBarras, 5, 1)).append(1, u' ').append(MidText(CodigoBarras, 6, 14));
+    return linha;
+}
+
+Text TOrvoBancoClass::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    TOrvoCalcDigito modulo;
+    modulo.MultiplicadorInicial = fpModuloMultiplicadorInicial;
+    modulo.MultiplicadorFinal = fpModuloMultiplicadorFinal;
+    modulo.MultiplicadorAtual = fpModuloMultiplicadorAtual;
+    modulo.Documento = MontarDocumentoDigitoVerificador(titulo);
+    return FormatarDigitoVerificador(modulo.Calcular());
+}
+
+Text TOrvoBancoClass::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
+    return titulo.Carteira() + titulo.NossoNumero();
+}
+
+Text TOrvoBancoClass::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {
+    return calculo.ToText();
+}
+
+int TOrvoBancoClass::CalcularTamMaximoNossoNumero(TextView, TextView, TextView) const {
+    return fpTamanhoMaximoNossoNum;
+}
+
+Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.NossoNumero();
+}
+
+Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    const TOrvoCedente& cedente = Cedente();
+    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + cedente.Conta() + u"-" + cedente.ContaDigito;
+}
+
+Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
+    return titulo.Carteira();
+}
+
+}  // namespace pelmo

@@ -1,0 +1,253 @@
+// The walk over a return file, which all banks share, and the columns that most of them use.
+
+#include "model/OrvoBoleto.h"
+#include "model/validation/OrvoValidador.h"
+
+namespace pelmo {
+
+// ---- The bank and the beneficiary
+
+void TOrvoBancoClass::ConferirBancoRetorno(int numero) const {
+    if (numero != fpNumero) throw Exception(Boleto().NomeArqRetorno + u"não é um arquivo de retorno do " + fpNome);
+}
+
+bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF,
+                                          bool AValidaCodCedente) const {
+    if (Boleto().LeCedenteRetorno) return true;
+    const TOrvoCedente& cedente = Cedente();
+
+    const Text documento = DigitsOnly(cedente.CNPJCPF());
+    if (!ACNPJCPF.empty() && (documento.empty() || !SameNumber(ACNPJCPF, documento))) {
+        throw Exception(u"CNPJ\\CPF: " + ACNPJCPF + u" do arquivo não corresponde aos dados do Cedente!");
+    }
+    if (AContaCedente.empty()) return true;
+
+    // A file may have room for only the account's last digits.
+    const Text conta = AValidaCodCedente ? DigitsOnly(cedente.CodigoCedente)
+                                         : Text(RightText(DigitsOnly(cedente.Conta()), static_cast<int>(AContaCedente.size())));
+    if (!SameNumber(AAgencia, DigitsOnly(cedente.Agencia())) || !SameNumber(AContaCedente, conta)) {
+        throw Exception(u"Agencia: " + AAgencia + u" \\ Conta: " + AContaCedente +
+                        u" do arquivo não correspondem aos dados do Cedente!");
+    }
+    return true;
+}
+
+void TOrvoBancoClass::AdotarCedente(const CedenteDoArquivo& dados) {
+    if (!Boleto().LeCedenteRetorno) return;
+    TOrvoCedente& cedente = Cedente();
+    const auto carried = [](TextView field) { return !Trim(field).empty(); };
+
+    if (dados.TipoInscricao) cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
+    if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
+    if (carried(dados.Nome)) cedente.Nome = dados.Nome;
+    if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
+    if (carried(dados.AgenciaDigito)) cedente.AgenciaDigito = dados.AgenciaDigito;
+    if (carried(dados.Conta)) cedente.SetConta(dados.Conta);
+    if (carried(dados.ContaDigito)) cedente.ContaDigito = dados.ContaDigito;
+    if (carried(dados.CodigoCedente)) cedente.CodigoCedente = dados.CodigoCedente;
+    if (carried(dados.Convenio)) cedente.Convenio = dados.Convenio;
+}
+
+// ---- A title
+
+TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
+    TOrvoTitulo& titulo = Boleto().CriarTituloNaLista();
+    titulo.LidoDeRetorno = true;
+    return titulo;
+}
+
+void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
+    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)));
+}
+
+Text TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
+    const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
+    return Text(linha.text(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
+}
+
+int TOrvoBancoClass::PosicaoNossoNumeroRetorno() const {
+    return EhCnab240() ? 46 : 71;
+}
+
+int TOrvoBancoClass::TamanhoNossoNumeroRetorno() const {
+    return fpTamanhoMaximoNossoNum;
+}
+
+int TOrvoBancoClass::PosicaoCarteiraRetorno() const {
+    return EhCnab240() ? 39 : 22;
+}
+
+int TOrvoBancoClass::TamanhoContaRetorno() const {
+    return fpTamanhoConta;
+}
+
+// ---- CNAB 400
+
+void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
+    ConferirBancoRetorno(arquivo.Header().number(77, 79, -1));
+    LerHeaderRetorno400(arquivo);
+    Boleto().ListadeBoletos.Clear();
+    for (const Line linha : arquivo.Body()) {
+        if (EhDetalheRetorno400(linha)) LerDetalheRetorno400(linha, CriarTituloDeRetorno());
+    }
+}
+
+void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    TOrvoBoleto& boleto = Boleto();
+    const Line header = arquivo.Header();
+    boleto.NumeroArquivo = header.number(109, 113);
+    if (header.number(95, 100) > 0) boleto.DataArquivo = header.date(95, 100);
+    if (header.number(380, 385) > 0) boleto.DataCreditoLanc = header.date(380, 385);
+
+    // Only the details carry the account and the document; a day without movement has none.
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        const int fimConta = 29 + TamanhoContaRetorno();
+        const TextView agencia = detalhe->trimmed(26, 25 + fpTamanhoAgencia);
+        const TextView conta = detalhe->trimmed(30, fimConta);
+        ValidarDadosRetorno(agencia, conta);
+
+        const int inscricao = detalhe->number(2, 3);
+        const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
+        const Text documento = detalhe->document(4, 17, pessoa);
+        const bool valido = (pessoa == pFisica ? ValidarCPF(documento) : ValidarCNPJ(documento)).empty();
+        Cedente().TipoInscricao = pessoa;
+        AdotarCedente({.CNPJCPF = valido ? documento : TextView{},
+                       .Agencia = agencia,
+                       .AgenciaDigito = u"0",
+                       .Conta = conta,
+                       .ContaDigito = detalhe->text(fimConta + 1, fimConta + 1)});
+    }
+
+    const TextView empresa = header.trimmed(27, 46);
+    if (!boleto.LeCedenteRetorno && empresa != PadLeftText(Cedente().CodigoCedente, 20, u'0')) {
+        throw Exception(u"Código da Empresa do arquivo inválido");
+    }
+    AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
+}
+
+bool TOrvoBancoClass::EhDetalheRetorno400(Line linha) const {
+    return linha.at(1) == u'1';
+}
+
+void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SeuNumero = linha.text(38, 62);
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    titulo.Liquidacao.Banco = linha.number(166, 168, -1);
+    titulo.Liquidacao.Agencia = linha.text(169, 172);
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerValores400(linha, titulo);
+    titulo.ValorPago = titulo.ValorRecebido;
+    titulo.DataCredito = linha.date(296, 301);
+    titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
+    titulo.SetCarteira(linha.text(PosicaoCarteiraRetorno(), PosicaoCarteiraRetorno() + 2));
+    LerMotivosRetorno400(linha, titulo);
+}
+
+void TOrvoBancoClass::LerValores400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    titulo.ValorIOF = linha.cents(215, 227);
+    titulo.ValorAbatimento = linha.cents(228, 240);
+    titulo.ValorDesconto = linha.cents(241, 253);
+    titulo.ValorRecebido = linha.cents(254, 266);
+    titulo.ValorMoraJuros = linha.cents(267, 279);
+    titulo.ValorOutrosCreditos = linha.cents(280, 292);
+}
+
+void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
+    const int ocorrencia = linha.number(109, 110);
+    if (ocorrencia == 19) {  // the answer to a protest instruction
+        const char16_t resposta = linha.at(295);
+        return titulo.AdicionarMotivo(Text(1, resposta), resposta == u'A' ? u"A - Aceito" : u"D - Desprezado");
+    }
+
+    // For an entry, a payment or a write-off, reason 00 has a meaning of its own, such as "paid in cash".
+    const bool zeroTemTexto =
+        ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 || ocorrencia == 15 || ocorrencia == 17;
+    for (int coluna = 319; coluna <= 327; coluna += 2) {
+        const TextView codigo = linha.reason(coluna);
+        if (StrToInt(codigo) != 0 || (coluna == 319 && zeroTemTexto)) {
+            AdicionarMotivo(titulo, codigo);
+        } else if (coluna == 319) {
+            titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+        }
+    }
+}
+
+// ---- CNAB 240
+
+void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
+    ConferirBancoRetorno(arquivo.Header().number(1, 3, -1));
+    LerHeaderRetorno240(arquivo);
+    Boleto().ListadeBoletos.Clear();
+
+    TOrvoTitulo* titulo = nullptr;
+    for (const Line linha : arquivo.Body()) {
+        if (linha.at(8) != u'3') continue;
+        if (linha.at(14) == u'T') {
+            titulo = &CriarTituloDeRetorno();
+            LerSegmentoT(linha, *titulo);
+        } else if (linha.at(14) == u'U' && titulo != nullptr) {
+            LerSegmentoU(linha, *titulo);
+        }
+    }
+}
+
+void TOrvoBancoClass::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().DataArquivo = header.date(144, 151);
+    Boleto().NumeroArquivo = header.number(158, 163);
+
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const Text documento = header.document(19, 32, pessoa);
+    ValidarDadosRetorno({}, {}, documento);
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = documento,
+                   .Nome = header.trimmed(73, 102),
+                   .Agencia = header.trimmed(53, 57),
+                   .AgenciaDigito = header.trimmed(58, 58),
+                   .Convenio = header.trimmed(33, 52)});
+    if (Trim(ContaAlternativaHeader240()).empty()) {
+        AdotarCedente({.Conta = header.trimmed(59, 70), .ContaDigito = header.trimmed(71, 71)});
+    } else {
+        AdotarCedente({.CodigoCedente = header.trimmed(59, 72)});
+    }
+}
+
+void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    titulo.SetCarteira(linha.text(PosicaoCarteiraRetorno(), PosicaoCarteiraRetorno() + fpTamanhoCarteira - 1));
+    titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
+    constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
+    const int caracteristica = StrToInt(linha.text(58, 58));
+    if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
+    titulo.NumeroDocumento = linha.text(59, 58 + fpTamanhoNumeroDocumento);
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.SeuNumero = linha.text(106, 130);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerMotivosSegmentoT(linha, titulo);
+}
+
+void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    for (int coluna = 214; coluna <= 222; coluna += 2) {
+        if (linha.reason(coluna) != u"00") AdicionarMotivo(titulo, linha.reason(coluna));
+    }
+}
+
+void TOrvoBancoClass::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    titulo.ValorMoraJuros = linha.cents(18, 32);
+    titulo.ValorDesconto = linha.cents(33, 47);
+    titulo.ValorAbatimento = linha.cents(48, 62);
+    titulo.ValorIOF = linha.cents(63, 77);
+    titulo.ValorRecebido = linha.cents(78, 92);
+    titulo.ValorOutrasDespesas = linha.cents(108, 122);
+    titulo.ValorOutrosCreditos = linha.cents(123, 137);
+    if (const TDateTime data = linha.date(138, 145); data.IsSet()) titulo.DataOcorrencia = data;
+    if (const TDateTime data = linha.date(146, 153); data.IsSet()) titulo.DataCredito = data;
+}
+
+}  // namespace pelmo

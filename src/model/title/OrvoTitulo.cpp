@@ -1,0 +1,122 @@
+#include "model/title/OrvoTitulo.h"
+
+#include "model/OrvoBoleto.h"
+#include "model/OrvoBoletoFCClass.h"
+#include "platform/ScopedValue.h"
+
+namespace pelmo {
+namespace {
+
+bool IsAccepted(TextView code, TextView accepted) {
+    return !code.empty() && accepted.find(code) != TextView::npos;
+}
+
+}  // namespace
+
+Text TOrvoOcorrencia::Descricao() const {
+    return fOwner.OrvoBoleto().Banco.TipoOcorrenciaToDescricao(Tipo);
+}
+
+Text TOrvoOcorrencia::CodigoBanco() const {
+    return fOwner.OrvoBoleto().Banco.TipoOCorrenciaToCod(Tipo);
+}
+
+TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
+    : DataProcessamento(Now()),
+      CaracTitulo(boleto.Cedente.CaracTitulo),
+      CarteiraEnvio(boleto.Cedente.ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
+      LocalPagamento(boleto.Banco.LocalPagamento()),
+      fOrvoBoleto(boleto) {}
+
+void TOrvoTitulo::SetNossoNumero(TextView value) {
+    const Text digits = DigitsOnly(value);
+    const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
+    if (std::ssize(digits) > size) throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size));
+    fNossoNumero = PadLeftText(digits, size, u'0');
+}
+
+void TOrvoTitulo::SetCarteira(TextView value) {
+    if (value == fCarteira) return;
+    const int number = TextToIntDef(Trim(value), 0);
+    fCarteira = number > 0 ? ZeroPadInt(number, fOrvoBoleto.Banco.TamanhoCarteira()) : Text(value);
+}
+
+void TOrvoTitulo::SetVencimento(TDateTime value) {
+    if (value == fVencimento) return;
+    fVencimento = value;
+    fProtesto.Derivar(value);
+    fNegativacao.Derivar(value);
+}
+
+void TOrvoTitulo::SetCodigoMora(TextView value) {
+    if (value != fCodigoMora && !IsAccepted(value, fOrvoBoleto.Banco.CodigosMoraAceitos())) {
+        throw Exception(u"Código de Mora/Juros informado não é permitido para este banco!");
+    }
+    fCodigoMora = value;
+}
+
+void TOrvoTitulo::SetCodigoGeracao(TextView value) {
+    if (value != fCodigoGeracao && !IsAccepted(value, fOrvoBoleto.Banco.CodigosGeracaoAceitos())) {
+        throw Exception(u"Código de Geração Inválido!");
+    }
+    fCodigoGeracao = value;
+}
+
+bool TOrvoTitulo::ImpressoEmCarne() const {
+    return fOrvoBoleto.OrvoBoletoFC() != nullptr && fOrvoBoleto.OrvoBoletoFC()->LayOut == lCarne;
+}
+
+void TOrvoTitulo::SetParcela(int value) {
+    if (ImpressoEmCarne() && value > fTotalParcelas) {
+        throw Exception(u"Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+    }
+    fParcela = value;
+}
+
+void TOrvoTitulo::SetTotalParcelas(int value) {
+    if (ImpressoEmCarne() && value < fParcela) {
+        throw Exception(u"Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
+    }
+    fTotalParcelas = value;
+}
+
+double TOrvoTitulo::MultaEmPercentual() const {
+    if (!MultaValorFixo) return PercentualMulta;
+    return fValorDocumento.IsPositive() ? PercentualMulta / fValorDocumento.ToDouble() * 100 : 0;
+}
+
+Currency TOrvoTitulo::MultaEmValor() const {
+    return MultaValorFixo ? RoundHalfToEven(Currency::FromDouble(PercentualMulta), 2)
+                          : fValorDocumento.PercentRounded(PercentualMulta);
+}
+
+void TOrvoTitulo::AdicionarMotivo(TextView codigo, Text descricao) {
+    MotivoRejeicaoComando.emplace_back(codigo);
+    DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+}
+
+Text TOrvoTitulo::Identificacao() const {
+    return u"Título " + Trim(NumeroDocumento) + u" (nosso número " + fNossoNumero + u")";
+}
+
+int TOrvoTitulo::IndiceParaImpressao() const {
+    if (fOrvoBoleto.ListadeBoletos.IsEmpty()) throw Exception(u"Nenhum Título encontrado na Lista de Boletos");
+    // To the printer, "no index" means every payer's slip.
+    const int index = fOrvoBoleto.ListadeBoletos.IndexOf(*this);
+    if (index < 0) throw Exception(Identificacao() + u" não está na Lista de Boletos");
+    return index;
+}
+
+void TOrvoTitulo::Imprimir() {
+    TOrvoBoletoFCClass& printer = fOrvoBoleto.ImpressoraAssociada();
+    const ScopedValue alone(printer.IndiceImprimirIndividual, IndiceParaImpressao(), -1);
+    fOrvoBoleto.Imprimir();
+}
+
+void TOrvoTitulo::GerarPDF() {
+    TOrvoBoletoFCClass& printer = fOrvoBoleto.ImpressoraAssociada();
+    const ScopedValue alone(printer.IndiceImprimirIndividual, IndiceParaImpressao(), -1);
+    fOrvoBoleto.GerarPDF();
+}
+
+}  // namespace pelmo

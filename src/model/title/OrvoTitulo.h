@@ -1,0 +1,224 @@
+#pragma once
+
+#include "model/Enumerations.h"
+#include "model/title/OrvoSacado.h"
+#include "model/title/Prazo.h"
+#include "model/title/TipoOcorrencia.h"
+#include "platform/ObjectList.h"
+#include "platform/values/Currency.h"
+#include "platform/values/DateTime.h"
+
+namespace pelmo {
+
+class TOrvoBoleto;
+class TOrvoTitulo;
+
+/// The command that a remittance sends for a title, or the event that a return file reports for it.
+class TOrvoOcorrencia {
+public:
+    explicit TOrvoOcorrencia(const TOrvoTitulo& owner) : fOwner(owner) {}
+
+    TOrvoTipoOcorrencia Tipo = toRemessaRegistrar;
+    TOrvoComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
+
+    // In the words and codes of the bank that is chosen now.
+    Text Descricao() const;
+    Text CodigoBanco() const;
+
+private:
+    const TOrvoTitulo& fOwner;
+};
+
+/// Where and how a title was paid.
+struct TOrvoTituloLiquidacao {
+    int Banco = 0;
+    Text Agencia;
+    Text Origem;
+    Text FormaPagto;
+};
+
+/// An invoice behind the title.
+struct TOrvoDadosNFe {
+    Text ChaveNFe;
+    TDateTime EmissaoNFe;
+    Text NumNFe;
+    Currency ValorNFe;
+};
+using TOrvoListadeNFes = ObjectList<TOrvoDadosNFe>;
+
+/// One boleto: the debt, its terms and, once a return file was read, the bank's answer about it.
+/// A setter that refuses a value raises and keeps the old one.
+class TOrvoTitulo {
+public:
+    /// Takes its defaults from the bank and the beneficiary as they are now. See `TOrvoBoleto::CriarTituloNaLista`.
+    explicit TOrvoTitulo(TOrvoBoleto& boleto);
+    TOrvoTitulo(const TOrvoTitulo&) = delete;
+    TOrvoTitulo& operator=(const TOrvoTitulo&) = delete;
+
+    TOrvoBoleto& OrvoBoleto() const { return fOrvoBoleto; }
+
+    // Identity.
+    Text NumeroDocumento;
+    Text SeuNumero;
+    Text NossoNumeroCorrespondente;
+    Text EspecieDoc = u"DM";
+    Text EspecieMod;
+    TDateTime DataDocumento;
+    TDateTime DataProcessamento;
+    TOrvoAceiteTitulo Aceite = atNao;
+    TOrvoCaracTitulo CaracTitulo;
+    TOrvoCarteiraEnvio CarteiraEnvio;
+    TOrvoSacado Sacado;
+    TOrvoOcorrencia OcorrenciaOriginal{*this};
+    TOrvoListadeNFes ListaDadosNFe;
+
+    const Text& NossoNumero() const { return fNossoNumero; }
+    /// Keeps the digits, zero-filled to the bank's size. Set the wallet first: the size can depend on it.
+    void SetNossoNumero(TextView value);
+    /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
+    void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
+    const Text& Carteira() const { return fCarteira; }
+    /// A positive number is zero-filled to the bank's size; any other text stays as it is.
+    void SetCarteira(TextView value);
+    Currency ValorDocumento() const { return fValorDocumento; }
+    void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
+    TDateTime Vencimento() const { return fVencimento; }
+    void SetVencimento(TDateTime value);
+    const Text& CodigoGeracao() const { return fCodigoGeracao; }
+    void SetCodigoGeracao(TextView value);
+    int Parcela() const { return fParcela; }
+    void SetParcela(int value);
+    int TotalParcelas() const { return fTotalParcelas; }
+    void SetTotalParcelas(int value);
+
+    // Discounts and rebate.
+    TOrvoCodigoDesconto CodigoDesconto = cdSemDesconto;
+    TOrvoTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+    TOrvoTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+    Currency ValorDesconto;
+    Currency ValorDesconto2;
+    Currency ValorDescontoAntDia;  ///< Per day of early payment.
+    TDateTime DataDesconto;
+    TDateTime DataDesconto2;
+    Currency ValorAbatimento;
+    TDateTime DataAbatimento;
+    Currency ValorIOF;
+
+    // Interest and fine.
+    TOrvoCodigoJuros CodigoMoraJuros = cjValorDia;
+    Currency ValorMoraJuros;  ///< Per day, or a monthly rate.
+    TDateTime DataMoraJuros;
+    TOrvoCodigoMulta CodigoMulta = cmValorFixo;
+    double PercentualMulta = 0;  ///< An amount, not a percentage, under `MultaValorFixo`.
+    bool MultaValorFixo = false;
+    TDateTime DataMulta;
+
+    const Text& CodigoMora() const { return fCodigoMora; }
+    void SetCodigoMora(TextView value);
+    bool TemMulta() const { return PercentualMulta > 0; }
+    /// The fine as a percentage of the face value, for a record that has no code for a fixed fine.
+    double MultaEmPercentual() const;
+    /// The fine as an amount, rounded to the cent, for a record that has no code for a percentage.
+    Currency MultaEmValor() const;
+
+    // What happens when the title stays unpaid.
+    Text Instrucao1;
+    Text Instrucao2;
+    Text Instrucao3;
+    TOrvoCodigoNegativacao CodigoNegativacao = cnNenhum;
+    TDateTime DataBaixa;
+    TDateTime DataLimitePagto;
+
+    TDateTime DataProtesto() const { return fProtesto.Data(); }
+    void SetDataProtesto(TDateTime value) { fProtesto.SetData(value, fVencimento); }
+    int DiasDeProtesto() const { return fProtesto.Dias(); }
+    void SetDiasDeProtesto(int value) { fProtesto.SetDias(value, fVencimento); }
+    TOrvoTipoDiasIntrucao TipoDiasProtesto() const { return fProtesto.TipoDias(); }
+    void SetTipoDiasProtesto(TOrvoTipoDiasIntrucao value) { fProtesto.SetTipoDias(value, fVencimento); }
+
+    TDateTime DataNegativacao() const { return fNegativacao.Data(); }
+    void SetDataNegativacao(TDateTime value) { fNegativacao.SetData(value, fVencimento); }
+    int DiasDeNegativacao() const { return fNegativacao.Dias(); }
+    void SetDiasDeNegativacao(int value) { fNegativacao.SetDias(value, fVencimento); }
+    TOrvoTipoDiasIntrucao TipoDiasNegativacao() const { return fNegativacao.TipoDias(); }
+    void SetTipoDiasNegativacao(TOrvoTipoDiasIntrucao value) { fNegativacao.SetTipoDias(value, fVencimento); }
+
+    /// Whether the date is set and later than the due date.
+    bool AposVencimento(TDateTime data) const { return data.IsSet() && data > fVencimento; }
+    /// The whole days from the due date to a date after it; 0 for any other date.
+    int DiasAposVencimento(TDateTime data) const { return AposVencimento(data) ? DaysBetween(fVencimento, data) : 0; }
+
+    // Which payments the bank accepts.
+    TTipo_Pagamento TipoPagamento = tpAceita_Qualquer_Valor;
+    int QtdePagamentoParcial = 0;
+    int QtdeParcelas = 0;
+    Currency ValorMinPagamento;
+    Currency ValorMaxPagamento;
+    Currency PercentualMinPagamento;
+    Currency PercentualMaxPagamento;
+
+    // What the slip shows.
+    Text LocalPagamento;
+    Text UsoBanco;
+    Lines Mensagem;
+    Lines Informativo;
+    Lines Detalhamento;
+    TOrvoTipoImpressao TipoImpressao = tipNormal;
+    bool Verso = false;
+    Text ArquivoLogoEmp;
+    Text Competencia;
+    Text Referencia;
+    Text Versao;
+    Text TextoLivre;
+
+    const Text& LinhaDigitada() const { return fLinhaDigitada; }
+    /// Line `index` (from 0) of `Mensagem`; empty when there is no such line.
+    TextView LinhaMensagem(std::size_t index) const { return index < Mensagem.size() ? Mensagem[index] : TextView{}; }
+
+    // What a return file reported.
+    bool LidoDeRetorno = false;
+    TDateTime DataOcorrencia;
+    TDateTime DataCredito;
+    Currency ValorPago;
+    Currency ValorRecebido;
+    Currency ValorDespesaCobranca;
+    Currency ValorOutrasDespesas;
+    Currency ValorOutrosCreditos;
+    Text CodigoLiquidacao;
+    Text CodigoLiquidacaoDescricao;
+    TOrvoTituloLiquidacao Liquidacao;
+    Lines MotivoRejeicaoComando;
+    Lines DescricaoMotivoRejeicaoComando;
+
+    /// Adds a reason's code and its text to the two lists, in step.
+    void AdicionarMotivo(TextView codigo, Text descricao);
+    TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Emplace(); }
+    /// How an error message names this title: by its document number and its nosso número.
+    Text Identificacao() const;
+
+    // This title alone.
+    void Imprimir();
+    void GerarPDF();
+
+private:
+    bool ImpressoEmCarne() const;
+    /// The title's index in the list; raises when it cannot be printed alone.
+    int IndiceParaImpressao() const;
+
+    TOrvoBoleto& fOrvoBoleto;
+    Text fNossoNumero;
+    Text fCarteira;
+    Text fCodigoMora;
+    Text fCodigoGeracao = u"2";
+    Text fLinhaDigitada;
+    Currency fValorDocumento;
+    TDateTime fVencimento;
+    Prazo fProtesto;
+    Prazo fNegativacao;
+    int fParcela = 0;
+    int fTotalParcelas = 0;
+};
+
+using TListadeBoletos = ObjectList<TOrvoTitulo>;
+
+}  // namespace pelmo
