@@ -6,7 +6,22 @@ namespace pelmo {
 
 std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco& owner) {
     switch (tipo) {
-        case cobBradesco: return std::make_unique<TOrvoBancoBradesco>(owner);
+        // Bradesco's family
+        case cobBradesco:
+            return std::make_unique<TOrvoBancoBradesco>(owner);
+
+            // Banco do Brasil's family
+
+            // Caixa, Itaú and Citibank
+
+            // The ASBACE banks and Mercantil
+
+            // Sicredi and Bancoob
+
+            // Santander, ABC Brasil and Safra
+
+            // Unicred, Pine and Daycoval
+
         default:
             if (tipo == cobNenhum || tipo > cobUnicredSC) return std::make_unique<TOrvoBancoClass>(owner);
             throw Exception(u"Layout de banco ainda não implementado");

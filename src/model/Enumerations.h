@@ -9,16 +9,69 @@
 namespace pelmo {
 
 /// The bank layouts.
-enum TOrvoTipoCobranca : std::uint8_t { cobNenhum, cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobBradesco, cobItau, cobBancoMercantil, cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco, cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoCECRED, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB, cobUniprime, cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank, cobBancoABCBrasil, cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC, };
+enum TOrvoTipoCobranca : std::uint8_t {
+    cobNenhum,
+    cobBancoDoBrasil,
+    cobSantander,
+    cobCaixaEconomica,
+    cobCaixaSicob,
+    cobBradesco,
+    cobItau,
+    cobBancoMercantil,
+    cobSicred,
+    cobBancoob,
+    cobBanrisul,
+    cobBanestes,
+    cobHSBC,
+    cobBancoDoNordeste,
+    cobBRB,
+    cobBicBanco,
+    cobBradescoSICOOB,
+    cobBancoSafra,
+    cobSafraBradesco,
+    cobBancoCECRED,
+    cobBancoDaAmazonia,
+    cobBancoDoBrasilSICOOB,
+    cobUniprime,
+    cobUnicredRS,
+    cobBanese,
+    cobCrediSIS,
+    cobUnicredES,
+    cobBancoCresolSCRS,
+    cobCitiBank,
+    cobBancoABCBrasil,
+    cobDaycoval,
+    cobUniprimeNortePR,
+    cobBancoPine,
+    cobBancoPineBradesco,
+    cobUnicredSC,
+};
 
 enum TOrvoLayoutRemessa : std::uint8_t { c400, c240 };
 
-enum TOrvoTipoDesconto : std::uint8_t { tdNaoConcederDesconto, tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido, tdValorAntecipacaoDiaUtil, tdPercentualSobreValorNominalDiaCorrido, tdPercentualSobreValorNominalDiaUtil, tdCancelamentoDesconto, };
+enum TOrvoTipoDesconto : std::uint8_t {
+    tdNaoConcederDesconto,
+    tdValorFixoAteDataInformada,
+    tdPercentualAteDataInformada,
+    tdValorAntecipacaoDiaCorrido,
+    tdValorAntecipacaoDiaUtil,
+    tdPercentualSobreValorNominalDiaCorrido,
+    tdPercentualSobreValorNominalDiaUtil,
+    tdCancelamentoDesconto,
+};
 
 /// Who delivers the slips.
 enum TOrvoIdentDistribuicao : std::uint8_t { tbBancoDistribui, tbClienteDistribui };
 
-enum TOrvoComplementoOcorrenciaOutrosDados : std::uint8_t { TCompDesconto, TCompJurosDia, TCompDescontoDiasAntecipacao, TCompDataLimiteDesconto, TCompCancelaProtestoAutomatico, TCompCarteiraCobranca, TCompCancelaNegativacaoAutomatica, };
+enum TOrvoComplementoOcorrenciaOutrosDados : std::uint8_t {
+    TCompDesconto,
+    TCompJurosDia,
+    TCompDescontoDiasAntecipacao,
+    TCompDataLimiteDesconto,
+    TCompCancelaProtestoAutomatico,
+    TCompCarteiraCobranca,
+    TCompCancelaNegativacaoAutomatica,
+};
 
 /// The printer's output: paper or preview, PDF, HTML, page images.
 enum TOrvoBoletoFCFiltro : std::uint8_t { fiNenhum, fiPDF, fiHTML, fiJPG };
@@ -26,7 +79,17 @@ enum TOrvoBoletoFCFiltro : std::uint8_t { fiNenhum, fiPDF, fiHTML, fiJPG };
 /// Who issues the slips.
 enum TOrvoResponEmissao : std::uint8_t { tbCliEmite, tbBancoEmite, tbBancoReemite, tbBancoNaoReemite, tbBancoPreEmite };
 
-enum TOrvoCaracTitulo : std::uint8_t { tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor, tcDireta, tcSimplesRapComReg, tcCaucionadaRapComReg, tcDiretaEspecial, };
+enum TOrvoCaracTitulo : std::uint8_t {
+    tcSimples,
+    tcVinculada,
+    tcCaucionada,
+    tcDescontada,
+    tcVendor,
+    tcDireta,
+    tcSimplesRapComReg,
+    tcCaucionadaRapComReg,
+    tcDiretaEspecial,
+};
 
 enum TOrvoPessoa : std::uint8_t { pFisica, pJuridica, pOutras, pNenhum };
 
@@ -34,7 +97,16 @@ enum TOrvoPessoa : std::uint8_t { pFisica, pJuridica, pOutras, pNenhum };
 using TOrvoPessoaCedente = TOrvoPessoa;
 
 /// The printer's report layouts.
-enum TOrvoBolLayOut : std::uint8_t { lPadrao, lCarne, lFatura, lPadraoEntrega, lReciboTopo, lPadraoEntrega2, lFaturaDetal, lTermica80mm, };
+enum TOrvoBolLayOut : std::uint8_t {
+    lPadrao,
+    lCarne,
+    lFatura,
+    lPadraoEntrega,
+    lReciboTopo,
+    lPadraoEntrega2,
+    lFaturaDetal,
+    lTermica80mm,
+};
 
 enum TOrvoAceiteTitulo : std::uint8_t { atSim, atNao };
 
@@ -54,13 +126,26 @@ enum TOrvoCodigoJuros : std::uint8_t { cjValorDia, cjTaxaMensal, cjIsento, cjVal
 
 enum TOrvoCodigoMulta : std::uint8_t { cmValorFixo, cmPercentual };
 
-enum TOrvoCodigoNegativacao : std::uint8_t { cnNenhum, cnProtestarCorrido, cnProtestarUteis, cnNaoProtestar, cnNegativar, cnNaoNegativar, cnCancelamento, };
+enum TOrvoCodigoNegativacao : std::uint8_t {
+    cnNenhum,
+    cnProtestarCorrido,
+    cnProtestarUteis,
+    cnNaoProtestar,
+    cnNegativar,
+    cnNaoNegativar,
+    cnCancelamento,
+};
 
 /// What an on-line registration run asks of the bank.
 enum TOperacao : std::uint8_t { tpInclui, tpAltera, tpBaixa, tpConsulta };
 
 /// Which paid amounts the bank accepts.
-enum TTipo_Pagamento : std::uint8_t { tpAceita_Qualquer_Valor, tpAceita_Valores_entre_Minimo_Maximo, tpNao_Aceita_Valor_Divergente, tpSomente_Valor_Minimo };
+enum TTipo_Pagamento : std::uint8_t {
+    tpAceita_Qualquer_Valor,
+    tpAceita_Valores_entre_Minimo_Maximo,
+    tpNao_Aceita_Valor_Divergente,
+    tpSomente_Valor_Minimo
+};
 
 enum TvyrTipoAmbiente : std::uint8_t { taProducao, taHomologacao };
 

@@ -114,7 +114,8 @@ void TOrvoBanco::LerRetorno240(const Lines& ARetorno) {
     UndoOnFailure(fOrvoBoleto.Cedente, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
 }
 
-bool TOrvoBanco::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF, bool AValidaCodCedente) const {
+bool TOrvoBanco::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF,
+                                     bool AValidaCodCedente) const {
     return fBancoClass->ValidarDadosRetorno(AAgencia, AContaCedente, ACNPJCPF, AValidaCodCedente);
 }
 

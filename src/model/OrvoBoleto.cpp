@@ -59,7 +59,8 @@ TOrvoTipoCobranca TOrvoBoleto::GetTipoCobranca(int NumeroBanco, TextView Carteir
         case 748: return cobSicred;
         case 756: return cobBancoob;
         default:
-            throw Exception(u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " + IntToStr(NumeroBanco));
+            throw Exception(u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " +
+                            IntToStr(NumeroBanco));
     }
 }
 

@@ -40,7 +40,8 @@ Recognised Recognise(TextView firstLine, TextView fileName) {
         return {c240, header.text(1, 3)};
     }
     if (firstLine.size() == 400) {
-        if (header.text(1, 9) != u"02RETORNO") throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB400");
+        if (header.text(1, 9) != u"02RETORNO")
+            throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB400");
         return {c400, header.text(77, 79)};
     }
     throw refusal(u"Não é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
@@ -64,7 +65,8 @@ Text TOrvoBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& Stream) {
 }
 
 Text TOrvoBoleto::NomeDaRemessa() const {
-    return NomeArqRemessa.empty() ? Banco.CalcularNomeArquivoRemessa() : DirArqRemessa + os::kPathSeparator + NomeArqRemessa;
+    return NomeArqRemessa.empty() ? Banco.CalcularNomeArquivoRemessa()
+                                  : DirArqRemessa + os::kPathSeparator + NomeArqRemessa;
 }
 
 std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
@@ -84,7 +86,8 @@ std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
 void TOrvoBoleto::LerRetorno() {
     ListadeBoletos.Clear();
     if (NomeArqRetorno.empty()) throw Exception(u"NomeArqRetorno deve ser informado.");
-    const Text name = FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
+    const Text name =
+        FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
     if (!FileExists(name)) throw Exception(u"Arquivo não encontrado:\r\n" + name);
     const Lines lines = SplitLines(DecodeFileText(ReadAllBytes(name)));
     LerLinhasRetorno(lines, name);

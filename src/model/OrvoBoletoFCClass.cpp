@@ -27,7 +27,8 @@ TOrvoBoleto& TOrvoBoletoFCClass::BoletoAssociado() const {
 Text TOrvoBoletoFCClass::NomeArquivo() const {
     const Text directory = ExtractFilePath(fNomeArquivo);
     const Text name = ExtractFileName(fNomeArquivo);
-    return IncludeTrailingSeparator(directory.empty() ? os::HostDirectory() : directory) + (name.empty() ? u"boleto" : name);
+    return IncludeTrailingSeparator(directory.empty() ? os::HostDirectory() : directory) +
+           (name.empty() ? u"boleto" : name);
 }
 
 Text TOrvoBoletoFCClass::DirLogo() const {

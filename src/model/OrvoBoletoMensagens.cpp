@@ -36,14 +36,16 @@ Text ForPaymentFrom(TDateTime start, const TOrvoTitulo& titulo) {
 Text Interest(const TOrvoTitulo& titulo) {
     const bool monthly = titulo.CodigoMoraJuros == cjTaxaMensal || titulo.CodigoMoraJuros == cjValorMensal ||
                          titulo.CodigoMora() == u"2" || titulo.CodigoMora() == u"B";
-    const Text rate = monthly ? CurrToStr(titulo.ValorMoraJuros) + u"% ao mês" : Amount(titulo.ValorMoraJuros) + u" por dia";
+    const Text rate =
+        monthly ? CurrToStr(titulo.ValorMoraJuros) + u"% ao mês" : Amount(titulo.ValorMoraJuros) + u" por dia";
     const Text line = u"Cobrar juros de " + rate + u" de atraso";
     return titulo.DataMoraJuros.IsSet() ? line + ForPaymentFrom(titulo.DataMoraJuros, titulo) : line;
 }
 
 Text Fine(const TOrvoTitulo& titulo) {
-    const Text amount = Amount(titulo.MultaValorFixo ? titulo.MultaEmValor()
-                                                     : titulo.ValorDocumento().PercentTruncated(titulo.PercentualMulta));
+    const Text amount =
+        Amount(titulo.MultaValorFixo ? titulo.MultaEmValor()
+                                     : titulo.ValorDocumento().PercentTruncated(titulo.PercentualMulta));
     if (titulo.DataMulta.IsSet()) return u"Cobrar multa de " + amount + ForPaymentFrom(titulo.DataMulta, titulo);
     return u"Multa de " + amount + u" após o vencimento.";
 }
@@ -59,11 +61,13 @@ void TOrvoBoleto::AdicionarMensagensPadroes(const TOrvoTitulo& Titulo, Lines& AS
     if (!ImprimirMensagemPadrao) return;
     if (Titulo.DataProtesto().IsSet()) {
         AStringList.push_back(Deadline(u"Protestar", Titulo.TipoDiasProtesto(),
-                                       DaysBetween(Titulo.DataProtesto(), Titulo.Vencimento()), Titulo.DiasDeProtesto()));
+                                       DaysBetween(Titulo.DataProtesto(), Titulo.Vencimento()),
+                                       Titulo.DiasDeProtesto()));
     }
     if (Titulo.DataNegativacao().IsSet()) {
         AStringList.push_back(Deadline(u"Negativar", Titulo.TipoDiasNegativacao(),
-                                       DaysBetween(Titulo.DataNegativacao(), Titulo.Vencimento()), Titulo.DiasDeNegativacao()));
+                                       DaysBetween(Titulo.DataNegativacao(), Titulo.Vencimento()),
+                                       Titulo.DiasDeNegativacao()));
     }
     if (!Titulo.ValorAbatimento.IsZero()) AStringList.push_back(Rebate(Titulo));
     if (!Titulo.ValorDesconto.IsZero()) AStringList.push_back(Discount(Titulo.ValorDesconto, Titulo.DataDesconto));

@@ -13,7 +13,9 @@ public:
         : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
     /// Leaves `afterwards` in the variable, in place of its old value.
     ScopedValue(T& variable, std::type_identity_t<T> value, std::type_identity_t<T> afterwards)
-        : variable_(variable), saved_(std::move(afterwards)) { variable = std::move(value); }
+        : variable_(variable), saved_(std::move(afterwards)) {
+        variable = std::move(value);
+    }
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;
     ~ScopedValue() { variable_ = std::move(saved_); }

@@ -21,7 +21,7 @@ TEST(Currency, ATieGoesToTheEvenCent) {
 TEST(Currency, PercentagesAreExact) {
     EXPECT_EQ((57_brl).PercentTruncated(1), 0.57_brl);
     EXPECT_EQ((99.95_brl).PercentTruncated(2), 1.99_brl);
-    EXPECT_EQ((12.50_brl).PercentRounded(1), 0.12_brl);    // 0.125, a tie
+    EXPECT_EQ((12.50_brl).PercentRounded(1), 0.12_brl);     // 0.125, a tie
     EXPECT_EQ((12.38_brl).PercentRounded(1.01), 0.13_brl);  // 0.125038, not a tie
     EXPECT_EQ((99'999'999.99_brl).PercentTruncated(12.5), 12'499'999.99_brl);
 }

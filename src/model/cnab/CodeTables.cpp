@@ -1,5 +1,7 @@
 #include "model/cnab/CodeTables.h"
 
+#include <algorithm>
+
 namespace pelmo {
 namespace {
 
@@ -45,7 +47,8 @@ std::optional<TextView> BuscarMotivo(std::span<const Motivo> motivos, int codigo
     return std::nullopt;
 }
 
-std::optional<TextView> BuscarMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo) {
+std::optional<TextView> BuscarMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo,
+                                     int codigo) {
     for (const MotivosDaOcorrencia& row : tabela) {
         if (row.Tipo != tipo) continue;
         if (const auto descricao = BuscarMotivo(row.Motivos, codigo)) return descricao;
@@ -54,8 +57,15 @@ std::optional<TextView> BuscarMotivo(std::span<const MotivosDaOcorrencia> tabela
 }
 
 Text DescreverMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo) {
-    const auto descricao = BuscarMotivo(tabela, tipo, codigo);
-    return descricao ? Text(*descricao) : OutrosMotivos(codigo);
+    if (const auto descricao = BuscarMotivo(tabela, tipo, codigo)) return Text(*descricao);
+    const bool listed = std::ranges::any_of(tabela, [&](const MotivosDaOcorrencia& row) {
+        return row.Tipo == tipo && std::ranges::find(row.SemTexto, codigo) != row.SemTexto.end();
+    });
+    return listed ? MotivoSemTexto(DoisDigitos(codigo)) : OutrosMotivos(codigo);
+}
+
+Text MotivoSemTexto(TextView codigo) {
+    return codigo + u"-Motivo informado pelo banco";
 }
 
 Text OutrosMotivos(int codigo) {

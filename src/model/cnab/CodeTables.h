@@ -49,13 +49,16 @@ struct Motivo {
 struct MotivosDaOcorrencia {
     TOrvoTipoOcorrencia Tipo;
     std::span<const Motivo> Motivos;
+    std::span<const int> SemTexto = {};  ///< Codes that the bank uses, and whose wording we do not have.
 };
 
 std::optional<TextView> BuscarMotivo(std::span<const Motivo> motivos, int codigo);
 /// An event may have several rows of reasons; all are searched, in order.
 std::optional<TextView> BuscarMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo);
-/// The table's text, else `OutrosMotivos`.
+/// The table's text, `MotivoSemTexto` for a code that it only lists, else `OutrosMotivos`.
 Text DescreverMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia tipo, int codigo);
+/// "76-Motivo informado pelo banco".
+Text MotivoSemTexto(TextView codigo);
 /// "05 - Outros Motivos".
 Text OutrosMotivos(int codigo);
 /// At least two digits, never cut.
@@ -72,16 +75,17 @@ std::optional<TextView> BuscarEspecie(std::span<const Especie> especies, TextVie
 
 /// FEBRABAN's species of CNAB 240. Some banks know only the first 22, up to "PC".
 inline constexpr Especie kEspecies240[] = {
-    {u"CH", u"01"}, {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"}, {u"DSI", u"05"}, {u"DR", u"06"}, {u"LC", u"07"},
-    {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"}, {u"NCR", u"11"}, {u"NP", u"12"}, {u"NPR", u"13"}, {u"TM", u"14"},
-    {u"TS", u"15"}, {u"NS", u"16"}, {u"RC", u"17"}, {u"FAT", u"18"}, {u"ND", u"19"}, {u"AP", u"20"}, {u"ME", u"21"},
-    {u"PC", u"22"}, {u"NF", u"23"}, {u"DD", u"24"}, {u"CPR", u"25"},
+    {u"CH", u"01"},  {u"DM", u"02"}, {u"DMI", u"03"}, {u"DS", u"04"},  {u"DSI", u"05"},
+    {u"DR", u"06"},  {u"LC", u"07"}, {u"NCC", u"08"}, {u"NCE", u"09"}, {u"NCI", u"10"},
+    {u"NCR", u"11"}, {u"NP", u"12"}, {u"NPR", u"13"}, {u"TM", u"14"},  {u"TS", u"15"},
+    {u"NS", u"16"},  {u"RC", u"17"}, {u"FAT", u"18"}, {u"ND", u"19"},  {u"AP", u"20"},
+    {u"ME", u"21"},  {u"PC", u"22"}, {u"NF", u"23"},  {u"DD", u"24"},  {u"CPR", u"25"},
 };
 
 /// Bradesco's species of CNAB 400, which many banks follow.
 inline constexpr Especie kEspecies400[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"}, {u"LC", u"10"}, {u"ND", u"11"},
-    {u"DS", u"12"}, {u"OU", u"99"},
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
+    {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"OU", u"99"},
 };
 
 }  // namespace pelmo

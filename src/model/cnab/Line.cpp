@@ -44,7 +44,8 @@ Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
     return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
 }
 
-ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout) : header_(lines.empty() ? TextView{} : lines.front()) {
+ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
+    : header_(lines.empty() ? TextView{} : lines.front()) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
     if (count <= 1) return;

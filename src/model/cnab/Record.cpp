@@ -32,7 +32,8 @@ bool WriteWhole(Columns field, std::int64_t value) {
 }
 
 [[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, Columns field) {
-    throw EFieldError(u"O campo " + name + u" (" + IntToStr(std::ssize(field)) + u" dígitos) não comporta o valor " + value);
+    throw EFieldError(u"O campo " + name + u" (" + IntToStr(std::ssize(field)) + u" dígitos) não comporta o valor " +
+                      value);
 }
 
 void WriteCents(Columns field, Currency value, TextView name) {

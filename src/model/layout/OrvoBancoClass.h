@@ -80,7 +80,8 @@ public:
     virtual bool ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF = {},
                                      bool AValidaCodCedente = false) const;
 
-    // ---- The code tables (OrvoBancoClassCodigos.cpp), those of the component's `LayoutRemessa` at the time of the call
+    // ---- The code tables (OrvoBancoClassCodigos.cpp), those of the component's `LayoutRemessa` at the time of the
+    // call
 
     virtual TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const;
     virtual Text TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const;

@@ -23,8 +23,9 @@ bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCede
     if (AContaCedente.empty()) return true;
 
     // A file may have room for only the account's last digits.
-    const Text conta = AValidaCodCedente ? DigitsOnly(cedente.CodigoCedente)
-                                         : Text(RightText(DigitsOnly(cedente.Conta()), static_cast<int>(AContaCedente.size())));
+    const Text conta = AValidaCodCedente
+                           ? DigitsOnly(cedente.CodigoCedente)
+                           : Text(RightText(DigitsOnly(cedente.Conta()), static_cast<int>(AContaCedente.size())));
     if (!SameNumber(AAgencia, DigitsOnly(cedente.Agencia())) || !SameNumber(AContaCedente, conta)) {
         throw Exception(u"Agencia: " + AAgencia + u" \\ Conta: " + AContaCedente +
                         u" do arquivo não correspondem aos dados do Cedente!");
@@ -37,7 +38,8 @@ void TOrvoBancoClass::AdotarCedente(const CedenteDoArquivo& dados) {
     TOrvoCedente& cedente = Cedente();
     const auto carried = [](TextView field) { return !Trim(field).empty(); };
 
-    if (dados.TipoInscricao) cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
+    if (dados.TipoInscricao)
+        cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
     if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
     if (carried(dados.Nome)) cedente.Nome = dados.Nome;
     if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
@@ -57,7 +59,8 @@ TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
-    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)));
+    titulo.AdicionarMotivo(codigo,
+                           CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)));
 }
 
 Text TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
@@ -165,8 +168,8 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     }
 
     // For an entry, a payment or a write-off, reason 00 has a meaning of its own, such as "paid in cash".
-    const bool zeroTemTexto =
-        ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 || ocorrencia == 15 || ocorrencia == 17;
+    const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
+                              ocorrencia == 15 || ocorrencia == 17;
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         const TextView codigo = linha.reason(coluna);
         if (StrToInt(codigo) != 0 || (coluna == 319 && zeroTemTexto)) {

@@ -32,7 +32,8 @@ Currency Percent(Currency amount, double percentage) {
     const auto rate = TryRoundToInteger(percentage * 1e6);
     if (!rate) RaiseOverflow();
     const std::int64_t low = Multiply(amount.Scaled() % kWhole, *rate);
-    const Currency cut = Currency::FromScaled(Multiply(amount.Scaled() / kWhole, *rate)) + Currency::FromScaled(low / kWhole);
+    const Currency cut =
+        Currency::FromScaled(Multiply(amount.Scaled() / kWhole, *rate)) + Currency::FromScaled(low / kWhole);
     if (low % kWhole == 0 || cut.Scaled() % 2 != 0) return cut;
     return cut + Currency::FromScaled(low > 0 ? 1 : -1);
 }

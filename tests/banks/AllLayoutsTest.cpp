@@ -1,0 +1,167 @@
+// What every layout must give, whatever its bank.
+
+#include "support/BankRun.h"
+
+namespace pelmo {
+
+void PrintTo(const Sample& sample, std::ostream* out) {
+    *out << sample.Name;
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+class EveryLayout : public ::testing::TestWithParam<Sample>, public BankRun {
+protected:
+    EveryLayout() : BankRun(GetParam().Tipo) {}
+
+    std::vector<TOrvoLayoutRemessa> Written() const {
+        std::vector layouts{c400, c240};
+        std::erase_if(layouts, [&](auto layout) { return !sample.CanWrite(layout); });
+        return layouts;
+    }
+
+    /// A plain title, one with every term, and one with a guarantor and messages.
+    void AddThreeTitles() {
+        AddTitle();
+        AddTerms(AddTitle());
+        TOrvoTitulo& third = AddTitle();
+        AddGuarantor(third);
+        third.Mensagem = {u"primeira", u"segunda", u"terceira"};
+    }
+
+    void ExpectWellFormed(const Lines& file, TOrvoLayoutRemessa layout) const {
+        layout == c400 ? ExpectWellFormed400(file) : ExpectWellFormed240(file);
+    }
+
+private:
+    void ExpectWellFormed400(const Lines& file) const {
+        for (int i = 0; i < std::ssize(file); ++i) {
+            const Text& record = file[static_cast<std::size_t>(i)];
+            ASSERT_EQ(record.size(), 400u) << "record " << i + 1;
+            EXPECT_TRUE(HasFields(record, {{395, ZeroPadInt(i + 1, 6)}}));
+        }
+    }
+
+    void ExpectWellFormed240(const Lines& file) const {
+        const auto count = std::ssize(file);
+        for (int i = 0; i < count; ++i) {
+            const Text& record = file[static_cast<std::size_t>(i)];
+            ASSERT_EQ(record.size(), 240u) << "record " << i + 1;
+            if (i < 2 || i >= count - 2) continue;
+            EXPECT_TRUE(HasFields(record, {{8, u"3"}, {9, ZeroPadInt(i - 1, 5)}}));
+        }
+        EXPECT_TRUE(HasFields(file.end()[-2], {{8, u"5"}, {18, ZeroPadInt(count - 2, 6)}}));
+        EXPECT_TRUE(HasFields(file.back(), {{8, u"9"}, {24, ZeroPadInt(count, 6)}}));
+    }
+};
+
+TEST_P(EveryLayout, GivesItsBarcode) {
+    const TOrvoTitulo& titulo = AddTitle();
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+    EXPECT_EQ(banco.MontarLinhaDigitavel(sample.CodigoBarras, titulo).size(), 54u);
+}
+
+TEST_P(EveryLayout, WritesWellFormedFilesAndRefusesALayoutItLacks) {
+    AddThreeTitles();
+    for (const auto layout : {c400, c240}) {
+        if (sample.CanWrite(layout)) {
+            ExpectWellFormed(Remessa(layout), layout);
+        } else {
+            EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), u"não disponível"));
+        }
+    }
+}
+
+TEST_P(EveryLayout, WritesTheSameFileAgainEvenAfterAFailedRun) {
+    for (const auto layout : Written()) {
+        boleto.ListadeBoletos.Clear();
+        AddThreeTitles();
+        const Lines first = Remessa(layout);
+        EXPECT_EQ(Remessa(layout), first);
+
+        Title(2).NumeroDocumento = u"NF-RUIM";
+        Title(2).SetValorDocumento(0_brl - 1_brl);
+        const Text error = ErrorOf([&] { Remessa(layout); });
+        EXPECT_TRUE(Contains(error, u"NF-RUIM"));
+        EXPECT_TRUE(Contains(error, u"ValorDocumento"));
+
+        Title(2).NumeroDocumento = Title(0).NumeroDocumento;
+        Title(2).SetValorDocumento(Title(0).ValorDocumento());
+        EXPECT_EQ(Remessa(layout), first);
+    }
+}
+
+TEST_P(EveryLayout, HostileTextDamagesNoRecord) {
+    const Text hostile = u"a\r\nb\0\x1A*****😀Ω"s + Text(500, u'x');
+    AddThreeTitles();
+    for (const auto layout : Written()) {
+        const std::size_t records = Remessa(layout).size();
+        cedente.Nome = hostile;
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            titulo.SeuNumero = titulo.Sacado.NomeSacado = titulo.Sacado.Mensagem = hostile;
+            titulo.Sacado.Logradouro = titulo.Sacado.Bairro = titulo.Sacado.Cidade = titulo.Sacado.UF = hostile;
+            for (Text& line : titulo.Mensagem) line = hostile;
+        }
+        const Lines file = Remessa(layout);
+        EXPECT_EQ(file.size(), records);
+        ExpectWellFormed(file, layout);
+        EXPECT_EQ(JoinLines(file).find_first_of(u"\0\x1A"s), Text::npos);
+    }
+}
+
+TEST_P(EveryLayout, PunctuationInNumbersChangesNothing) {
+    AddThreeTitles();
+    const auto numbers = [&](TextView cep, TextView cpf, TextView cnpj) {
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            titulo.Sacado.CEP = cep;
+            titulo.Sacado.CNPJCPF = cpf;
+        }
+        Title(2).Sacado.SacadoAvalista.CEP = cep;
+        Title(2).Sacado.SacadoAvalista.CNPJCPF = cnpj;
+    };
+    for (const auto layout : Written()) {
+        numbers(u"01.310-100", u"529.982.247-25", u"11.444.777/0001-61");
+        const Lines punctuated = Remessa(layout);
+        numbers(u"01310100", u"52998224725", u"11444777000161");
+        EXPECT_EQ(punctuated, Remessa(layout));
+    }
+}
+
+TEST_P(EveryLayout, AnUnsetDateIsNeverWrittenAsADay) {
+    TOrvoTitulo& titulo = AddTitle();
+    AddTerms(titulo);
+    titulo.DataDesconto = titulo.DataMoraJuros = titulo.DataMulta = titulo.DataDocumento = {};
+    for (const auto layout : Written()) {
+        const Text file = JoinLines(Remessa(layout));
+        EXPECT_FALSE(Contains(file, u"30121899"));
+        EXPECT_FALSE(Contains(file, u"301299"));
+    }
+}
+
+TEST_P(EveryLayout, AFixedFineIsNotSentAsAPercentage) {
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto layout : Written()) {
+        const auto fileWith = [&](double fine, bool fixed) {
+            titulo.PercentualMulta = fine;
+            titulo.MultaValorFixo = fixed;
+            return Remessa(layout);
+        };
+        if (fileWith(5, false) == fileWith(6, false)) continue;  // this layout carries no fine
+        EXPECT_NE(fileWith(5, true), fileWith(5, false));
+    }
+}
+
+TEST_P(EveryLayout, AnUnknownReturnCodeIsNotAConfirmedEntry) {
+    for (const auto layout : {c400, c240}) {
+        boleto.LayoutRemessa = layout;
+        EXPECT_NE(banco.TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, EveryLayout, ::testing::ValuesIn(Samples().begin(), Samples().end()),
+                         ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pelmo

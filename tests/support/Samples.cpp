@@ -1,0 +1,113 @@
+#include "support/Samples.h"
+
+namespace pelmo {
+namespace {
+
+// The barcodes were worked out apart from the library, from each bank's rules.
+const Sample kSamples[] = {
+    // Bradesco's family
+    {.Tipo = cobBradesco,
+     .Name = "Bradesco",
+     .Writes = kBoth,
+     .CodigoCedente = u"4567890",
+     .Carteira = u"09",
+     .CodigoBarras = u"23793968700001234561234090000001234500678900"},
+
+    // Banco do Brasil's family
+
+    // Caixa, Itaú and Citibank
+
+    // The ASBACE banks and Mercantil
+
+    // Sicredi and Bancoob
+
+    // Santander, ABC Brasil and Safra
+
+    // Unicred, Pine and Daycoval
+
+};
+
+}  // namespace
+
+std::span<const Sample> Samples() {
+    return kSamples;
+}
+
+const Sample& SampleOf(TOrvoTipoCobranca tipo) {
+    for (const Sample& sample : kSamples) {
+        if (sample.Tipo == tipo) return sample;
+    }
+    throw std::logic_error("no sample for this collection type");
+}
+
+void Sample::Configure(TOrvoBoleto& boleto) const {
+    boleto.Banco.SetTipoCobranca(Tipo);
+    TOrvoCedente& cedente = boleto.Cedente;
+    cedente.Nome = u"Padaria São João Ltda";
+    cedente.SetCNPJCPF(u"11222333000181");
+    cedente.Logradouro = u"Rua das Flores";
+    cedente.NumeroRes = u"100";
+    cedente.Bairro = u"Centro";
+    cedente.Cidade = u"Curitiba";
+    cedente.UF = u"PR";
+    cedente.CEP = u"80010000";
+    cedente.SetAgencia(Agencia);
+    cedente.AgenciaDigito = AgenciaDigito;
+    cedente.SetConta(Conta);
+    cedente.ContaDigito = ContaDigito;
+    cedente.CodigoCedente = CodigoCedente;
+    cedente.CodigoTransmissao = CodigoTransmissao;
+    cedente.Convenio = Convenio;
+    cedente.Modalidade = Modalidade;
+}
+
+TOrvoTitulo& Sample::AddTitle(TOrvoBoleto& boleto) const {
+    TOrvoTitulo& titulo = boleto.CriarTituloNaLista();
+    titulo.NumeroDocumento = u"NF-1001";
+    titulo.SeuNumero = u"pedido 77";
+    titulo.DataDocumento = EncodeDate(2024, 3, 10);
+    titulo.SetVencimento(EncodeDate(2024, 4, 15));
+    titulo.SetValorDocumento(1234.56_brl);
+    titulo.SetCarteira(Carteira);
+    titulo.SetNossoNumero(NossoNumero);
+
+    TOrvoSacado& sacado = titulo.Sacado;
+    sacado.NomeSacado = u"Maria da Conceição";
+    sacado.CNPJCPF = u"529.982.247-25";
+    sacado.Logradouro = u"Av. Paulista";
+    sacado.Numero = u"1578";
+    sacado.Complemento = u"ap 12";
+    sacado.Bairro = u"Bela Vista";
+    sacado.Cidade = u"São Paulo";
+    sacado.UF = u"SP";
+    sacado.CEP = u"01310-100";
+    if (Adjust != nullptr) Adjust(titulo);
+    return titulo;
+}
+
+void AddTerms(TOrvoTitulo& titulo) {
+    titulo.ValorMoraJuros = 0.41_brl;
+    titulo.DataMoraJuros = EncodeDate(2024, 4, 16);
+    titulo.PercentualMulta = 2;
+    titulo.DataMulta = EncodeDate(2024, 4, 17);
+    titulo.ValorDesconto = 12.34_brl;
+    titulo.DataDesconto = EncodeDate(2024, 4, 5);
+    titulo.ValorAbatimento = 5.67_brl;
+    titulo.ValorIOF = 0.89_brl;
+    titulo.SetDiasDeProtesto(10);
+}
+
+void AddGuarantor(TOrvoTitulo& titulo) {
+    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    avalista.Pessoa = pJuridica;
+    avalista.NomeAvalista = u"Fiança Certa SA";
+    avalista.CNPJCPF = u"11.444.777/0001-61";
+    avalista.Logradouro = u"Rua da Praia";
+    avalista.Numero = u"9";
+    avalista.Bairro = u"Centro";
+    avalista.Cidade = u"Porto Alegre";
+    avalista.UF = u"RS";
+    avalista.CEP = u"90010-123";
+}
+
+}  // namespace pelmo
