@@ -62,6 +62,14 @@ public:
     /// The same, from the bytes of a return file.
     void LerRetornoBytes(std::string_view bytes);
 
+    // The INI form; docs/ini.md lists the keys.
+    /// Loads a run from INI text, or from the file of that name. Tells whether it held any part of a run.
+    bool LerArqIni(TextView AIniBoletos);
+    /// Writes the beneficiary and the titles into an existing directory, by default as "Retorno.ini".
+    void GravarArqIni(TextView DirIniRetorno, TextView NomeArquivo = {}) const;
+    /// Writes the registration replies, by default as "Retorno_Registro.ini" in the host program's directory.
+    void GravarIniRetornoWeb(TextView DirRetorno, TextView NomeArquivo = {}) const;
+
     // Printing.
     TOrvoBoletoFCClass* OrvoBoletoFC() const { return fOrvoBoletoFC; }
     /// Links a printer, which the caller owns. The link goes both ways and ends when either side is destroyed.
