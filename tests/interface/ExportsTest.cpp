@@ -1,0 +1,320 @@
+// The ten functions, called in the shared library as a host calls them. Arguments are in code page 1252.
+
+#include <array>
+#include <cfenv>
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <tuple>
+
+#include "PelmoBoleto.h"
+#include "platform/files/Files.h"
+#include "support/Support.h"
+
+namespace pelmo {
+namespace {
+
+constexpr TextView kOk = u"OK";
+constexpr const char* kNoDate = "30/12/1899";
+// Agency 1234, account 12345, wallet 09, R$ 150,50 due on 15 March 2027, for nosso número 42 and 43.
+constexpr TextView kSlip42 =
+    u"23793175100000150501234090000000004200123450|23791.23405 90000.000001 42001.234501 3 17510000015050";
+constexpr TextView kSlip43 =
+    u"23791175100000150501234090000000004300123450|23791.23405 90000.000001 43001.234509 1 17510000015050";
+
+/// The text arguments of a function, which a test changes by their position, counted from 1.
+template <std::size_t N>
+using Texts = std::array<const char*, N>;
+using Changes = std::initializer_list<std::pair<int, const char*>>;
+
+template <std::size_t N>
+Texts<N> With(Texts<N> texts, Changes changes) {
+    for (const auto& [position, text] : changes) texts.at(position - 1) = text;
+    return texts;
+}
+
+Text Banco(const char* tipo, int tamanhoNossoNumero = 0) {
+    return BOL_Banco(tipo, "Outro", "Ouvidoria", tamanhoNossoNumero, 999, 9);
+}
+
+Text Cedente(Changes changes = {}) {
+    // clang-format off
+    constexpr Texts<22> kUsual = {
+        "1234", "5", "Centro", "tcSimples", "01001-000", "Santos", "11222333000181", "4567890", "77", "Sala 2", "12345",
+        "6", "888", "Rua Direita", "1", "Padaria", "100", "tbCliEmite", "3333-4444", "tctRegistrada", "pJuridica", "SP"};
+    // clang-format on
+    return std::apply(BOL_Cedente, With(kUsual, changes));
+}
+
+Text NovoTitulo(Changes changes = {}, BOL_Currency valor = 150'5000) {
+    // clang-format off
+    constexpr Texts<26> kUsual = {
+        "01/03/2027", "15/03/2027", "NF-1", "DM", "atSim", "02/03/2027", "9", "42", "Jos\351", "11.444.777/0001-61",
+        "Rua A", "10", "Gonzaga", "Santos", "SP", "11010-000", "Banco", "16/03/2027", "10/03/2027", "not a date",
+        kNoDate, "Um\r\nDois", "ignored", "07", "08", "pJuridica"};
+    // clang-format on
+    const std::tuple<BOL_Currency, BOL_Currency, BOL_Currency, BOL_Currency, BOL_Currency> amounts = {
+        valor, 3300, 1'2500, 7'0700, 2'5000};
+    return std::apply(BOL_NovoTitulo, std::tuple_cat(With(kUsual, changes), amounts));
+}
+
+using Columns = std::initializer_list<std::pair<int, TextView>>;
+
+std::string Record(int length, Columns columns) {
+    Text record = SpaceString(length);
+    for (const auto& [first, text] : columns) record.replace(first - 1, text.size(), text);
+    return ToAnsi(record + kLineBreak);
+}
+
+void ExpectColumns(TextView record, Columns columns) {
+    for (const auto& [first, text] : columns) {
+        EXPECT_EQ(Text(MidText(record, first, static_cast<int>(text.size()))), Text(text)) << "at column " << first;
+    }
+}
+
+/// A CNAB 400 return: title 42 is paid, 43 confirmed, and 44 written off with the amount given.
+std::string Return400(TextView thirdAmount = u"0000000015050") {
+    const auto detail = [](TextView number, TextView occurrence, TextView amount, TextView paid) {
+        // clang-format off
+        return Record(400, {{1, u"10211222333000181   00090123400123456"}, {71, number}, {109, occurrence},
+                            {117, u"NF-0000001"}, {147, u"150327"}, {153, amount}, {176, u"0000000000235"},
+                            {241, u"0000000000125"}, {254, paid}, {296, u"170327"}});
+        // clang-format on
+    };
+    return Record(400, {{1, u"02RETORNO01COBRANCA       00000000000004567890"}, {77, u"237"}}) +
+           detail(u"00000000042", u"06", u"0000000015050", u"0000000014925") +
+           detail(u"00000000043", u"02", u"0000000015050", u"0") + detail(u"00000000044", u"09", thirdAmount, u"0") +
+           Record(400, {{1, u"9"}});
+}
+
+template <typename Call>
+Text ShownBy(Call call) {
+    testing::internal::CaptureStderr();
+    call();
+    return FromUtf8(testing::internal::GetCapturedStderr());
+}
+
+class Exports : public testing::Test {
+protected:
+    Exports() {
+        EXPECT_EQ(BOL_LimparBoletos(), kOk);
+        EXPECT_EQ(Banco("cobNenhum"), kOk);
+        EXPECT_EQ(Banco("cobBradesco"), kOk);
+        EXPECT_EQ(Cedente(), kOk);
+        EXPECT_EQ(Boleto(), kOk);
+    }
+
+    Text Boleto(Changes changes = {}) const {
+        const Texts<10> usual = {"", "", folder_.c_str(), "", "True", "CNAB400", "0", "mar\347o.rem", "", ""};
+        return std::apply(BOL_Boleto, std::tuple_cat(With(usual, changes), std::tuple(1)));
+    }
+
+    Lines Remittance() const {
+        EXPECT_EQ(BOL_GerarRemessa(7), kOk);
+        return SplitLines(FromAnsi(ReadAllBytes(directory_ / u"cobrança/março.rem")));
+    }
+
+    Text LerRetorno(std::string_view bytes) const {
+        const Text path = directory_ / u"liquidação.ret";
+        WriteAllBytes(path, bytes);
+        return BOL_LerRetorno(ToAnsi(path).c_str());
+    }
+
+    const TempDirectory directory_;
+    const std::string folder_ = ToAnsi(directory_ / u"cobrança");
+};
+
+TEST(SharedLibrary, ExportsOnlyTheTenFunctions) {
+    std::FILE* nm = popen("nm --dynamic --defined-only --format=just-symbols '" SHARED_LIBRARY "'", "r");
+    std::string names(4096, '\0');
+    names.resize(std::fread(names.data(), 1, names.size(), nm));
+    EXPECT_EQ(pclose(nm), 0);
+    EXPECT_EQ(names,
+              "BOL_Banco\nBOL_Boleto\nBOL_Cedente\nBOL_DadosTitulo\nBOL_DadosUltimoTitulo\nBOL_GerarRemessa\n"
+              "BOL_Imprimir\nBOL_LerRetorno\nBOL_LimparBoletos\nBOL_NovoTitulo\n");
+}
+
+TEST(SharedLibrary, AHostMayStartWithAnyFunction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, in which nothing has been called
+    EXPECT_EXIT(std::exit(NovoTitulo({{8, ""}}) != kOk), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Exports, EachTitleAnswersItsOwnSeventeenFields) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "43"}, {9, "A|B \200"}}), kOk);
+    EXPECT_EQ(Text(BOL_DadosTitulo(0)),
+              u"OK|00000000042|NF-1|150,5|0|" + kSlip42 +
+                  u"|1234-5/0012345-6|00000000042|09|0|02-Entrada Confirmada|02|José|1,25|30/12/1899|30/12/1899|0");
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kSlip43 + u"|1234-5/0012345-6|09/00000000043-7|09|"));
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|A|B €|"));
+}
+
+TEST_F(Exports, ArgumentsReachTheCnab400File) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    const Lines records = Remittance();
+    ASSERT_EQ(records.size(), 4u);
+    ExpectColumns(records[0], {{27, u"00000000000004567890PADARIA "}, {77, u"237BRADESCO"}, {111, u"0000007"}});
+    ExpectColumns(records[1], {{21, u"00090123400123456"},
+                               {66, u"20250000000000429"},
+                               {111, u"NF-1      1503270000000015050"},
+                               {148, u"01N0103270708"},
+                               {161, u"00000000000331003270000000000125"},
+                               {206, u"00000000007070211444777000161JOSé "},
+                               {275, u"RUA A 10 "},
+                               {327, u"11010000UM "}});
+    ExpectColumns(records[2], {{1, u"2Dois "}});
+}
+
+TEST_F(Exports, ArgumentsReachTheCnab240File) {
+    ASSERT_EQ(Cedente({{4, "tcCaucionada"}, {7, "529.982.247-25"}, {21, "pFisica"}}), kOk);
+    ASSERT_EQ(Boleto({{6, "CNAB240"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{21, "20/03/2027"}}), kOk);
+    const Lines records = Remittance();
+    ASSERT_EQ(records.size(), 7u);
+    ExpectColumns(records[0], {{18, u"100052998224725"}, {33, u"000000000000000008880123450000000123456"}});
+    ExpectColumns(records[2], {{58, u"3"}, {109, u"A01032027"}, {119, u"16032027"}, {222, u"05"}});
+    ExpectColumns(records[3], {{114, u"Gonzaga        11010000Santos         SP"}});
+}
+
+TEST_F(Exports, ReadsACnab400ReturnInPlaceOfTheTitles) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
+    EXPECT_EQ(Text(BOL_DadosTitulo(0)), u"OK|00000000042|NF-0000001|150,5|149,25|" + kSlip42 +
+                                            u"|1234-5/0012345-6|00000000042|09|toRetornoLiquidado|"
+                                            u"06-Liquidação Normal|06||1,25|17/03/2027|30/12/1899|2,35");
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(1), u"|toRetornoRegistroConfirmado|02-Entrada Confirmada|02|"));
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(2), u"|0|09-Baixado Automaticamente via Arquivo|09|"));
+}
+
+TEST_F(Exports, ReadsACnab240Return) {
+    const std::string file =
+        Record(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}}) + Record(240, {{1, u"23700011"}}) +
+        Record(240,
+               {{1, u"2370001300001T 06"}, {38, u"009"}, {46, u"0000000004291"}, {74, u"15032027000000000015050"}}) +
+        Record(240, {{1, u"2370001300002U 06"}, {78, u"000000000015100"}, {146, u"17032027"}}) +
+        Record(240, {{1, u"23700015"}}) + Record(240, {{1, u"23799999"}});
+    ASSERT_EQ(LerRetorno(file), u"OK|1");
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|150,5|151|" + kSlip42));
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|toRetornoLiquidado|"));
+}
+
+TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
+    ASSERT_EQ(LerRetorno(Return400(u"0010000000000")), u"OK|3");
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(2), u"OK|00000000044|NF-0000001|100000000|0|||1234-5/0012345-6|"));
+
+    ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
+    EXPECT_FALSE(TextView(BOL_DadosUltimoTitulo()).starts_with(kOk));
+    ASSERT_EQ(BOL_LimparBoletos(), kOk);
+    ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
+    EXPECT_FALSE(TextView(BOL_DadosTitulo(0)).starts_with(kOk));
+
+    // A nosso número of 12 digits gives a barcode of another length.
+    ASSERT_EQ(Banco("cobBradesco", 12), kOk);
+    ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|149,25|||"));
+}
+
+TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
+              u"Cannot open file \"" + (directory_ / u"cobrança/none") + u"\". No such file or directory");
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+    EXPECT_TRUE(Contains(LerRetorno("a letter"), u"Não é um arquivo de  Retorno"));
+}
+
+TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
+    ASSERT_EQ(Boleto({{6, "CNAB240"}}), kOk);
+    EXPECT_EQ(Banco(""), kOk);
+    EXPECT_EQ(Boleto({{6, nullptr}}), kOk);
+    ASSERT_EQ(NovoTitulo({{5, ""}, {26, ""}}), kOk);
+    ExpectColumns(Remittance().at(2), {{1, u"237"}, {14, u"P"}, {109, u"N"}});
+
+    const std::pair<Text, TextView> refusals[] = {
+        {Banco("cobbradesco"), u"TipoCobranca: \"cobbradesco\""},
+        {Banco("cobDaycoval"), u"TipoCobranca: \"cobDaycoval\""},
+        {Cedente({{4, "x"}}), u"CaracTitulo: \"x\""},
+        {Cedente({{18, "tbBancoPreEmite"}}), u"ResponEmissao: \"tbBancoPreEmite\""},
+        {Cedente({{20, "1"}}), u"TipoCarteira: \"1\""},
+        {Cedente({{21, "pOutras"}}), u"TipoInscricao: \"pOutras\""},
+        {Boleto({{6, "c240"}}), u"LayoutRemessa: \"c240\""},
+        {NovoTitulo({{5, "atSim "}}), u"Aceite: \"atSim \""},
+        {NovoTitulo({{26, "F"}}), u"Pessoa: \"F\""},
+    };
+    for (const auto& [answer, named] : refusals) EXPECT_EQ(answer, u"Valor inválido para " + named);
+}
+
+TEST_F(Exports, AFailedCallKeepsWhatItHadSet) {
+    EXPECT_TRUE(Contains(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos"));
+    EXPECT_EQ(Boleto({{5, ""}}), u"'' is not a valid boolean value");
+    EXPECT_EQ(Boleto({{2, "31/02/2027"}}), u"'31/02/2027' is not a valid date");
+    EXPECT_EQ(NovoTitulo({{18, ""}}), u"'' is not a valid date");
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"OK|00000000042|NF-1|150,5|"));
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|4321-5/0012345-6|"));
+}
+
+TEST_F(Exports, TheHostMayNarrowTheNossoNumero) {
+    ASSERT_EQ(Banco("cobBradesco", 3), kOk);
+    ASSERT_EQ(Banco("cobBradesco", 0), kOk);
+    EXPECT_EQ(NovoTitulo({{8, "1234"}}), u"Tamanho Máximo do Nosso Número é: 3");
+}
+
+TEST_F(Exports, OnlySomeFunctionsShowTheirError) {
+    EXPECT_EQ(ShownBy([] { BOL_GerarRemessa(1); }), u"Lista de Boletos está vazia\n");
+    EXPECT_NE(ShownBy([] { BOL_Imprimir(); }), u"");
+    EXPECT_NE(ShownBy([] { BOL_LerRetorno(nullptr); }), u"");
+    EXPECT_NE(ShownBy([&] { Boleto({{7, "maybe"}}); }), u"");
+    EXPECT_EQ(ShownBy([] {
+                  Banco("x");
+                  Cedente({{4, "x"}});
+                  EXPECT_EQ(Text(BOL_DadosTitulo(INT_MIN)), u"List index out of bounds (-2147483648)");
+                  BOL_DadosUltimoTitulo();
+              }),
+              u"");
+    EXPECT_NE(ShownBy([] { NovoTitulo({{2, nullptr}}); }), u"");
+}
+
+TEST_F(Exports, TheHostsFloatingPointStateNeitherMattersNorChanges) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_DOWNWARD);
+    feenableexcept(FE_ALL_EXCEPT);
+    const Text added = NovoTitulo();
+    const Text fields = BOL_DadosTitulo(0);
+    const Text written = BOL_GerarRemessa(1);
+    const auto state = std::tuple(fegetexcept(), std::fegetround(), std::fetestexcept(FE_ALL_EXCEPT));
+    std::fesetenv(FE_DFL_ENV);
+
+    EXPECT_EQ(state, std::tuple(FE_ALL_EXCEPT, FE_DOWNWARD, 0));
+    EXPECT_EQ(added + written, u"OKOK");
+    EXPECT_TRUE(Contains(fields, kSlip42));
+}
+
+TEST_F(Exports, AnyArgumentsGetAnAnswer) {
+    std::string everyByte;
+    for (int i = 1; i < 1024; ++i) everyByte += static_cast<char>(i % 255 + 1);
+    const char* const texts[] = {nullptr, "",     everyByte.c_str(), "-1",         "0",
+                                 "\r\n",  "%s%n", "31/12/9999",      "01/01/0001", "99999999999999999999999"};
+    const BOL_Currency amounts[] = {0, -1, 150'5000, INT64_MIN, INT64_MAX};
+    const int sizes[] = {0, 0, 0, -1, 1, 500, INT_MIN, INT_MAX};
+    const char* const banks[] = {"cobNenhum", "cobBradesco"};
+    const int runTexts[] = {1, 2, 4, 5, 6, 7, 9, 10};  // all but the remittance's folder and name
+
+    std::mt19937 random(1);
+    const auto any = [&](const auto& values) { return values[random() % std::size(values)]; };
+    const auto position = [&](int count) { return static_cast<int>(random() % count) + 1; };
+    ShownBy([&] {
+        for (int round = 0; round < 500; ++round) {
+            BOL_LimparBoletos();
+            for (const Text& answer :
+                 {Banco("cobNenhum"), Banco(any(banks), any(sizes)), Cedente({{position(22), any(texts)}}),
+                  Boleto({{6, round % 2 ? "CNAB240" : "CNAB400"}, {any(runTexts), any(texts)}}),
+                  NovoTitulo({{position(26), any(texts)}}, any(amounts)), Text(BOL_DadosTitulo(any(sizes))),
+                  Text(BOL_DadosUltimoTitulo()), Text(BOL_GerarRemessa(any(sizes))),
+                  Text(BOL_LerRetorno(any(texts)))}) {
+                EXPECT_FALSE(answer.empty());
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace pelmo
