@@ -1,6 +1,7 @@
 #include "model/OrvoBanco.h"
 
 #include "banks/bradesco/OrvoBancoBradesco.h"
+#include "banks/itau/OrvoBancoItau.h"
 
 namespace pelmo {
 
@@ -13,6 +14,8 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             // Banco do Brasil's family
 
             // Caixa, Itaú and Citibank
+        case cobItau:
+            return std::make_unique<TOrvoBancoItau>(owner);
 
             // The ASBACE banks and Mercantil
 

@@ -16,6 +16,11 @@ const Sample kSamples[] = {
     // Banco do Brasil's family
 
     // Caixa, Itaú and Citibank
+    {.Tipo = cobItau,
+     .Name = "Itau",
+     .Writes = kBoth,
+     .Carteira = u"109",
+     .CodigoBarras = u"34191968700001234561090001234501234678901000"},
 
     // The ASBACE banks and Mercantil
 

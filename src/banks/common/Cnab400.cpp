@@ -17,6 +17,14 @@ void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo) {
     detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
 }
 
+void EscreverEndereco400(Record400& record, int primeira, const DadosPessoa& pessoa) {
+    record.text(primeira, primeira + 39, pessoa.Endereco());
+    record.text(primeira + 40, primeira + 51, pessoa.Bairro);
+    record.digits(primeira + 52, primeira + 59, pessoa.CEP);
+    record.text(primeira + 60, primeira + 74, pessoa.Cidade);
+    record.text(primeira + 75, primeira + 76, pessoa.UF);
+}
+
 TDateTime DataDesconto400(const TOrvoTitulo& titulo) {
     return titulo.DataDesconto < EncodeDate(2000, 1, 1) ? TDateTime{} : titulo.DataDesconto;
 }

@@ -202,7 +202,9 @@ protected:
     virtual int PosicaoCarteiraRetorno() const;
     virtual int TamanhoContaRetorno() const;
 
-    /// Under `LeCedenteRetorno`, the beneficiary takes what the file carries; otherwise nothing happens.
+    /// The beneficiary takes what the file carries.
+    void GuardarCedente(const CedenteDoArquivo& dados);
+    /// The same, but only under `LeCedenteRetorno`.
     void AdotarCedente(const CedenteDoArquivo& dados);
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;

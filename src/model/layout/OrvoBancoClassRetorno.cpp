@@ -34,7 +34,10 @@ bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCede
 }
 
 void TOrvoBancoClass::AdotarCedente(const CedenteDoArquivo& dados) {
-    if (!Boleto().LeCedenteRetorno) return;
+    if (Boleto().LeCedenteRetorno) GuardarCedente(dados);
+}
+
+void TOrvoBancoClass::GuardarCedente(const CedenteDoArquivo& dados) {
     TOrvoCedente& cedente = Cedente();
     const auto carried = [](TextView field) { return !Trim(field).empty(); };
 

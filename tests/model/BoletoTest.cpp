@@ -1,0 +1,139 @@
+#include "model/OrvoBoletoFCClass.h"
+#include "platform/files/Files.h"
+#include "support/BankRun.h"
+
+namespace pelmo {
+namespace {
+
+struct Boleto : ::testing::Test, BankRun {
+    Boleto() : BankRun(cobBradesco) {}
+
+    TempDirectory directory;
+};
+
+/// Notes the settings that a run was started with, then fails if told to.
+struct RecordingPrinter : TOrvoBoletoFCClass {
+    void Imprimir() override {
+        TOrvoBoletoFCClass::Imprimir();
+        files.push_back(ExtractFileName(NomeArquivo()) + u" " + IntToStr(Filtro) + u" " +
+                        IntToStr(IndiceImprimirIndividual));
+        if (fail) throw Exception(u"sem papel");
+    }
+
+    Lines files;
+    bool fail = false;
+};
+
+TEST_F(Boleto, TheBeneficiarysDocumentIsCheckedAsItsKind) {
+    EXPECT_EQ(ErrorOf([&] { cedente.SetCNPJCPF(u"52998224725"); }), u"CNPJ deve ter 14 dígitos. (Apenas números)");
+    EXPECT_EQ(cedente.CNPJCPF(), u"11.222.333/0001-81");
+    cedente.TipoInscricao = pFisica;
+    cedente.SetCNPJCPF(u"00052998224725");
+    EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
+
+    for (const auto& [given, stored] :
+         {std::pair{u" 12 ", u"0012"}, {u"12-3", u"12-3"}, {u"00", u"00"}, {u"123456", u"1234"}}) {
+        cedente.SetAgencia(given);
+        EXPECT_EQ(cedente.Agencia(), stored);
+    }
+}
+
+TEST_F(Boleto, ChangingTheBankResetsItsSettingsButNotTheHostsPaymentPlace) {
+    EXPECT_EQ(banco.LocalPagamento(), u"Pagar preferencialmente nas agencias do BRADESCO");
+    banco.SetTamanhoMaximoNossoNum(5);
+    banco.SetTipoCobranca(cobBradesco);
+    EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 5);
+
+    banco.SetTipoCobranca(cobItau);
+    EXPECT_EQ(banco.LocalPagamento(), u"Pagar preferencialmente nas agencias do BANCO ITAU SA");
+    banco.SetLocalPagamento(u" Qualquer banco  ");
+    banco.SetTipoCobranca(cobBradesco);
+    EXPECT_EQ(banco.LocalPagamento(), u" Qualquer banco");
+    EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 11);
+}
+
+TEST_F(Boleto, ARemittanceNeedsTitlesABeneficiaryAndADirectory) {
+    const auto error = [&] { return ErrorOf([&] { boleto.GerarRemessa(1); }); };
+    cedente.AgenciaDigito.clear();
+    EXPECT_EQ(error(), u"Lista de Boletos está vazia");
+    AddTitle();
+    EXPECT_EQ(error(), u"Dígito da agência não informado");
+    banco.SetTipoCobranca(cobItau);
+    EXPECT_EQ(error(), u"Unable to create directory");
+    WriteAllBytes(directory / u"file", "");
+    boleto.DirArqRemessa = directory / u"file";
+    EXPECT_EQ(error(), u"Diretório inválido:\r\n" + boleto.DirArqRemessa);
+}
+
+TEST_F(Boleto, RemittancesTakeTheDaysNextFreeName) {
+    AddTitle();
+    boleto.DirArqRemessa = directory / u"saída";
+    const Text first = boleto.GerarRemessa(1);
+    EXPECT_EQ(ExtractFileName(first), u"cb150301.rem");
+    EXPECT_EQ(ReadAllBytes(first).size(), 3u * 402);
+    EXPECT_NE(ReadAllBytes(first).find("CONCEI\xE7\xE3O"), std::string::npos);
+
+    boleto.RemoveAcentosArqRemessa = true;
+    EXPECT_NE(ReadAllBytes(boleto.GerarRemessa(2)).find("CONCEIcaO"), std::string::npos);
+    for (int i = 3; i <= 99; ++i) boleto.GerarRemessa(i);
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GerarRemessa(100); }), u"99 nomes"));
+}
+
+TEST_F(Boleto, AReturnFileIsRecognisedByItsFirstLine) {
+    const Text itau = MakeLine(400, {{1, u"02RETORNO"}, {77, u"341"}});
+    const std::pair<Lines, TextView> cases[] = {
+        {{}, u"O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
+        {{u"02RETORNO"}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+        {{MakeLine(240, {{143, u"1"}})}, u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
+        {{MakeLine(400, {{1, u"01REMESSA"}})}, u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
+        {{itau}, u"Arquivo de retorno de banco diferente do Cedente"},
+    };
+    for (const auto& [lines, message] : cases) EXPECT_EQ(ErrorOf([&] { LerRetorno(lines); }), message);
+
+    boleto.LeCedenteRetorno = true;
+    boleto.DirArqRetorno = directory.Path();
+    boleto.NomeArqRetorno = u"itau.ret";
+    EXPECT_EQ(ErrorOf([&] { boleto.LerRetorno(); }), u"Arquivo não encontrado:\r\n" + (directory / u"itau.ret"));
+    WriteAllBytes(directory / u"itau.ret", "\xEF\xBB\xBF" + ToUtf8(itau) + "\n");
+    boleto.LerRetorno();
+    EXPECT_EQ(banco.TipoCobranca(), cobItau);
+}
+
+TEST_F(Boleto, ThePrinterLinkGoesBothWaysAndEndsWithEitherSide) {
+    TOrvoBoletoFCClass first;
+    {
+        TOrvoBoletoFCClass second;
+        first.SetOrvoBoleto(&boleto);
+        EXPECT_EQ(boleto.OrvoBoletoFC(), &first);
+        boleto.SetOrvoBoletoFC(&second);
+        EXPECT_EQ(first.OrvoBoleto(), nullptr);
+    }
+    EXPECT_EQ(ErrorOf([&] { boleto.Imprimir(); }), u"Nenhum componente \"OrvoBoletoFC\" associado");
+    {
+        TOrvoBoleto other;
+        other.SetOrvoBoletoFC(&first);
+        EXPECT_EQ(ErrorOf([&] { other.Imprimir(); }), u"Banco não definido, impossivel listar boleto");
+    }
+    EXPECT_EQ(first.OrvoBoleto(), nullptr);
+}
+
+TEST_F(Boleto, AnExportRestoresThePrintersSettings) {
+    RecordingPrinter printer;
+    printer.SetOrvoBoleto(&boleto);
+    printer.SetNomeArquivo(directory / u"lote");
+    AddTitle();
+    AddTitle().NumeroDocumento = u"NF-123/1";
+
+    boleto.GerarHTML();
+    printer.fail = true;
+    EXPECT_THROW(Title(1).GerarPDF(), Exception);
+    EXPECT_EQ(printer.files, (Lines{u"lote.html 2 -1", u"lote_1231.pdf 1 1"}));
+    EXPECT_EQ(printer.NomeArquivo(), directory / u"lote.html");
+    EXPECT_TRUE(printer.Filtro == fiNenhum && printer.MostrarPreview && printer.IndiceImprimirIndividual == -1);
+
+    TOrvoTitulo outsider(boleto);
+    EXPECT_TRUE(Contains(ErrorOf([&] { outsider.Imprimir(); }), u"não está na Lista"));
+}
+
+}  // namespace
+}  // namespace pelmo

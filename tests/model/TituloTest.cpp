@@ -1,0 +1,132 @@
+#include "model/OrvoBoletoFCClass.h"
+#include "platform/ScopedValue.h"
+#include "platform/values/FormatSettings.h"
+#include "support/BankRun.h"
+
+namespace pelmo {
+namespace {
+
+struct Titulo : ::testing::Test, BankRun {
+    Titulo() : BankRun(cobBradesco) {}
+
+    Lines Instructions() const {
+        Lines lines;
+        boleto.AdicionarMensagensPadroes(titulo, lines);
+        return lines;
+    }
+
+    ScopedValue<FormatSettings> brazilian{Formats(), {}};
+    TOrvoTitulo& titulo = AddTitle();
+};
+
+TEST_F(Titulo, SettersFitTheBank) {
+    titulo.SetNossoNumero(u"12.345-6");
+    EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(u"123456789012"); }), u"Tamanho Máximo do Nosso Número é: 11");
+    EXPECT_EQ(titulo.NossoNumero(), u"00000123456");
+
+    for (const auto& [given, stored] : {std::pair{u" 9", u"09"}, {u"RG", u"RG"}, {u"0", u"0"}}) {
+        titulo.SetCarteira(given);
+        EXPECT_EQ(titulo.Carteira(), stored);
+    }
+    titulo.SetValorDocumento(10.125_brl);
+    EXPECT_EQ(titulo.ValorDocumento(), 10.12_brl);
+
+    titulo.SetCodigoMora(u"");
+    titulo.SetCodigoMora(u"2");
+    EXPECT_THROW(titulo.SetCodigoMora(u"3"), Exception);
+    EXPECT_THROW(titulo.SetCodigoMora(u""), Exception);
+    EXPECT_EQ(ErrorOf([&] { titulo.SetCodigoGeracao(u"X"); }), u"Código de Geração Inválido!");
+}
+
+TEST_F(Titulo, InstalmentsAreCheckedOnlyForABooklet) {
+    titulo.SetParcela(3);
+    TOrvoBoletoFCClass printer;
+    printer.LayOut = lCarne;
+    boleto.SetOrvoBoletoFC(&printer);
+    EXPECT_THROW(titulo.SetTotalParcelas(2), Exception);
+    titulo.SetTotalParcelas(3);
+    EXPECT_THROW(titulo.SetParcela(4), Exception);
+}
+
+TEST_F(Titulo, ProtestDateAndDaysFollowEachOther) {
+    titulo.SetVencimento(EncodeDate(2020, 1, 10));  // a Friday
+    titulo.SetDiasDeProtesto(5);
+    EXPECT_EQ(titulo.DataProtesto(), EncodeDate(2020, 1, 15));
+    titulo.SetTipoDiasProtesto(diUteis);
+    EXPECT_EQ(titulo.DataProtesto(), EncodeDate(2020, 1, 17));
+
+    titulo.SetDataProtesto(EncodeDate(2020, 1, 18));  // a Saturday
+    EXPECT_EQ(titulo.DataProtesto(), EncodeDate(2020, 1, 20));
+    EXPECT_EQ(titulo.DiasDeProtesto(), 6);
+    titulo.SetVencimento(EncodeDate(2020, 1, 14));
+    EXPECT_EQ(titulo.DiasDeProtesto(), 4);
+
+    titulo.SetDataProtesto({});
+    EXPECT_FALSE(titulo.DataProtesto().IsSet());
+    EXPECT_FALSE(titulo.DataNegativacao().IsSet());
+}
+
+TEST_F(Titulo, InstructionsWithDates) {
+    AddTerms(titulo);
+    titulo.SetTipoDiasNegativacao(diUteis);
+    titulo.SetDiasDeNegativacao(3);
+    titulo.DataAbatimento = EncodeDate(2024, 4, 1);
+    titulo.DataMulta = titulo.Vencimento();
+    titulo.DataLimitePagto = titulo.Vencimento().AddDays(30);
+    EXPECT_EQ(Instructions(),
+              (Lines{u"Protestar em 10 dias corridos após o vencimento", u"Negativar no 3º dia útil após o vencimento",
+                     u"Conceder abatimento de R$ 5,67 para pagamento ate 01/04/2024",
+                     u"Conceder desconto de R$ 12,34 para pagamento até 05/04/2024",
+                     u"Cobrar juros de R$ 0,41 por dia de atraso para pagamento a partir de 16/04/2024",
+                     u"Cobrar multa de R$ 24,69 para pagamento após o vencimento.", u"Não Receber após 30 dias"}));
+    boleto.ImprimirMensagemPadrao = false;
+    EXPECT_EQ(Instructions(), Lines{});
+}
+
+TEST_F(Titulo, InstructionsWithoutDates) {
+    titulo.ValorDesconto2 = 0.1_brl;
+    titulo.ValorMoraJuros = 1.5_brl;
+    titulo.CodigoMoraJuros = cjTaxaMensal;
+    titulo.PercentualMulta = 1500;
+    titulo.MultaValorFixo = true;
+    titulo.DataLimitePagto = titulo.Vencimento();
+    EXPECT_EQ(Instructions(),
+              (Lines{u"Conceder desconto de R$ 0,10 por dia de antecipaçao", u"Cobrar juros de 1,5% ao mês de atraso",
+                     u"Multa de R$ 1.500,00 após o vencimento.", u"Não Receber após o Vencimento"}));
+}
+
+TEST_F(Titulo, TheDueDateFactorStartsAgainIn2025) {
+    const std::pair<TDateTime, TextView> cases[] = {
+        {{}, u"0000"},
+        {EncodeDate(1997, 10, 6), u"0000"},
+        {EncodeDate(2000, 7, 2), u"0999"},
+        {EncodeDate(2000, 7, 3), u"1000"},
+        {EncodeDate(2025, 2, 21).AtTime(23, 59, 59), u"9999"},
+        {EncodeDate(2025, 2, 22), u"1000"},
+    };
+    for (const auto& [due, factor] : cases) {
+        titulo.SetVencimento(due);
+        EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(5, 4), factor);
+    }
+}
+
+TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
+    titulo.SetCarteira(u"ABC");
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo).size(), 45u);
+    titulo.SetValorDocumento(100'000'000_brl);
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NF-1001"));
+}
+
+TEST(CalcDigito, Formulas) {
+    EXPECT_EQ(Modulo11(u"1A1").DigitoFinal, 5);
+    EXPECT_EQ(Modulo11(u"111111111", 9, 2).SomaDigitos, 44 + 9);
+    EXPECT_EQ(Modulo10(u"19").SomaDigitos, 9 + 1);
+
+    TOrvoCalcDigito calculator;
+    calculator.Documento = u"111111";
+    calculator.MultiplicadorAtual = 5;
+    EXPECT_EQ(calculator.Calcular().SomaDigitos, 5 + 6 + 7 + 8 + 9 + 2);
+}
+
+}  // namespace
+}  // namespace pelmo
