@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Enumerations.h"
+#include "model/ServicosBancos.h"
 #include "platform/Exception.h"
+#include "platform/net/OrvoSSL.h"
 
 namespace pelmo {
 
@@ -12,13 +14,17 @@ struct TOrvoArquivos {
 };
 
 /// The settings of on-line registration.
-class TOrvoWebService {
+class TOrvoWebService : public TOrvoSSL {
 public:
     virtual ~TOrvoWebService() = default;
 
     TvyrTipoAmbiente Ambiente = taHomologacao;
     TOperacao Operacao = tpInclui;
     Text VersaoDF = u"1.2";
+
+    TServicoCaixa Caixa;
+    TServicoBancoBrasil BancoBrasil;
+    TServicoItau Itau;
 
     virtual bool Enviar() { throw Exception(u"Método Enviar não implementado no OrvoBoleto!"); }
 };

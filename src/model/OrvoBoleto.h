@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 namespace pelmo {
 
 class TOrvoBoletoFCClass;
+class TOrvoMail;
 
 /// The boleto component: one run, with its bank, its beneficiary and its titles. Choose the bank first, then describe
 /// the beneficiary, then add titles: each takes its sizes and defaults from the one before. Failures raise `Exception`.
@@ -83,6 +85,19 @@ public:
     /// Appends the standard instruction lines for the title's protest, discounts, interest and fine.
     void AdicionarMensagensPadroes(const TOrvoTitulo& Titulo, Lines& AStringList) const;
 
+    // Mail.
+    TOrvoMail* MAIL() const { return fMAIL.lock().get(); }
+    /// Links a mail component, which the caller owns. The link ends when that is destroyed.
+    void SetMAIL(TOrvoMail* mail);
+    /// Sends the slips as one message, in PDF or else in HTML. `sPara` holds addresses separated by ";" or ",";
+    /// `Anexos` names further files to attach.
+    void EnviarEmail(TextView sPara, TextView sAssunto, const Lines& sMensagem, bool EnviaPDF, const Lines& sCC = {},
+                     const Lines& Anexos = {});
+
+    /// Sends every title to the bank's on-line service and fills `ListaRetornoWeb`; defined in webservice/. True when
+    /// every exchange succeeded: whether the bank accepted a title stands in its reply.
+    bool EnviarBoleto();
+
 private:
     void ChecarLista() const;
     TOrvoBoletoFCClass& ImpressoraPronta() const;
@@ -91,6 +106,7 @@ private:
     void LerLinhasRetorno(const Lines& lines, TextView fileName);
 
     TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
+    std::weak_ptr<TOrvoMail> fMAIL;
 };
 
 }  // namespace pelmo

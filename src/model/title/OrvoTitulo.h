@@ -199,6 +199,8 @@ public:
     // This title alone.
     void Imprimir();
     void GerarPDF();
+    void EnviarEmail(TextView sPara, TextView sAssunto, const Lines& sMensagem, bool EnviaPDF, const Lines& sCC = {},
+                     const Lines& Anexos = {});
 
 private:
     bool ImpressoEmCarne() const;

@@ -38,6 +38,11 @@ std::size_t NameStart(TextView path) {
     return path.find_last_of(os::kDirectoryEnds) + 1;  // npos + 1 is 0
 }
 
+/// The name does not carry the real one: a bank's uploader that watches the folder for "cb*" must not take it.
+Text TemporaryBeside(TextView path) {
+    return ExtractFilePath(path) + u"~" + IntToStr(std::random_device{}()) + u".tmp";
+}
+
 }  // namespace
 
 Text IncludeTrailingSeparator(TextView directory) {
@@ -97,9 +102,7 @@ void WriteAllBytes(TextView path, std::string_view bytes) {
     file.Commit();
 }
 
-// The temporary name does not carry the real one: a bank's uploader that watches the folder for "cb*" must not take it.
-AtomicFile::AtomicFile(TextView path)
-    : path_(path), temporary_(ExtractFilePath(path) + u"~" + IntToStr(std::random_device{}()) + u".tmp") {
+AtomicFile::AtomicFile(TextView path) : path_(path), temporary_(TemporaryBeside(path)) {
     Attempt(u"create", path_, [&] { file_.emplace(temporary_, os::File::Mode::kCreateNew); });
 }
 
@@ -117,6 +120,22 @@ void AtomicFile::Commit() {
     file_.reset();
     Attempt(u"create", path_, [&] { os::RenameOver(temporary_, path_); });
     temporary_.clear();
+}
+
+FileSetAside::FileSetAside(TextView path) : path_(path) {
+    if (!FileExists(path_)) return;
+    aside_ = TemporaryBeside(path_);
+    Attempt(u"replace", path_, [&] { os::RenameOver(path_, aside_); });
+}
+
+FileSetAside::~FileSetAside() {
+    if (aside_.empty()) return;
+    std::error_code error;
+    if (FileExists(path_)) {
+        RemoveFile(aside_);
+    } else {
+        fs::rename(NativePath(aside_), NativePath(path_), error);
+    }
 }
 
 }  // namespace pelmo

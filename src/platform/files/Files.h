@@ -46,4 +46,17 @@ private:
     std::optional<os::File> file_;
 };
 
+/// Keeps a file, if there is one, out of sight for the length of a scope. It comes back unless another took its name.
+class FileSetAside {
+public:
+    explicit FileSetAside(TextView path);
+    FileSetAside(const FileSetAside&) = delete;
+    FileSetAside& operator=(const FileSetAside&) = delete;
+    ~FileSetAside();
+
+private:
+    Text path_;
+    Text aside_;
+};
+
 }  // namespace pelmo

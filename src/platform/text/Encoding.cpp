@@ -126,4 +126,9 @@ Text DecodeFileText(std::string_view bytes) {
     return FromAnsi(bytes);
 }
 
+std::string EnsureUtf8(std::string_view bytes) {
+    std::string utf8 = ToUtf8(FromUtf8(bytes));
+    return utf8 == bytes ? utf8 : ToUtf8(FromAnsi(bytes));
+}
+
 }  // namespace pelmo

@@ -58,6 +58,11 @@ Text ZeroPadInt(std::int64_t value, int width) {
     return PadLeftText(IntToStr(value), width, u'0');
 }
 
+Text ZeroPadAtLeast(std::int64_t value, int minDigits) {
+    const Text digits = DigitsOnly(IntToStr(value));
+    return (value < 0 ? u"-" : u"") + PadLeftText(digits, std::max(minDigits, static_cast<int>(digits.size())), u'0');
+}
+
 Text SpaceString(int count) {
     return Text(Size(count), u' ');
 }

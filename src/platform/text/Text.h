@@ -40,6 +40,9 @@ Text PadRightText(TextView text, int width, char16_t fill = u' ');
 Text ZeroPadText(TextView text, int width);  ///< Trims the text first.
 Text ZeroPadInt(std::int64_t value, int width);
 
+/// The sign, then the digits filled with zeros to `minDigits`. Nothing is cut.
+Text ZeroPadAtLeast(std::int64_t value, int minDigits);
+
 Text SpaceString(int count);
 Text DigitsOnly(TextView text);
 /// Upper-cases "a" to "z" only; accented letters stay as they are.

@@ -1,0 +1,140 @@
+#include "webservice/BoletoWSClass.h"
+
+#include "platform/files/Files.h"
+#include "platform/net/Protocol.h"
+#include "webservice/OrvoBoletoWS.h"
+#include "webservice/OrvoBoletoWSException.h"
+
+namespace pelmo {
+namespace {
+
+TOAuth MakeOAuth(TOrvoBoleto& boleto) {
+    const TOrvoCedenteWS& credentials = boleto.Cedente.CedenteWS;
+    return TOAuth(boleto.Configuracoes.WebService, credentials.ClientID, credentials.ClientSecret, credentials.Scope);
+}
+
+}  // namespace
+
+const Text& HostSetting(const Text& value, TextView name) {
+    RequireHost(value, u"Configuracoes.WebService." + name);
+    return value;
+}
+
+TBoletoWSClass::TBoletoWSClass(TBoletoWS& boletoWS) : OAuth(MakeOAuth(boletoWS.Boleto)), BoletoWS(boletoWS) {}
+
+Text TBoletoWSClass::GerarRemessa() {
+    throw EOrvoBoletoWSException::NotImplemented(ClassName(), u"Gerar Remessa");
+}
+
+bool TBoletoWSClass::Enviar() {
+    throw EOrvoBoletoWSException::NotImplemented(ClassName(), u"Enviar");
+}
+
+const TOrvoCedente& TBoletoWSClass::Cedente() const {
+    return BoletoWS.Boleto.Cedente;
+}
+
+TOrvoWebService& TBoletoWSClass::WebService() const {
+    return BoletoWS.Boleto.Configuracoes.WebService;
+}
+
+void TBoletoWSClass::RequireInclusao() const {
+    if (WebService().Operacao == tpInclui) return;
+    throw EOrvoBoletoWSException(u"TOrvoTituloOperação " + OperacaoToStr(WebService().Operacao) +
+                                 u" nao Implementado para este Banco");
+}
+
+Text TBoletoWSClass::GerarTokenAutenticacao(TextView url) {
+    OAuth.URL = url;
+    if (OAuth.GerarToken()) return OAuth.Token();
+    throw EOrvoBoletoWSException(ClassName() + u"Erro ao gerar token de Autenticação: " + OAuth.ErroComunicacao());
+}
+
+void TBoletoWSClass::ClearOutcome() {
+    BoletoWS.RetornoBanco()->CodRetorno = 0;
+    BoletoWS.RetornoBanco()->Msg.clear();
+}
+
+bool TBoletoWSClass::Executar(TextView request, const std::function<void(TOrvoSSL&)>& post) {
+    if (BoletoWS.Boleto.Configuracoes.Arquivos.LogRegistro) WriteAllBytes(BoletoWS.ObterNomeArquivo(), ToAnsi(request));
+
+    TOrvoSSL& ssl = WebService();
+    const auto noteOutcome = [&] {
+        BoletoWS.RetornoBanco()->CodRetorno = ssl.InternalErrorCode();
+        BoletoWS.RetornoBanco()->Msg = u"HTTP_Code=" + IntToStr(ssl.HTTPResultCode());
+    };
+    ssl.SSLHttpClass.Clear();
+    try {
+        post(ssl);
+    } catch (...) {
+        noteOutcome();
+        throw;
+    }
+    noteOutcome();
+
+    RetornoWS = ssl.SSLHttpClass.DataResp;
+    if (IsHttpSuccess(ssl.HTTPResultCode())) return true;
+    RetornoWS = ToUtf8(OAuth.WithoutSecrets(FromUtf8(EnsureUtf8(RetornoWS))));
+    return false;
+}
+
+Text TBoletoWSSOAP::GerarRemessa() {
+    Gerador.Clear();
+    DefinirRootElement();
+    if (!RootElement.empty()) Gerador.wGrupo(RootElement);
+    GerarHeader();
+    GerarDados();
+    if (!CloseRootElement.empty()) Gerador.wGrupo(u"/" + CloseRootElement);
+    fDadosMsg = Gerador.Xml();
+    return fDadosMsg;
+}
+
+Text TBoletoWSSOAP::Envelope(TextView header) const {
+    Text attributes = u"xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"";
+    if (const Text& domain = WebService().BancoBrasil.DominioNamespace; !domain.empty()) {
+        attributes += u" xmlns:sch=\"http://" + HostSetting(domain, u"BancoBrasil.DominioNamespace") +
+                      u"/schemas/bws_registro_cbr/Recursos/XSD/Schema.xsd\"";
+    }
+    return u"<soapenv:Envelope " + attributes + u">" + header + u"<soapenv:Body>" + fDadosMsg +
+           u"</soapenv:Body></soapenv:Envelope>";
+}
+
+bool TBoletoWSSOAP::Enviar() {
+    ClearOutcome();
+    DefinirURL();
+    DefinirEnvelopeSoap();
+    DefinirAuthorization();
+    return Executar(EnvelopeSoap, [&](TOrvoSSL& ssl) {
+        if (Authorization.empty()) {
+            ssl.Enviar(EnvelopeSoap, URL, SoapAction, u"text/xml");
+            return;
+        }
+        TOrvoSSLHttpClass& http = ssl.SSLHttpClass;
+        http.SoapAction = SoapAction;
+        http.AddHeaderLine(Authorization);
+        http.AddHeader(u"Content-Type", u"text/xml; charset=utf-8");
+        http.DataReq = ToAnsi(EnvelopeSoap);
+        ssl.HTTPMethod(u"POST", URL);
+    });
+}
+
+Text TBoletoWSREST::GerarRemessa() {
+    GerarHeader();
+    GerarDados();
+    return fDadosMsg;
+}
+
+bool TBoletoWSREST::Enviar() {
+    ClearOutcome();
+    DefinirURL();
+    return Executar(fDadosMsg, [&](TOrvoSSL& ssl) {
+        TOrvoSSLHttpClass& http = ssl.SSLHttpClass;
+        http.AddHeader(u"Accept", Accept);
+        for (const Text& line : {Authorization, KeyUser, Identificador}) http.AddHeaderLine(line);
+        http.AddHeader(u"Content-Type", ContentType);
+        http.DataReq = ToAnsi(fDadosMsg);
+        ssl.HTTPMethod(u"POST", URL);
+    });
+}
+
+}  // namespace pelmo

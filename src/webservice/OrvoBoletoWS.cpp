@@ -1,0 +1,100 @@
+#include "webservice/OrvoBoletoWS.h"
+
+#include <algorithm>
+
+#include "platform/files/Files.h"
+#include "webservice/clients/OrvoBoletoRet_BancoBrasil.h"
+#include "webservice/clients/OrvoBoletoRet_Caixa.h"
+#include "webservice/clients/OrvoBoletoRet_Itau.h"
+#include "webservice/clients/OrvoBoletoW_BancoBrasil.h"
+#include "webservice/clients/OrvoBoletoW_Caixa.h"
+#include "webservice/clients/OrvoBoletoW_Itau.h"
+
+namespace pelmo {
+namespace {
+
+/// Document numbers such as "123/1" are common, and must not name another directory.
+Text SafeInFileName(Text text) {
+    const auto unsafe = [](char16_t c) { return c < u' ' || TextView(u"\\/:*?\"<>|").find(c) != TextView::npos; };
+    std::ranges::replace_if(text, unsafe, u'_');
+    return text;
+}
+
+}  // namespace
+
+TBoletoWS::TBoletoWS(TOrvoBoleto& boleto) : Boleto(boleto) {
+    Clear();
+}
+
+void TBoletoWS::Clear() {
+    fBoletoWSClass = std::make_unique<TBoletoWSClass>(*this);
+}
+
+template <typename Builder, typename Reader>
+void TBoletoWS::Use() {
+    fBoletoWSClass = std::make_unique<Builder>(*this);
+    fRetornoBanco = std::make_unique<Reader>(Boleto);
+}
+
+void TBoletoWS::SetBanco(TOrvoTipoCobranca banco) {
+    if (banco == fBanco) return;
+    switch (banco) {
+        case cobBancoDoBrasil: Use<TBoletoW_BancoBrasil, TRetornoEnvio_BancoBrasil>(); break;
+        case cobCaixaEconomica: Use<TBoletoW_Caixa, TRetornoEnvio_Caixa>(); break;
+        case cobItau: Use<TBoletoW_Itau, TRetornoEnvio_Itau>(); break;
+        default: Use<TBoletoWSClass, TRetornoEnvioClass>();
+    }
+    fBanco = banco;
+}
+
+bool TBoletoWS::Enviar() {
+    SetBanco(Boleto.Banco.TipoCobranca());
+    if (Boleto.ListadeBoletos.IsEmpty()) return false;
+    Boleto.ListaRetornoWeb.Clear();
+    bool allSucceeded = true;
+    for (const TOrvoTitulo& titulo : Boleto.ListadeBoletos) allSucceeded &= EnviarTitulo(titulo);
+    return allSucceeded;
+}
+
+bool TBoletoWS::EnviarTitulo(const TOrvoTitulo& titulo) {
+    fBoletoWSClass->Titulos = &titulo;
+    fBoletoWSClass->GerarRemessa();
+    const bool succeeded = fBoletoWSClass->Enviar();
+    RetornoWS = fBoletoWSClass->RetornoWS;
+
+    // The record comes first: the bank has the title now, whether or not the file can be written.
+    fRetornoBanco->RetWS = RetornoWS;
+    fRetornoBanco->SucessResponse = succeeded;
+    fRetornoBanco->RetornoEnvio();
+    if (succeeded) WriteAllBytes(NomeArquivo(u"retorno_registro"), RetornoWS);
+    return succeeded;
+}
+
+Text TBoletoWS::GerarRemessa() {
+    SetBanco(Boleto.Banco.TipoCobranca());
+    if (!Boleto.ListadeBoletos.IsEmpty()) Boleto.ListaRetornoWeb.Clear();
+    Text names;
+    for (const TOrvoTitulo& titulo : Boleto.ListadeBoletos) {
+        fBoletoWSClass->Titulos = &titulo;
+        const Text message = fBoletoWSClass->GerarRemessa();
+        if (!Boleto.Configuracoes.Arquivos.LogRegistro) continue;
+        const Text name = ObterNomeArquivo();
+        WriteAllBytes(name, ToAnsi(message));
+        names += kLineBreak + name;
+    }
+    return names;
+}
+
+Text TBoletoWS::ObterNomeArquivo() const {
+    return NomeArquivo(u"registro_boleto");
+}
+
+Text TBoletoWS::NomeArquivo(TextView suffix) const {
+    const Text& setting = Boleto.Configuracoes.Arquivos.PathGravarRegistro;
+    const Text directory = setting.empty() ? os::HostDirectory() : IncludeTrailingSeparator(setting);
+    const TOrvoTitulo* titulo = Boleto.ListadeBoletos.IsEmpty() ? nullptr : fBoletoWSClass->Titulos;
+    const Text stem = titulo ? SafeInFileName(titulo->NumeroDocumento) : u"Rem" + FormatDateTime(u"ddmmyyhhnn", Now());
+    return directory + stem + u"-" + suffix + u".xml";
+}
+
+}  // namespace pelmo

@@ -1,0 +1,217 @@
+#include "webservice/clients/OrvoBoletoW_Caixa.h"
+
+#include "platform/Exception.h"
+#include "webservice/OrvoBoletoConversao.h"
+
+namespace pelmo {
+namespace {
+
+struct Servico {
+    TextView Path;
+    TextView Prefix;
+    TextView Namespace;
+};
+
+Servico ServicoOf(TOperacao operacao) {
+    if (operacao == tpConsulta) {
+        return {u"ConsultaCobrancaBancaria/Boleto", u"consultacobrancabancaria", u"consulta_cobranca_bancaria/boleto"};
+    }
+    return {u"ManutencaoCobrancaBancaria/Boleto/Externo", u"manutencaocobrancabancaria",
+            u"manutencao_cobranca_bancaria/boleto/externo"};
+}
+
+/// A write-off or a consultation names the title by its number alone.
+bool SendsWholeTitle(TOperacao operacao) {
+    return operacao == tpInclui || operacao == tpAltera;
+}
+
+/// "14" marks a registered title that the beneficiary prints.
+Text NossoNumero(const TOrvoTitulo& titulo) {
+    return u"14" + PadLeftText(titulo.NossoNumero(), 15, u'0');
+}
+
+void WriteValorOuPercentual(TGerador& xml, Currency value, bool percentage) {
+    xml.wCampo(percentage ? u"PERCENTUAL" : u"VALOR", value, percentage ? 4 : 2);
+}
+
+void WriteNome(TGerador& xml, TOrvoPessoa pessoa, TextView name) {
+    xml.wCampo(pessoa == pFisica ? u"NOME" : u"RAZAO_SOCIAL", name);
+}
+
+void WriteJuros(TGerador& xml, const TOrvoTitulo& titulo) {
+    xml.wGrupo(u"JUROS_MORA");
+    xml.wCampo(u"TIPO", CodigoJurosToStr(titulo.CodigoMoraJuros));
+    if (titulo.CodigoMoraJuros != cjIsento) {
+        xml.wCampo(u"DATA", titulo.DataMoraJuros);
+        WriteValorOuPercentual(xml, titulo.ValorMoraJuros, titulo.CodigoMoraJuros != cjValorDia);
+    }
+    xml.wGrupo(u"/JUROS_MORA");
+}
+
+void WritePosVencimento(TGerador& xml, const TOrvoTitulo& titulo) {
+    const bool protest = titulo.CodigoNegativacao == cnProtestarCorrido || titulo.CodigoNegativacao == cnProtestarUteis;
+    xml.wGrupo(u"POS_VENCIMENTO");
+    xml.wCampo(u"ACAO", protest ? u"PROTESTAR" : u"DEVOLVER");
+    xml.wCampo(u"NUMERO_DIAS", titulo.DiasDeProtesto(), 3);
+    xml.wGrupo(u"/POS_VENCIMENTO");
+}
+
+void WritePagador(TGerador& xml, const TOrvoSacado& sacado, bool inclusao) {
+    xml.wGrupo(u"PAGADOR");
+    if (inclusao) xml.wCampoCNPJCPF(sacado.CNPJCPF);
+    WriteNome(xml, sacado.Pessoa, sacado.NomeSacado);
+    xml.wGrupo(u"ENDERECO");
+    xml.wCampo(u"LOGRADOURO", sacado.Logradouro);
+    xml.wCampo(u"BAIRRO", sacado.Bairro);
+    xml.wCampo(u"CIDADE", sacado.Cidade);
+    xml.wCampo(u"UF", sacado.UF);
+    xml.wCampo(u"CEP", sacado.CEP);
+    xml.wGrupo(u"/ENDERECO");
+    xml.wGrupo(u"/PAGADOR");
+}
+
+void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
+    if (avalista.CNPJCPF.empty()) return;
+    xml.wGrupo(u"SACADOR_AVALISTA");
+    xml.wCampoCNPJCPF(avalista.CNPJCPF);
+    WriteNome(xml, avalista.Pessoa, avalista.NomeAvalista);
+    xml.wGrupo(u"/SACADOR_AVALISTA");
+}
+
+void WriteMulta(TGerador& xml, const TOrvoTitulo& titulo) {
+    if (!titulo.TemMulta() || !titulo.DataMulta.IsSet()) return;
+    xml.wGrupo(u"MULTA");
+    xml.wCampo(u"DATA", titulo.DataMulta);
+    WriteValorOuPercentual(xml, Currency::FromDouble(titulo.PercentualMulta), !titulo.MultaValorFixo);
+    xml.wGrupo(u"/MULTA");
+}
+
+void WriteDescontos(TGerador& xml, const TOrvoTitulo& titulo) {
+    const auto write = [&](TOrvoTipoDesconto tipo, TDateTime date, Currency value) {
+        xml.wGrupo(u"DESCONTO");
+        xml.wCampo(u"DATA", date);
+        WriteValorOuPercentual(xml, value,
+                               tipo == tdPercentualAteDataInformada ||
+                                   tipo == tdPercentualSobreValorNominalDiaCorrido ||
+                                   tipo == tdPercentualSobreValorNominalDiaUtil);
+        xml.wGrupo(u"/DESCONTO");
+    };
+    if (!titulo.ValorDesconto.IsPositive()) return;
+    xml.wGrupo(u"DESCONTOS");
+    write(titulo.TipoDesconto, titulo.DataDesconto, titulo.ValorDesconto);
+    if (titulo.ValorDesconto2.IsPositive()) write(titulo.TipoDesconto2, titulo.DataDesconto2, titulo.ValorDesconto2);
+    xml.wGrupo(u"/DESCONTOS");
+}
+
+void WriteMensagens(TGerador& xml, TextView group, const Lines& lines) {
+    xml.wGrupo(group);
+    xml.wGrupo(u"MENSAGENS");
+    for (const Text& line : lines) {
+        if (!Trim(line).empty()) xml.wCampo(u"MENSAGEM", line);
+    }
+    xml.wGrupo(u"/MENSAGENS");
+    xml.wGrupo(u"/" + group);
+}
+
+void WritePagamento(TGerador& xml, const TOrvoTitulo& titulo) {
+    xml.wGrupo(u"PAGAMENTO");
+    if (titulo.QtdePagamentoParcial != 0) xml.wCampo(u"QUANTIDADE_PERMITIDA", titulo.QtdePagamentoParcial);
+    xml.wCampo(u"TIPO", TipoPagamentoToStr(titulo.TipoPagamento));
+    if (titulo.ValorMinPagamento.IsPositive() || titulo.ValorMaxPagamento.IsPositive()) {
+        xml.wCampo(u"VALOR_MINIMO", titulo.ValorMinPagamento, 2);
+        xml.wCampo(u"VALOR_MAXIMO", titulo.ValorMaxPagamento, 2);
+    } else {
+        xml.wCampo(u"PERCENTUAL_MINIMO", titulo.PercentualMinPagamento, 4);
+        xml.wCampo(u"PERCENTUAL_MAXIMO", titulo.PercentualMaxPagamento, 4);
+    }
+    xml.wGrupo(u"/PAGAMENTO");
+}
+
+void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
+    xml.wGrupo(u"TITULO");
+    xml.wCampo(u"NOSSO_NUMERO", NossoNumero(titulo));
+    xml.wCampo(u"NUMERO_DOCUMENTO", titulo.NumeroDocumento);
+    xml.wCampo(u"DATA_VENCIMENTO", titulo.Vencimento());
+    xml.wCampo(u"VALOR", titulo.ValorDocumento(), 2);
+    xml.wCampo(u"TIPO_ESPECIE", titulo.EspecieDoc);
+    xml.wCampo(u"FLAG_ACEITE", AceiteTituloToStr(titulo.Aceite));
+    if (inclusao) xml.wCampo(u"DATA_EMISSAO", titulo.DataDocumento);
+    WriteJuros(xml, titulo);
+    xml.wCampo(u"VALOR_ABATIMENTO", titulo.ValorAbatimento, 2);
+    WritePosVencimento(xml, titulo);
+    if (inclusao) xml.wCampo(u"CODIGO_MOEDA", u"9");
+    WritePagador(xml, titulo.Sacado, inclusao);
+    WriteAvalista(xml, titulo.Sacado.SacadoAvalista);
+    WriteMulta(xml, titulo);
+    WriteDescontos(xml, titulo);
+    if (!titulo.ValorIOF.IsZero()) xml.wCampo(u"VALOR_IOF", titulo.ValorIOF, 2);
+    if (!Trim(titulo.NumeroDocumento).empty()) xml.wCampo(u"IDENTIFICACAO_EMPRESA", titulo.NumeroDocumento);
+    if (!titulo.Mensagem.empty()) WriteMensagens(xml, u"FICHA_COMPENSACAO", titulo.Mensagem);
+    if (!titulo.Instrucao1.empty()) {
+        WriteMensagens(xml, u"RECIBO_PAGADOR", {titulo.Instrucao1, titulo.Instrucao2, titulo.Instrucao3});
+    }
+    WritePagamento(xml, titulo);
+    xml.wGrupo(u"/TITULO");
+}
+
+}  // namespace
+
+void TBoletoW_Caixa::DefinirRootElement() {
+    const Servico servico = ServicoOf(WebService().Operacao);
+    const Text sibar =
+        u"http://" + HostSetting(WebService().Caixa.DominioNamespace, u"Caixa.DominioNamespace") + u"/sibar";
+    CloseRootElement = servico.Prefix + u":SERVICO_ENTRADA";
+    RootElement = CloseRootElement + u" xmlns:" + servico.Prefix + u"=\"" + sibar + u"/" + servico.Namespace +
+                  u"\" xmlns:sib=\"" + sibar + u"\"";
+}
+
+void TBoletoW_Caixa::GerarHeader() {
+    const Text& user = Cedente().CedenteWS.ClientID;
+    Gerador.wGrupo(u"sib:HEADER");
+    Gerador.wCampo(u"VERSAO", WebService().VersaoDF);
+    if (Titulos) Gerador.wCampo(u"AUTENTICACAO", CalcularAutenticacao());
+    Gerador.wCampo(u"USUARIO_SERVICO", user.empty() ? WebService().Caixa.UsuarioServico : user);
+    Gerador.wCampo(u"OPERACAO", OperacaoToStr(WebService().Operacao));
+    Gerador.wCampo(u"SISTEMA_ORIGEM", u"SIGCB");
+    Gerador.wCampo(u"UNIDADE", Cedente().Agencia());
+    Gerador.wCampo(u"DATA_HORA", Now(), u"yyyymmddhhnnss");
+    Gerador.wGrupo(u"/sib:HEADER");
+}
+
+Text TBoletoW_Caixa::CalcularAutenticacao() const {
+    const Text code = ZeroPadAtLeast(StrToInt(Cedente().CodigoCedente), 7);
+    const Text document = DigitsOnly(Cedente().CNPJCPF());
+    if (document.empty()) throw Exception(u"CNPJ/CPF do cedente não informado");
+
+    const bool whole = SendsWholeTitle(WebService().Operacao);
+    const Text dueDate = whole ? FormatDateTime(u"ddmmyyyy", Titulos->Vencimento()) : u"00000000";
+    const Text amount = ZeroPadAtLeast(whole ? std::abs(Titulos->ValorDocumento().Cents()) : 0, 15);
+    return TOrvoSSL::CalcHash(ToAnsi(code + NossoNumero(*Titulos) + dueDate + amount + ZeroPadText(document, 14)));
+}
+
+void TBoletoW_Caixa::GerarDados() {
+    if (!Titulos) return;
+    const TOperacao operacao = WebService().Operacao;
+    Gerador.wGrupo(u"DADOS");
+    Gerador.wGrupo(OperacaoToStr(operacao));
+    Gerador.wCampo(u"CODIGO_BENEFICIARIO", Cedente().CodigoCedente);
+    if (SendsWholeTitle(operacao)) {
+        WriteTitulo(Gerador, *Titulos, operacao == tpInclui);
+    } else {
+        Gerador.wCampo(u"NOSSO_NUMERO", NossoNumero(*Titulos));
+    }
+    Gerador.wGrupo(u"/" + OperacaoToStr(operacao));
+    Gerador.wGrupo(u"/DADOS");
+}
+
+void TBoletoW_Caixa::DefinirURL() {
+    const TOperacao operacao = WebService().Operacao;
+    URL = u"https://" + HostSetting(WebService().Caixa.Host, u"Caixa.Host") + u"/sibar/" + ServicoOf(operacao).Path;
+    SoapAction = OperacaoToStr(operacao);
+}
+
+void TBoletoW_Caixa::DefinirEnvelopeSoap() {
+    EnvelopeSoap = Envelope(u"");
+}
+
+}  // namespace pelmo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "webservice/BoletoWSClass.h"
+
+namespace pelmo {
+
+/// Includes, alters, writes off or consults titles at Caixa. There is no token: a digest of the title's key data, in
+/// the message's header, authenticates each request.
+class TBoletoW_Caixa : public TBoletoWSSOAP {
+public:
+    using TBoletoWSSOAP::TBoletoWSSOAP;
+
+private:
+    TextView ClassName() const override { return u"TBoletoW_Caixa"; }
+    void DefinirRootElement() override;
+    void GerarHeader() override;
+    void GerarDados() override;
+    void DefinirURL() override;
+    void DefinirEnvelopeSoap() override;
+
+    Text CalcularAutenticacao() const;
+};
+
+}  // namespace pelmo
