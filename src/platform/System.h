@@ -29,6 +29,8 @@ FormatSettings UserFormatSettings();
 TDateTime LocalTime();
 /// The directory of the running executable, with its trailing separator.
 Text HostDirectory();
+/// The absolute form of a path; the path itself when it has none.
+Text ExpandFileName(TextView path);
 /// A modal message box with an OK button.
 void ShowMessage(TextView message);
 

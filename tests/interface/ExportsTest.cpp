@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "PelmoBoleto.h"
+#include "interface/Names.h"
 #include "platform/files/Files.h"
 #include "support/Support.h"
 
@@ -295,21 +296,20 @@ TEST_F(Exports, AnyArgumentsGetAnAnswer) {
                                  "\r\n",  "%s%n", "31/12/9999",      "01/01/0001", "99999999999999999999999"};
     const BOL_Currency amounts[] = {0, -1, 150'5000, INT64_MIN, INT64_MAX};
     const int sizes[] = {0, 0, 0, -1, 1, 500, INT_MIN, INT_MAX};
-    const char* const banks[] = {"cobNenhum", "cobBradesco"};
     const int runTexts[] = {1, 2, 4, 5, 6, 7, 9, 10};  // all but the remittance's folder and name
 
     std::mt19937 random(1);
     const auto any = [&](const auto& values) { return values[random() % std::size(values)]; };
     const auto position = [&](int count) { return static_cast<int>(random() % count) + 1; };
     ShownBy([&] {
-        for (int round = 0; round < 500; ++round) {
+        for (int round = 0; round < 2000; ++round) {
             BOL_LimparBoletos();
-            for (const Text& answer :
-                 {Banco("cobNenhum"), Banco(any(banks), any(sizes)), Cedente({{position(22), any(texts)}}),
-                  Boleto({{6, round % 2 ? "CNAB240" : "CNAB400"}, {any(runTexts), any(texts)}}),
-                  NovoTitulo({{position(26), any(texts)}}, any(amounts)), Text(BOL_DadosTitulo(any(sizes))),
-                  Text(BOL_DadosUltimoTitulo()), Text(BOL_GerarRemessa(any(sizes))),
-                  Text(BOL_LerRetorno(any(texts)))}) {
+            for (const Text& answer : {Banco("cobNenhum"), Banco(ToAnsi(any(kTiposCobranca).text).c_str(), any(sizes)),
+                                       Cedente({{position(22), any(texts)}}),
+                                       Boleto({{6, round % 2 ? "CNAB240" : "CNAB400"}, {any(runTexts), any(texts)}}),
+                                       NovoTitulo({{position(26), any(texts)}}, any(amounts)),
+                                       Text(BOL_DadosTitulo(any(sizes))), Text(BOL_DadosUltimoTitulo()),
+                                       Text(BOL_GerarRemessa(any(sizes))), Text(BOL_LerRetorno(any(texts)))}) {
                 EXPECT_FALSE(answer.empty());
             }
         }

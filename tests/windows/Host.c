@@ -233,6 +233,14 @@ static void ReadReturn(void) {
     EXPECT(wcsstr(fields, REGIONAL(L"|17/03/2027|", L"|3/17/2027|")));
 }
 
+/* Remittances and returns often live on a server. */
+static void UseNetworkShare(void) {
+    EXPECT_OK(bol.Boleto("", "", "\\\\servidor\\banco\\2027\\remessas\\", "", "1", "", "0", "1.rem", "", "", 1));
+    IssueTitle();
+    EXPECT(DeleteFileW(L"\\\\servidor\\banco\\2027\\remessas\\1.rem"));
+    ExpectOpenError("\\\\servidor\\banco\\1.ret", L"\\\\servidor\\banco\\1.ret", ERROR_FILE_NOT_FOUND);
+}
+
 static void MeetErrors(void) {
     EXPECT_OK(bol.LimparBoletos());
     boxText[0] = 0;
@@ -259,6 +267,7 @@ int main(int argc, char** argv) {
     for (unsigned bytes = 0; bytes < 16; bytes += 4) CallMisaligned(IssueTitle, bytes);
     CheckRemittance();
     ReadReturn();
+    UseNetworkShare();
     MeetErrors();
     EXPECT(FloatingPointIsUntouched());
     EXPECT(strcmp(setlocale(LC_ALL, NULL), "German_Germany.1252") == 0);

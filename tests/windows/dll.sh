@@ -11,6 +11,7 @@ if grep 'DLL Name:' <<<"$headers" | grep -viE ": ($own)\.(dll|drv)$"; then
     exit 1
 fi
 
+mkdir -p "$WINEPREFIX/dosdevices/unc/servidor/banco"
 for locale in pt_BR en_US; do
     mkdir $locale
     (cd $locale && WINE_LOCALE=$locale wine_run 300 "$bin/windows_host.exe" $locale)

@@ -16,20 +16,13 @@ fs::path NativePath(TextView path) {
     return std::u8string(utf8.begin(), utf8.end());
 }
 
-Text ExpandFileName(TextView path) {
-    std::error_code error;
-    const fs::path full = fs::absolute(NativePath(path), error).lexically_normal();
-    const std::u8string utf8 = full.u8string();
-    return error ? Text(path) : FromUtf8(std::string(utf8.begin(), utf8.end()));
-}
-
 /// Runs a file operation; a failure raises `Cannot <verb> file "<full name>". <the system's reason>`.
 template <typename Operation>
 void Attempt(TextView verb, TextView path, Operation operation) {
     try {
         operation();
     } catch (const std::system_error& error) {
-        throw Exception(u"Cannot " + verb + u" file \"" + ExpandFileName(path) + u"\". " +
+        throw Exception(u"Cannot " + verb + u" file \"" + os::ExpandFileName(path) + u"\". " +
                         os::ErrorText(error.code().value()));
     }
 }

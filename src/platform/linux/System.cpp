@@ -66,6 +66,12 @@ Text HostDirectory() {
     return FromUtf8(std::filesystem::read_symlink("/proc/self/exe").remove_filename().native());
 }
 
+Text ExpandFileName(TextView path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(ToUtf8(path), error);
+    return error ? Text(path) : FromUtf8(full.lexically_normal().native());
+}
+
 void ShowMessage(TextView message) {
     std::fprintf(stderr, "%s\n", ToUtf8(ReplaceAll(message, kLineBreak, u" ")).c_str());
 }

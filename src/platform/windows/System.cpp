@@ -8,6 +8,8 @@
 namespace pelmo::os {
 namespace {
 
+constexpr DWORD kLongestPath = 32'768;
+
 // Windows' wide text is UTF-16 too, under another type.
 std::wstring ToWide(TextView text) {
     return {text.begin(), text.end()};
@@ -93,10 +95,16 @@ TDateTime LocalTime() {
 }
 
 Text HostDirectory() {
-    constexpr DWORD kLongestPath = 32'768;
     std::wstring program(kLongestPath, L'\0');
     program.resize(GetModuleFileNameW(nullptr, program.data(), kLongestPath));
     return FromWide(program.substr(0, program.rfind(L'\\') + 1));
+}
+
+// MinGW's <filesystem> would take \\server\share for a folder on the current drive.
+Text ExpandFileName(TextView path) {
+    std::wstring full(kLongestPath, L'\0');
+    const DWORD length = GetFullPathNameW(ToWide(path).c_str(), kLongestPath, full.data(), nullptr);
+    return length == 0 || length >= kLongestPath ? Text(path) : FromWide(full.substr(0, length));
 }
 
 void ShowMessage(TextView message) {
