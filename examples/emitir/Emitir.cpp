@@ -1,9 +1,10 @@
-// A host of the component: loads a run, prints each title's typed line and writes the remittance.
+// A host of the component: loads a run, prints each title's typed line and writes the remittance and the slips.
 
 #include <iostream>
 
 #include "model/OrvoBoleto.h"
-#include "model/OrvoBoletoFCClass.h"
+#include "platform/files/Files.h"
+#include "print/OrvoBoletoFCRelatorio.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -15,7 +16,7 @@ namespace {
 
 void Emitir(TextView run, TextView outDirectory) {
     TOrvoBoleto boleto;
-    TOrvoBoletoFCClass printer;
+    TOrvoBoletoFCRelatorio printer;
     boleto.SetOrvoBoletoFC(&printer);  // before the run, whose LAYOUTBOL is a setting of the printer
     boleto.LerArqIni(run);
 
@@ -27,6 +28,11 @@ void Emitir(TextView run, TextView outDirectory) {
     boleto.DirArqRemessa = outDirectory;
     const Text remessa = boleto.GerarRemessa(1);
     std::cout << "Remessa: " << ToUtf8(remessa) << '\n';
+
+    printer.MostrarProgresso = false;
+    printer.SetNomeArquivo(IncludeTrailingSeparator(outDirectory) + u"boletos.pdf");
+    boleto.GerarPDF();
+    std::cout << "Boletos: " << ToUtf8(printer.NomeArquivo()) << '\n';
 }
 
 int Run(const std::vector<Text>& arguments) {

@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache libgtest-dev libcairo2-dev libjpeg-dev libcurl4-openssl-dev
     libssl-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev fonts-liberation)
-TEST_PACKAGES=(poppler-utils zbar-tools openssl python3-aiosmtpd)
+TEST_PACKAGES=(poppler-utils zbar-tools chromium openssl python3-aiosmtpd)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -7,9 +7,9 @@
 #include <xmmintrin.h>
 #endif
 
-#include "model/OrvoBoletoFCClass.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
+#include "print/OrvoBoletoFCRelatorio.h"
 
 namespace pelmo {
 namespace {
@@ -45,7 +45,7 @@ private:
 TOrvoBoleto& ProcessComponent() {
     struct Linked {
         TOrvoBoleto boleto;
-        TOrvoBoletoFCClass printer;
+        TOrvoBoletoFCRelatorio printer;
 
         Linked() { boleto.SetOrvoBoletoFC(&printer); }
     };

@@ -5,6 +5,7 @@
 #include "model/OrvoBoleto.h"
 #include "platform/ScopedValue.h"
 #include "platform/files/Files.h"
+#include "platform/report/Picture.h"
 
 namespace pelmo {
 
@@ -42,6 +43,14 @@ void TOrvoBoletoFCClass::SetDirLogo(TextView value) {
 
 Text TOrvoBoletoFCClass::ArquivoLogo() const {
     return IncludeTrailingSeparator(DirLogo()) + ZeroPadInt(BoletoAssociado().Banco.Numero(), 3) + u".bmp";
+}
+
+void TOrvoBoletoFCClass::CarregaLogo(TPicture& PictureLogo, int NumeroBanco) const {
+    if (OnObterLogo) {
+        OnObterLogo(PictureLogo, NumeroBanco);
+    } else if (const Text file = ArquivoLogo(); FileExists(file)) {
+        PictureLogo.LoadFromFile(file);
+    }
 }
 
 Text TOrvoBoletoFCClass::MontarTituloRelatorio() const {

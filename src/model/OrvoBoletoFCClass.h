@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "model/Enumerations.h"
 #include "platform/text/Text.h"
@@ -8,6 +9,9 @@
 namespace pelmo {
 
 class TOrvoBoleto;
+class TPicture;
+
+using TOrvoBoletoFCOnObterLogo = std::function<void(TPicture& PictureLogo, int NumeroBanco)>;
 
 /// The base of printers: the print settings, the link to a component and the checks that every run starts with.
 class TOrvoBoletoFCClass {
@@ -27,7 +31,8 @@ public:
     Text TituloPreview;
     bool AlterarEscalaPadrao = false;
     int NovaEscala = 96;
-    int IndiceImprimirIndividual = -1;  ///< The one title to print; negative for all.
+    int IndiceImprimirIndividual = -1;     ///< The one title to print; negative for all.
+    TOrvoBoletoFCOnObterLogo OnObterLogo;  ///< Supplies the bank's logo in place of `ArquivoLogo`.
 
     TOrvoBoleto* OrvoBoleto() const { return fOrvoBoleto; }
     /// Links a component, which the caller owns. The link goes both ways and ends when either side is destroyed.
@@ -42,6 +47,8 @@ public:
     void SetDirLogo(TextView value);
     /// The chosen bank's logo, such as 237.bmp in `DirLogo`.
     Text ArquivoLogo() const;
+    /// Leaves the picture as it is when the bank has no logo file.
+    void CarregaLogo(TPicture& PictureLogo, int NumeroBanco) const;
 
     Text MontarTituloRelatorio() const;
     /// The name of one title's PDF: the base name, "_" and the digits of the title's document number.

@@ -261,7 +261,7 @@ TEST_F(Exports, TheHostMayNarrowTheNossoNumero) {
 
 TEST_F(Exports, OnlySomeFunctionsShowTheirError) {
     EXPECT_EQ(ShownBy([] { BOL_GerarRemessa(1); }), u"Lista de Boletos está vazia\n");
-    EXPECT_NE(ShownBy([] { BOL_Imprimir(); }), u"");
+    EXPECT_NE(ShownBy([] { BOL_Imprimir(); }), u"");  // without titles, so no viewer opens
     EXPECT_NE(ShownBy([] { BOL_LerRetorno(nullptr); }), u"");
     EXPECT_NE(ShownBy([&] { Boleto({{7, "maybe"}}); }), u"");
     EXPECT_EQ(ShownBy([] {

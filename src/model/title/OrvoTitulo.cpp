@@ -3,6 +3,8 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/ScopedValue.h"
+#include "platform/files/Files.h"
+#include "platform/report/Picture.h"
 
 namespace pelmo {
 namespace {
@@ -93,6 +95,10 @@ Currency TOrvoTitulo::MultaEmValor() const {
 void TOrvoTitulo::AdicionarMotivo(TextView codigo, Text descricao) {
     MotivoRejeicaoComando.emplace_back(codigo);
     DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+}
+
+void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {
+    if (FileExists(ArquivoLogoEmp)) PictureLogo.LoadFromFile(ArquivoLogoEmp);
 }
 
 Text TOrvoTitulo::Identificacao() const {

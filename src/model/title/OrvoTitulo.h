@@ -12,6 +12,7 @@ namespace pelmo {
 
 class TOrvoBoleto;
 class TOrvoTitulo;
+class TPicture;
 
 /// The command that a remittance sends for a title, or the event that a return file reports for it.
 class TOrvoOcorrencia {
@@ -171,6 +172,8 @@ public:
     Text Versao;
     Text TextoLivre;
 
+    /// Leaves the picture as it is when `ArquivoLogoEmp` names no file.
+    void CarregaLogoEmp(TPicture& PictureLogo) const;
     const Text& LinhaDigitada() const { return fLinhaDigitada; }
     /// Line `index` (from 0) of `Mensagem`; empty when there is no such line.
     TextView LinhaMensagem(std::size_t index) const { return index < Mensagem.size() ? Mensagem[index] : TextView{}; }

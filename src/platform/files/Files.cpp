@@ -62,6 +62,12 @@ bool FileExists(TextView path) {
     return fs::exists(status) && !fs::is_directory(status);
 }
 
+std::uint64_t FileSize(TextView path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(NativePath(path), error);
+    return error ? 0 : size;
+}
+
 bool DirectoryExists(TextView path) {
     std::error_code error;
     return fs::is_directory(NativePath(path), error);

@@ -18,6 +18,8 @@ Text ExtractFileName(TextView path);
 Text ChangeFileExt(TextView path, TextView extension);
 
 bool FileExists(TextView path);
+/// In bytes; 0 for what is not a regular file.
+std::uint64_t FileSize(TextView path);
 bool DirectoryExists(TextView path);
 /// Creates the directory with its missing parents and tells whether it exists now. Raises for an empty path.
 bool ForceDirectories(TextView path);

@@ -5,19 +5,12 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/windows/Wide.h"
+
 namespace pelmo::os {
 namespace {
 
 constexpr DWORD kLongestPath = 32'768;
-
-// Windows' wide text is UTF-16 too, under another type.
-std::wstring ToWide(TextView text) {
-    return {text.begin(), text.end()};
-}
-
-Text FromWide(std::wstring_view text) {
-    return {text.begin(), text.end()};
-}
 
 void Check(bool succeeded) {
     if (!succeeded) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
