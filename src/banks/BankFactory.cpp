@@ -1,6 +1,7 @@
 #include "model/OrvoBanco.h"
 
 #include "banks/bradesco/OrvoBancoBradesco.h"
+#include "banks/brasil/OrvoBancoBrasil.h"
 #include "banks/itau/OrvoBancoItau.h"
 
 namespace pelmo {
@@ -12,6 +13,8 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoBradesco>(owner);
 
             // Banco do Brasil's family
+        case cobBancoDoBrasil:
+            return std::make_unique<TOrvoBancoBrasil>(owner);
 
             // Caixa, Itaú and Citibank
         case cobItau:

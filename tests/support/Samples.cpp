@@ -14,6 +14,13 @@ const Sample kSamples[] = {
      .CodigoBarras = u"23793968700001234561234090000001234500678900"},
 
     // Banco do Brasil's family
+    {.Tipo = cobBancoDoBrasil,
+     .Name = "BancoDoBrasil",
+     .Writes = kBoth,
+     .Convenio = u"1234567",
+     .Modalidade = u"19",
+     .Carteira = u"17",
+     .CodigoBarras = u"00199968700001234560000001234567000001234517"},
 
     // Caixa, Itaú and Citibank
     {.Tipo = cobItau,

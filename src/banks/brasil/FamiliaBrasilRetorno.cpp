@@ -1,0 +1,134 @@
+#include "banks/brasil/FamiliaBrasil.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+
+void TOrvoFamiliaBrasil::AtribuirNossoNumero(TOrvoTitulo& titulo, TextView numero) const {
+    titulo.SetNossoNumero(numero);
+}
+
+// ---- CNAB 400
+
+void TOrvoFamiliaBrasil::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().DataArquivo = header.date(95, 100);
+    Boleto().NumeroArquivo = header.number(101, 107);
+
+    const TextView agencia = header.trimmed(27, 30);
+    const TextView conta = header.trimmed(32, 39);
+    ValidarDadosRetorno(agencia, conta);
+    AdotarCedente({.Nome = header.trimmed(47, 76),
+                   .Agencia = agencia,
+                   .AgenciaDigito = header.text(31, 31),
+                   .Conta = conta,
+                   .ContaDigito = header.text(40, 40)});
+}
+
+void TOrvoFamiliaBrasil::AdotarConvenio400(Line header, bool longo) {
+    const TextView codigo = longo ? header.text(150, 156) : header.text(41, 46);
+    if (SameNumber(codigo, u"0")) return;
+    // The agreement's length decides how titles are numbered, so the field's zero fill must not lengthen it.
+    AdotarCedente({.CodigoCedente = codigo, .Convenio = longo ? codigo : StripLeadingZeros(Trim(codigo))});
+}
+
+bool TOrvoFamiliaBrasil::EhDetalheRetorno400(Line linha) const {
+    return linha.at(1) == u'1' || (linha.at(1) == u'7' && ConvenioLongo());
+}
+
+void TOrvoFamiliaBrasil::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    ConvenioLongo() ? LerRetorno400Registro7(linha, titulo) : LerRetorno400Registro1(linha, titulo);
+}
+
+void TOrvoFamiliaBrasil::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo) {
+    titulo.SeuNumero = linha.text(38, 62);
+    LerOcorrencia400(titulo, IntToStr(linha.number(109, 110)));
+    LerDocumento400(linha, titulo);
+    AtribuirNossoNumero(titulo, NossoNumeroRegistro1(linha, titulo));
+    if (TemMotivo400(linha)) LerMotivoRegistro1(linha, titulo);
+}
+
+void TOrvoFamiliaBrasil::LerRetorno400Registro7(Line linha, TOrvoTitulo& titulo) {
+    titulo.SeuNumero = linha.text(39, 63);
+    LerOcorrencia400(titulo, linha.text(109, 110));
+    LerDocumento400(linha, titulo);
+    AtribuirNossoNumero(titulo, linha.text(71, 80));
+    if (TemMotivo400(linha)) AdicionarMotivo(titulo, linha.reason(87));
+}
+
+TextView TOrvoFamiliaBrasil::NossoNumeroRegistro1(Line linha, const TOrvoTitulo&) const {
+    return linha.text(63, 73);
+}
+
+void TOrvoFamiliaBrasil::LerDocumento400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SetCarteira(linha.text(107, 108));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    titulo.DataCredito = linha.date(176, 181);
+    titulo.ValorDespesaCobranca = linha.cents(182, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerValores400(linha, titulo);
+}
+
+void TOrvoFamiliaBrasil::LerOcorrencia400(TOrvoTitulo& titulo, TextView codigo) const {
+    const int ocorrencia = TextToIntDef(codigo, 0);
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+    if ((ocorrencia >= 5 && ocorrencia <= 8) || ocorrencia == 15 || ocorrencia == 46) {
+        titulo.CodigoLiquidacao = codigo;
+        titulo.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(titulo.OcorrenciaOriginal.Tipo);
+    }
+}
+
+bool TOrvoFamiliaBrasil::TemMotivo400(Line linha) {
+    const int ocorrencia = linha.number(109, 110);
+    return ocorrencia >= 2 && ocorrencia <= 10;
+}
+
+void TOrvoFamiliaBrasil::LerMotivoRegistro1(Line linha, TOrvoTitulo& titulo) const {
+    const TextView codigo = linha.reason(81);
+    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, StrToInt(codigo)));
+}
+
+// ---- CNAB 240
+
+void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    if (!Boleto().LeCedenteRetorno && header.document(19, 32, pessoa) != DigitsOnly(Cedente().CNPJCPF())) {
+        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+    }
+    TOrvoBancoClass::LerHeaderRetorno240(arquivo);
+    AdotarCedente({.Convenio = Trim(StripLeadingZeros(header.text(33, 52)))});
+    Cedente().TipoInscricao = pessoa;
+}
+
+void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    titulo.SetCarteira(linha.text(58, 58));
+    AtribuirNossoNumero(titulo, LerNossoNumeroSegmentoT(linha));
+    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.SeuNumero = linha.text(106, 130);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerMotivosSegmentoT(linha, titulo);
+}
+
+TextView TOrvoFamiliaBrasil::LerNossoNumeroSegmentoT(Line linha) const {
+    return linha.text(38, 57);
+}
+
+void TOrvoFamiliaBrasil::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    for (int coluna = 214; coluna <= 222; coluna += 2) {
+        const TextView codigo = linha.text(coluna, coluna + 1);
+        if (Trim(codigo).empty()) continue;
+        titulo.AdicionarMotivo(codigo,
+                               CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, NumeroDoMotivo240(codigo)));
+    }
+}
+
+int TOrvoFamiliaBrasil::NumeroDoMotivo240(TextView codigo) const {
+    return TextToIntDef(codigo, 0);
+}
+
+}  // namespace pelmo
