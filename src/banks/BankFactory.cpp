@@ -2,7 +2,14 @@
 
 #include "banks/bradesco/OrvoBancoBradesco.h"
 #include "banks/brasil/OrvoBancoBrasil.h"
+#include "banks/citibank/OrvoBancoCitiBank.h"
 #include "banks/itau/OrvoBancoItau.h"
+#include "banks/pine/OrvoBancoDaycoval.h"
+#include "banks/pine/OrvoBancoPine.h"
+#include "banks/pine/OrvoBancoPineBradesco.h"
+#include "banks/unicred/OrvoBancoUnicredES.h"
+#include "banks/unicred/OrvoBancoUnicredRS.h"
+#include "banks/unicred/OrvoBancoUnicredSC.h"
 
 namespace pelmo {
 
@@ -17,6 +24,7 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoBrasil>(owner);
 
             // Caixa, Itaú and Citibank
+        case cobCitiBank: return std::make_unique<TOrvoBancoCitiBank>(owner);
         case cobItau:
             return std::make_unique<TOrvoBancoItau>(owner);
 
@@ -27,6 +35,12 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             // Santander, ABC Brasil and Safra
 
             // Unicred, Pine and Daycoval
+        case cobUnicredRS: return std::make_unique<TOrvoBancoUnicredRS>(owner);
+        case cobUnicredES: return std::make_unique<TOrvoBancoUnicredES>(owner);
+        case cobUnicredSC: return std::make_unique<TOrvoBancoUnicredSC>(owner);
+        case cobBancoPine: return std::make_unique<TOrvoBancoPine>(owner);
+        case cobBancoPineBradesco: return std::make_unique<TOrvoBancoPineBradesco>(owner);
+        case cobDaycoval: return std::make_unique<TOrvoBancoDaycoval>(owner);
 
         default:
             if (tipo == cobNenhum || tipo > cobUnicredSC) return std::make_unique<TOrvoBancoClass>(owner);

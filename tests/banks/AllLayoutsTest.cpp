@@ -142,6 +142,7 @@ TEST_P(EveryLayout, AnUnsetDateIsNeverWrittenAsADay) {
 
 TEST_P(EveryLayout, AFixedFineIsNotSentAsAPercentage) {
     TOrvoTitulo& titulo = AddTitle();
+    titulo.CodigoMulta = cmPercentual;
     for (const auto layout : Written()) {
         const auto fileWith = [&](double fine, bool fixed) {
             titulo.PercentualMulta = fine;

@@ -11,6 +11,8 @@ namespace pelmo {
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta);
 /// The digit of a modulo 11 sum, with "P" for remainder 1.
 Text DigitoBradesco(const DigitoCalculado& calculo);
+/// The remittance command of a code: that of CNAB 400, whichever layout is written.
+TOrvoTipoOcorrencia TipoRemessaBradesco(int codigo);
 /// The reasons of return events.
 std::span<const MotivosDaOcorrencia> MotivosBradesco();
 

@@ -118,6 +118,10 @@ constexpr Ocorrencia kRemessa240[] = {
 
 }  // namespace
 
+TOrvoTipoOcorrencia TipoRemessaBradesco(int codigo) {
+    return TabelaOcorrencias{kRemessa400}.TipoOu(codigo, toRemessaRegistrar);
+}
+
 TabelaOcorrencias TOrvoBancoBradesco::OcorrenciasRetorno() const {
     return EhCnab240() ? TabelaOcorrencias{kRetorno240, kRetornoComum} : TabelaOcorrencias{kRetorno400, kRetornoComum};
 }
@@ -127,8 +131,7 @@ TabelaOcorrencias TOrvoBancoBradesco::OcorrenciasRemessa() const {
 }
 
 TOrvoTipoOcorrencia TOrvoBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
-    // A command's code is read by the CNAB 400 table, whichever layout is written.
-    return TabelaOcorrencias{kRemessa400}.TipoOu(CodOcorrencia, toRemessaRegistrar);
+    return TipoRemessaBradesco(CodOcorrencia);
 }
 
 Text TOrvoBancoBradesco::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {

@@ -4,6 +4,10 @@
 
 namespace pelmo {
 
+TextView CodigoPessoa240(TOrvoPessoa pessoa) {
+    return pessoa == pFisica ? u"1" : pessoa == pJuridica ? u"2" : u"9";
+}
+
 void EscreverContaP(Record240& p, const TOrvoCedente& cedente) {
     p.digits(18, 22, cedente.Agencia());
     p.zeroFilled(23, 23, cedente.AgenciaDigito);

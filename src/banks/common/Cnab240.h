@@ -8,6 +8,9 @@
 
 namespace pelmo {
 
+/// "1" for a natural person, "2" for a company, "9" for any other kind.
+TextView CodigoPessoa240(TOrvoPessoa pessoa);
+
 /// Segment P, 18-36: agency and account with their digits.
 void EscreverContaP(Record240& p, const TOrvoCedente& cedente);
 /// Segment P, 63-100 and 110-117: document number, due date, face value and date of issue.

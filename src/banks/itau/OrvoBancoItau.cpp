@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "banks/itau/FamiliaItau.h"
+
 namespace pelmo {
 
 TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
@@ -19,11 +21,8 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 }
 
 Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    // These wallets leave agency and account out of the digit.
-    static constexpr TextView kSemConta[] = {u"104", u"105", u"112", u"113", u"116", u"117", u"119", u"126", u"131",
-                                             u"134", u"135", u"136", u"145", u"147", u"150", u"166", u"168", u"212"};
     Text numero = titulo.Carteira() + PadLeftText(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
-    if (std::ranges::count(kSemConta, titulo.Carteira()) > 0) return numero;
+    if (DigitoSoDaCarteira(titulo.Carteira())) return numero;
     return Cedente().Agencia() + Cedente().Conta() + numero;
 }
 

@@ -33,11 +33,7 @@ void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& ceden
 }  // namespace
 
 Text TOrvoBancoItau::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    switch (titulo.Sacado.Pessoa) {
-        case pFisica: return u"1";
-        case pJuridica: return u"2";
-        default: return u"9";
-    }
+    return Text(CodigoPessoa240(titulo.Sacado.Pessoa));
 }
 
 Text TOrvoBancoItau::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {

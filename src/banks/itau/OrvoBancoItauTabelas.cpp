@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "banks/itau/FamiliaItau.h"
 #include "banks/itau/OrvoBancoItau.h"
 
 namespace pelmo {
@@ -259,6 +262,16 @@ constexpr Canal kCanais[] = {
 
 }  // namespace
 
+TOrvoTipoOcorrencia TipoRemessaItau(int codigo) {
+    return TabelaOcorrencias{kRemessa400}.TipoOu(codigo, toRemessaRegistrar);
+}
+
+bool DigitoSoDaCarteira(TextView carteira) {
+    static constexpr TextView kCarteiras[] = {u"104", u"105", u"112", u"113", u"116", u"117", u"119", u"126", u"131",
+                                              u"134", u"135", u"136", u"145", u"147", u"150", u"166", u"168", u"212"};
+    return std::ranges::count(kCarteiras, carteira) > 0;
+}
+
 TabelaOcorrencias TOrvoBancoItau::OcorrenciasRetorno() const {
     return EhCnab240() ? TabelaOcorrencias{kRetorno240, kRetornoComum} : TabelaOcorrencias{kRetorno400, kRetornoComum};
 }
@@ -268,7 +281,7 @@ TabelaOcorrencias TOrvoBancoItau::OcorrenciasRemessa() const {
 }
 
 TOrvoTipoOcorrencia TOrvoBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
-    return TabelaOcorrencias{kRemessa400}.TipoOu(CodOcorrencia, toRemessaRegistrar);
+    return TipoRemessaItau(CodOcorrencia);
 }
 
 Text TOrvoBancoItau::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
@@ -282,10 +295,7 @@ Text TOrvoBancoItau::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 }
 
 TextView TOrvoBancoItau::CodigoToEspecieDoc(int codigo) {
-    for (const Especie& especie : kEspeciesItau400) {
-        if (StrToInt(especie.Codigo) == codigo) return especie.Sigla;
-    }
-    return codigo == 0 ? u"99" : u"DV";
+    return BuscarSigla(kEspeciesItau400, codigo).value_or(codigo == 0 ? u"99" : u"DV");
 }
 
 Text TOrvoBancoItau::CodigoLiquidacao_Descricao(TextView CodLiquidacao) {

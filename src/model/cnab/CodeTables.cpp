@@ -76,6 +76,13 @@ Text DoisDigitos(int codigo) {
     return codigo >= 0 && codigo < 10 ? ZeroPadInt(codigo, 2) : IntToStr(codigo);
 }
 
+std::optional<TextView> BuscarSigla(std::span<const Especie> especies, int codigo) {
+    for (const Especie& especie : especies) {
+        if (TryTextToInt(especie.Codigo) == codigo) return especie.Sigla;
+    }
+    return std::nullopt;
+}
+
 std::optional<TextView> BuscarEspecie(std::span<const Especie> especies, TextView sigla) {
     for (const Especie& especie : especies) {
         if (especie.Sigla == sigla) return especie.Codigo;

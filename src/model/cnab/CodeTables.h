@@ -72,6 +72,7 @@ struct Especie {
 
 /// Compares the abbreviation exactly.
 std::optional<TextView> BuscarEspecie(std::span<const Especie> especies, TextView sigla);
+std::optional<TextView> BuscarSigla(std::span<const Especie> especies, int codigo);
 
 /// FEBRABAN's species of CNAB 240. Some banks know only the first 22, up to "PC".
 inline constexpr Especie kEspecies240[] = {

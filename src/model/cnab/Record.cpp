@@ -62,6 +62,12 @@ Text FitCount(std::int64_t value, int width, TextView field) {
     return text;
 }
 
+Text FitDigits(TextView value, int width, TextView field) {
+    Text text = PadLeftText(RightText(value, width), width, u'0');
+    if (std::ssize(StripLeadingZeros(value)) > width) RaiseDoesNotFit(field, value, text);
+    return text;
+}
+
 Columns Record::Field(int first, int last) {
     if (first < 1 || last < first || last > std::ssize(columns_)) throw std::logic_error("columns outside the record");
     return {columns_.data() + first - 1, columns_.data() + last};

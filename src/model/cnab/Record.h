@@ -21,6 +21,8 @@ public:
 // An amount or a count zero-filled to `width`, for a field built from pieces. One that does not fit raises.
 Text FitCents(Currency value, int width, TextView field);
 Text FitCount(std::int64_t value, int width, TextView field);
+/// The same for a number held as text, such as a nosso número: only its leading zeros may be dropped.
+Text FitDigits(TextView value, int width, TextView field);
 
 /// One record of a remittance file: a fixed row of spaces whose fields are written by their columns, 1-based and
 /// inclusive as in the banks' manuals. Every writer fills its whole field, so a later one replaces an earlier one.

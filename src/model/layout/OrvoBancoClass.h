@@ -206,6 +206,10 @@ protected:
     void GuardarCedente(const CedenteDoArquivo& dados);
     /// The same, but only under `LeCedenteRetorno`.
     void AdotarCedente(const CedenteDoArquivo& dados);
+    /// Checks the agency and the account of a CNAB 400 detail, or adopts them with the document in its columns 2-17.
+    void LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito);
+    /// Checks the beneficiary's zero-filled code in these columns of a CNAB 400 header, or adopts it with the name.
+    void LerEmpresaRetorno400(Line header, int first, int last);
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
     /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,

@@ -108,24 +108,30 @@ void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
     // Only the details carry the account and the document; a day without movement has none.
     if (const auto detalhe = arquivo.FirstDetail()) {
         const int fimConta = 29 + TamanhoContaRetorno();
-        const TextView agencia = detalhe->trimmed(26, 25 + fpTamanhoAgencia);
-        const TextView conta = detalhe->trimmed(30, fimConta);
-        ValidarDadosRetorno(agencia, conta);
-
-        const int inscricao = detalhe->number(2, 3);
-        const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        const bool valido = (pessoa == pFisica ? ValidarCPF(documento) : ValidarCNPJ(documento)).empty();
-        Cedente().TipoInscricao = pessoa;
-        AdotarCedente({.CNPJCPF = valido ? documento : TextView{},
-                       .Agencia = agencia,
-                       .AgenciaDigito = u"0",
-                       .Conta = conta,
-                       .ContaDigito = detalhe->text(fimConta + 1, fimConta + 1)});
+        LerCedenteDoDetalhe400(*detalhe, detalhe->trimmed(26, 25 + fpTamanhoAgencia), detalhe->trimmed(30, fimConta),
+                               detalhe->text(fimConta + 1, fimConta + 1));
     }
+    LerEmpresaRetorno400(header, 27, 46);
+}
 
-    const TextView empresa = header.trimmed(27, 46);
-    if (!boleto.LeCedenteRetorno && empresa != PadLeftText(Cedente().CodigoCedente, 20, u'0')) {
+void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito) {
+    ValidarDadosRetorno(agencia, conta);
+
+    const int inscricao = detalhe.number(2, 3);
+    const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
+    const Text documento = detalhe.document(4, 17, pessoa);
+    const bool valido = (pessoa == pFisica ? ValidarCPF(documento) : ValidarCNPJ(documento)).empty();
+    Cedente().TipoInscricao = pessoa;
+    AdotarCedente({.CNPJCPF = valido ? documento : TextView{},
+                   .Agencia = agencia,
+                   .AgenciaDigito = u"0",
+                   .Conta = conta,
+                   .ContaDigito = contaDigito});
+}
+
+void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last) {
+    const TextView empresa = header.trimmed(first, last);
+    if (!Boleto().LeCedenteRetorno && empresa != PadLeftText(Cedente().CodigoCedente, last - first + 1, u'0')) {
         throw Exception(u"Código da Empresa do arquivo inválido");
     }
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});

@@ -1,0 +1,110 @@
+#include "banks/unicred/OrvoBancoUnicredES.h"
+
+#include "model/OrvoBoleto.h"
+#include "platform/ScopedValue.h"
+
+namespace pelmo {
+
+TOrvoBancoUnicredES::TOrvoBancoUnicredES(TOrvoBanco& owner) : TOrvoBancoUnicredRS(owner) {
+    fpNumero = 136;
+    fpDigito = 8;
+    fpNome = u"UNICRED DO BRASIL";
+    fpTamanhoConta = 10;
+    fpTamanhoCarteira = 2;
+    fpModuloMultiplicadorFinal = 9;
+    fpCodParametroMovimento = u"000";
+    fpCodigosMoraAceitos = u"125";
+    fpLayoutVersaoArquivo = 85;
+    fpLayoutVersaoLote = 44;
+}
+
+Text TOrvoBancoUnicredES::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+// ---- CNAB 400
+
+Text TOrvoBancoUnicredES::CodigoJuros400(const TOrvoTitulo& titulo) const {
+    if (titulo.ValorMoraJuros.IsZero()) return u"5";
+    return titulo.CodigoMoraJuros == cjValorMensal ? u"3" : MontarCodigoMoraJuros(titulo);
+}
+
+Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
+    const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
+    const bool protesta = titulo.DataProtesto().IsSet() && titulo.DiasDeProtesto() > 0;
+    const bool abate = titulo.OcorrenciaOriginal.Tipo == toRemessaConcederAbatimento;
+
+    Record400 detail = NovoDetalhe400(titulo);
+    detail.zeros(25, 37);
+    detail.text(94, 94, titulo.TemMulta() ? MontarCodigoMulta(titulo) : u"3");
+    detail.percent(95, 104, titulo.PercentualMulta, u"PercentualMulta");
+    detail.text(105, 105, CodigoJuros400(titulo));
+    detail.text(106, 106, u"N");
+    detail.text(111, 120, titulo.SeuNumero);
+    detail.text(150, 150, MontarCodigoDesconto(titulo));
+    detail.zeros(157, 157);
+    detail.text(158, 158, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
+    detail.count(159, 160, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
+    detail.cents(180, 192, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
+    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito);
+    detail.zeros(204, 205);
+    detail.cents(206, 218, abate ? titulo.ValorAbatimento : 0_brl, u"ValorAbatimento");
+    detail.upperCase();
+    return detail;
+}
+
+// ---- CNAB 240
+
+Record240 TOrvoBancoUnicredES::MontarHeaderArquivo240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoUnicredRS::MontarHeaderArquivo240(NumeroRemessa);
+    header.zeroFilled(59, 72, Trim(Cedente().CodigoCedente));  // never the account, even without a code
+    return header;
+}
+
+Record240 TOrvoBancoUnicredES::MontarHeaderLote240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoUnicredRS::MontarHeaderLote240(NumeroRemessa);
+    header.zeroFilled(60, 72, Cedente().Conta());
+    header.text(73, 73, MontarCampoContaDigito());
+    header.zeros(208, 209);
+    return header;
+}
+
+Record240 TOrvoBancoUnicredES::SegmentoP(const TOrvoTitulo& titulo) {
+    Record240 p = TOrvoBancoUnicredRS::SegmentoP(titulo);
+    if (MontarCodigoMoraJuros(titulo) == u"5") p.zeros(127, 141);  // exempt from interest
+    return p;
+}
+
+// ---- The CNAB 400 return
+
+void TOrvoBancoUnicredES::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().NumeroArquivo = header.number(101, 107);
+    if (header.number(95, 100) > 0) Boleto().DataArquivo = header.date(95, 100);
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        LerCedenteDoDetalhe400(*detalhe, detalhe->trimmed(18, 21), detalhe->trimmed(23, 30), detalhe->text(31, 31));
+    }
+    LerEmpresaRetorno400(header, 108, 121);
+}
+
+void TOrvoBancoUnicredES::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 17);
+    titulo.SetNossoNumero(linha.text(46, 62));
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    titulo.Liquidacao.Banco = linha.number(166, 168, -1);
+    titulo.Liquidacao.Agencia = linha.text(169, 172);
+    titulo.DataCredito = linha.date(176, 181);
+    titulo.ValorDespesaCobranca = linha.cents(182, 188);
+    titulo.ValorAbatimento = linha.cents(228, 240);
+    titulo.ValorDesconto = linha.cents(241, 253);
+    titulo.ValorPago = linha.cents(254, 266);
+    titulo.ValorMoraJuros = linha.cents(267, 279);
+    titulo.SeuNumero = linha.text(280, 305);
+    titulo.ValorRecebido = linha.cents(306, 318);
+}
+
+}  // namespace pelmo
