@@ -2,6 +2,8 @@
 
 #include "banks/bradesco/OrvoBancoBradesco.h"
 #include "banks/brasil/OrvoBancoBrasil.h"
+#include "banks/caixa/OrvoBancoCaixa.h"
+#include "banks/caixa/OrvoBancoCaixaSICOB.h"
 #include "banks/citibank/OrvoBancoCitiBank.h"
 #include "banks/itau/OrvoBancoItau.h"
 #include "banks/pine/OrvoBancoDaycoval.h"
@@ -24,6 +26,8 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoBrasil>(owner);
 
             // Caixa, Itaú and Citibank
+        case cobCaixaEconomica: return std::make_unique<TOrvoCaixaEconomica>(owner);
+        case cobCaixaSicob: return std::make_unique<TOrvoCaixaEconomicaSICOB>(owner);
         case cobCitiBank: return std::make_unique<TOrvoBancoCitiBank>(owner);
         case cobItau:
             return std::make_unique<TOrvoBancoItau>(owner);

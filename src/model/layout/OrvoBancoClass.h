@@ -195,6 +195,8 @@ protected:
     virtual void LerSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerSegmentoU(Line linha, TOrvoTitulo& titulo);
+    /// Any other segment that follows a title's T.
+    virtual void LerOutroSegmento(Line, TOrvoTitulo&) {}
 
     virtual Text ExtrairNossoNumeroRetorno(Line linha) const;
     virtual int PosicaoNossoNumeroRetorno() const;
@@ -202,6 +204,8 @@ protected:
     virtual int PosicaoCarteiraRetorno() const;
     virtual int TamanhoContaRetorno() const;
 
+    /// Raises: the file is no return of this bank.
+    [[noreturn]] void RecusarRetorno() const;
     /// The beneficiary takes what the file carries.
     void GuardarCedente(const CedenteDoArquivo& dados);
     /// The same, but only under `LeCedenteRetorno`.

@@ -8,7 +8,11 @@ namespace pelmo {
 // ---- The bank and the beneficiary
 
 void TOrvoBancoClass::ConferirBancoRetorno(int numero) const {
-    if (numero != fpNumero) throw Exception(Boleto().NomeArqRetorno + u"não é um arquivo de retorno do " + fpNome);
+    if (numero != fpNumero) RecusarRetorno();
+}
+
+void TOrvoBancoClass::RecusarRetorno() const {
+    throw Exception(Boleto().NomeArqRetorno + u"não é um arquivo de retorno do " + fpNome);
 }
 
 bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF,
@@ -204,6 +208,8 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
             LerSegmentoT(linha, *titulo);
         } else if (linha.at(14) == u'U' && titulo != nullptr) {
             LerSegmentoU(linha, *titulo);
+        } else if (titulo != nullptr) {
+            LerOutroSegmento(linha, *titulo);
         }
     }
 }

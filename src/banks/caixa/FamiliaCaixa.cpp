@@ -1,0 +1,154 @@
+#include "banks/caixa/FamiliaCaixa.h"
+
+#include "banks/common/Cnab240.h"
+#include "banks/common/Cnab400.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+
+TFamiliaCaixa::TFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria) : TOrvoBancoClass(owner) {
+    fpNumero = 104;
+    fpDigito = 0;
+    fpNome = u"Caixa Economica Federal";
+    fpTamanhoAgencia = 5;
+    fpOrientacoesBanco = {
+        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n" +
+        ouvidoria};
+}
+
+Text TFamiliaCaixa::LocalPagamentoPadrao() const {
+    return u"Preferencialmente nas Casas Lotéricas até o valor limite";
+}
+
+// ---- CNAB 400
+
+Record TFamiliaCaixa::MontarHeader400(int NumeroRemessa) const {
+    Record400 header = NovoHeader400();
+    header.text(80, 94, u"C ECON FEDERAL");
+    header.number(390, 394, NumeroRemessa);
+    header.upperCase();
+    return header;
+}
+
+Record400 TFamiliaCaixa::NovoRegistro400(TextView tipo) const {
+    Record400 record;
+    record.text(1, 1, tipo);
+    record.zeroFilled(2, 3, TipoInscricaoToCodigo());
+    record.digits(4, 17, Cedente().CNPJCPF());
+    return record;
+}
+
+void TFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const {
+    const TOrvoSacado& sacado = titulo.Sacado;
+    EscreverDocumento400(detail, titulo);
+    detail.number(140, 142, fpNumero);
+    detail.zeros(143, 147);  // collecting agency
+    detail.text(150, 150, AceiteToCodigo(titulo));
+    detail.zeroFilled(157, 158, titulo.Instrucao1);
+    detail.zeroFilled(159, 160, titulo.Instrucao2);
+    EscreverValores400(detail, titulo);
+    detail.date(174, 179, MontarDataDesconto(titulo));
+    if (titulo.ValorDesconto.IsPositive() && titulo.DataDesconto <= EncodeDate(2000, 1, 1)) {
+        detail.text(174, 179, u"777777");  // a discount without a date
+    }
+    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : u"02");
+    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.text(235, 274, sacado.NomeSacado);
+    detail.text(275, 314, Trim(sacado.Logradouro) + u", " + Trim(sacado.Numero) + u" " + Trim(sacado.Complemento));
+    detail.text(315, 326, sacado.Bairro);
+    detail.digits(327, 334, sacado.CEP);
+    detail.text(335, 349, Trim(sacado.Cidade));
+    detail.text(350, 351, sacado.UF);
+    detail.cents(358, 367, titulo.MultaEmValor(), u"PercentualMulta");
+    detail.zeros(390, 391);
+    detail.text(394, 394, u"1");
+}
+
+// ---- CNAB 240
+
+Record240 TFamiliaCaixa::MontarHeaderArquivo240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
+    header.text(103, 132, UpperCase(fpNome));
+    header.zeros(167, 171);  // recording density
+    return header;
+}
+
+Text TFamiliaCaixa::MontarUsoReservadoHeader240() const {
+    return SpaceString(20) + (Boleto().Homologacao ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO");
+}
+
+Record240 TFamiliaCaixa::MontarHeaderLote240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
+    header.zeros(12, 13);
+    header.digits(54, 58, Cedente().Agencia());
+    return header;
+}
+
+void TFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const {
+    p.digits(18, 22, Cedente().Agencia());
+    p.text(23, 23, MontarCampoAgenciaDigito());
+    p.text(58, 60, u"112");  // simple collection, registered, book-entry
+    EscreverDocumentoP(p, titulo);
+    p.blank(74, 77);    // the document number has eleven columns here
+    p.zeros(101, 106);  // collecting agency
+    p.text(109, 109, AceiteToCodigo(titulo));
+    p.date(143, 150, MontarDataDesconto(titulo));
+    EscreverValoresP(p, titulo);
+    p.text(228, 229, u"09");  // reais
+}
+
+TextView TFamiliaCaixa::EmissaoDistribuicao(TextView peloCedente) const {
+    switch (Cedente().ResponEmissao) {
+        case tbBancoEmite: return u"11";
+        case tbBancoReemite: return u"41";
+        case tbBancoNaoReemite: return u"52";
+        default: return peloCedente;
+    }
+}
+
+Record240 TFamiliaCaixa::MontarTraillerLote240() const {
+    Record240 trailer = TOrvoBancoClass::MontarTraillerLote240();
+    trailer.blank(93, 115);
+    return trailer;
+}
+
+Record240 TFamiliaCaixa::MontarTraillerArquivo240() const {
+    Record240 trailer = TOrvoBancoClass::MontarTraillerArquivo240();
+    trailer.blank(30, 35);
+    return trailer;
+}
+
+// ---- The return
+
+TOrvoTipoOcorrencia TFamiliaCaixa::CodOcorrenciaToTipo(int CodOcorrencia) const {
+    return OcorrenciasRetorno().TipoOu(CodOcorrencia, toTipoOcorrenciaNenhum);
+}
+
+void TFamiliaCaixa::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    LerValores400(linha, titulo);
+    titulo.DataCredito = linha.date(294, 299);
+}
+
+void TFamiliaCaixa::LerTituloT(Line linha, TOrvoTitulo& titulo) const {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    titulo.NumeroDocumento = linha.text(59, 69);
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+}
+
+void TFamiliaCaixa::LerMotivoNumerico(Line linha, int coluna, TOrvoTipoOcorrencia tipo, TOrvoTitulo& titulo) const {
+    const TextView codigo = linha.reason(coluna);
+    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(tipo, StrToInt(codigo)));
+}
+
+Line TFamiliaCaixa::HeaderLote(const ReturnFile& arquivo) {
+    return arquivo.Body().empty() ? Line(u"") : arquivo.Body().front();
+}
+
+}  // namespace pelmo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/layout/OrvoBancoClass.h"
+
+namespace pelmo {
+
+/// What the two collection systems of Caixa Econômica Federal, bank 104, have in common.
+class TFamiliaCaixa : public TOrvoBancoClass {
+public:
+    TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const override;
+
+protected:
+    /// `ouvidoria` ends the notice that is printed on every slip.
+    TFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria);
+
+    Text LocalPagamentoPadrao() const override;
+    /// The agency's last four characters.
+    TextView Agencia4() const { return RightText(Cedente().Agencia(), 4); }
+
+    // Each system adds the columns that identify the beneficiary's account.
+    Record MontarHeader400(int NumeroRemessa) const override;
+    Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
+    Record240 MontarHeaderLote240(int NumeroRemessa) const override;
+    Record240 MontarTraillerLote240() const override;
+    Record240 MontarTraillerArquivo240() const override;
+    Text MontarUsoReservadoHeader240() const override;
+
+    /// Columns 1-17: the record type and the beneficiary's document.
+    Record400 NovoRegistro400(TextView tipo) const;
+    /// Columns 111-394 of the detail, but for the species, 352-357, 368-389 and the term in 392-393.
+    void EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const;
+    /// Columns 18-23, 58-117 but for the species, the amounts, the discount's date and the currency.
+    void EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const;
+    /// Who issues the slip and who distributes it; `peloCedente` when the beneficiary does.
+    TextView EmissaoDistribuicao(TextView peloCedente) const;
+
+    bool EhDetalheRetorno400(Line linha) const override { return linha.at(1) == u'1' || linha.at(1) == u'7'; }
+    /// Columns 109-165 and 215-299 of a return detail.
+    void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
+    /// The movement, the document number, the due date, the face value and the fee.
+    void LerTituloT(Line linha, TOrvoTitulo& titulo) const;
+    /// Adds the reason in these two columns, which must be a number.
+    void LerMotivoNumerico(Line linha, int coluna, TOrvoTipoOcorrencia tipo, TOrvoTitulo& titulo) const;
+    /// The batch header; a blank line for a file without a batch.
+    static Line HeaderLote(const ReturnFile& arquivo);
+};
+
+}  // namespace pelmo

@@ -1,0 +1,68 @@
+#include "banks/caixa/OrvoBancoCaixa.h"
+
+namespace pelmo {
+
+TOrvoCaixaEconomica::TOrvoCaixaEconomica(TOrvoBanco& owner)
+    : TFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474 - caixa.gov.br") {
+    fpTamanhoMaximoNossoNum = 15;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 50;
+    fpLayoutVersaoLote = 30;
+}
+
+Text TOrvoCaixaEconomica::MontarPrefixoNossoNumero(const TOrvoTitulo& titulo) {
+    const Text& carteira = titulo.Carteira();
+    const bool peloCedente = titulo.CarteiraEnvio == tceCedente;
+    if (carteira == u"RG") return peloCedente ? u"14" : u"11";
+    if (carteira == u"SR") return peloCedente ? u"24" : u"21";
+    // A title read from a return file has the prefix itself for its wallet.
+    if (carteira == u"11" || carteira == u"14" || carteira == u"21" || carteira == u"24") return carteira;
+    throw Exception(u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
+}
+
+Text TOrvoCaixaEconomica::MontarNossoNumeroComPrefixo(const TOrvoTitulo& titulo) {
+    return MontarPrefixoNossoNumero(titulo) + PadLeftText(titulo.NossoNumero(), 15, u'0');
+}
+
+Text TOrvoCaixaEconomica::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
+    return MontarNossoNumeroComPrefixo(titulo);
+}
+
+bool TOrvoCaixaEconomica::CodigoDeSeteDigitos() const {
+    return (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
+}
+
+Text TOrvoCaixaEconomica::FormatarCodigoCedente() const {
+    const int tamanho = CodigoDeSeteDigitos() ? 7 : 6;
+    Text codigo = PadLeftText(Cedente().CodigoCedente, tamanho, u'0');
+    // Only the code's own check digit may be left out.
+    const Text digitos = DigitsOnly(Cedente().CodigoCedente);
+    if (std::ssize(digitos) > tamanho && digitos != codigo + Modulo11(codigo).ToText()) {
+        throw Exception(u"O CodigoCedente " + Cedente().CodigoCedente + u" tem mais que os " + IntToStr(tamanho) +
+                        u" dígitos desta versão do layout (LayoutVersaoArquivo)");
+    }
+    return codigo;
+}
+
+Text TOrvoCaixaEconomica::CalcularDVCedente() const {
+    return Modulo11(FormatarCodigoCedente()).ToText();
+}
+
+Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    const Text numero = MontarNossoNumeroComPrefixo(titulo);
+    Text campo = FormatarCodigoCedente();
+    if (!CodigoDeSeteDigitos()) campo += CalcularDVCedente();
+    // The two digits of the prefix stand between the number's three groups.
+    campo.append(numero, 2, 3).append(1, numero[0]).append(numero, 5, 3).append(1, numero[1]).append(numero, 8, 9);
+    return campo + Modulo11(campo).ToText();
+}
+
+Text TOrvoCaixaEconomica::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return MontarNossoNumeroComPrefixo(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+Text TOrvoCaixaEconomica::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    return Agencia4() + u"/" + Cedente().CodigoCedente + u"-" + CalcularDVCedente();
+}
+
+}  // namespace pelmo

@@ -1,0 +1,101 @@
+#include "banks/caixa/OrvoBancoCaixa.h"
+#include "model/OrvoBoleto.h"
+#include "platform/ScopedValue.h"
+
+namespace pelmo {
+
+void TOrvoCaixaEconomica::AdicionarRejeicao(TOrvoTitulo& titulo, int motivo) const {
+    if (motivo != 0) AdicionarMotivo(titulo, IntToStr(motivo));
+}
+
+// ---- CNAB 400
+
+void TOrvoCaixaEconomica::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().NumeroArquivo = header.number(390, 394);
+    if (header.number(95, 100, -1) != 0) Boleto().DataArquivo = header.date(95, 100);
+
+    // A code of six digits may be followed by "0", as in the remittance.
+    TextView codigo = header.trimmed(31, 37);
+    if (!CodigoDeSeteDigitos() && header.at(37) == u'0' && !SameNumber(codigo, Cedente().CodigoCedente)) {
+        codigo = header.trimmed(31, 36);
+    }
+    ValidarDadosRetorno(header.text(27, 30), codigo, {}, true);
+    AdotarCedente({.Nome = header.trimmed(47, 76), .Agencia = header.text(27, 30), .CodigoCedente = codigo});
+}
+
+void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 15);
+    titulo.SeuNumero = linha.text(32, 56);
+    titulo.SetCarteira(linha.text(57, 58));
+    titulo.SetNossoNumero(linha.text(59, 73));
+    LerTitulo400(linha, titulo);
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) AdicionarRejeicao(titulo, linha.number(80, 81));
+}
+
+// ---- CNAB 240
+
+void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    const Line lote = HeaderLote(arquivo);
+    Boleto().NumeroArquivo = header.number(158, 163);
+    if (lote.number(192, 199, -1) != 0) Boleto().DataArquivo = lote.date(192, 199);
+    if (lote.number(200, 207, -1) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+
+    // The code's last digit serves as the account's.
+    const int fimCodigo = CodigoDeSeteDigitos() ? 65 : 64;
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const Text documento = lote.document(19, 33, pessoa);
+    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
+    Cedente().TipoInscricao = pessoa;
+    AdotarCedente({.CNPJCPF = documento,
+                   .Nome = header.trimmed(73, 102),
+                   .Agencia = header.trimmed(53, 57),
+                   .AgenciaDigito = u"0",
+                   .Conta = header.trimmed(59, fimCodigo - 1),
+                   .ContaDigito = header.text(fimCodigo, fimCodigo),
+                   .CodigoCedente = header.trimmed(59, fimCodigo)});
+}
+
+void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    LerTituloT(linha, titulo);
+    titulo.SetCarteira(linha.text(40, 41));
+    titulo.SetNossoNumero(linha.text(42, 56));
+    const int banco = linha.number(97, 99, -1);
+    titulo.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
+    titulo.Liquidacao.Agencia = linha.text(100, 104);
+    titulo.SeuNumero = linha.trimmed(106, 130);
+    switch (linha.number(133, 133)) {
+        case 0: titulo.Sacado.Pessoa = pOutras; break;
+        case 2: titulo.Sacado.Pessoa = pJuridica; break;
+        default: titulo.Sacado.Pessoa = pFisica;
+    }
+    titulo.Sacado.CNPJCPF = linha.text(134, 148);
+    titulo.Sacado.NomeSacado = linha.text(149, 188);
+    LerMotivosSegmentoT(linha, titulo);
+}
+
+void TOrvoCaixaEconomica::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    const int movimento = linha.number(16, 17);
+    if (movimento == 6 || movimento == 9 || movimento == 17) {  // a payment or a write-off tells its channel
+        titulo.CodigoLiquidacao = linha.text(214, 215);
+        titulo.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(linha.number(214, 215));
+        const int forma = linha.number(216, 217);
+        titulo.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"";
+    } else if (movimento == 2 || movimento == 3 || movimento == 26 || movimento == 30) {
+        AdicionarRejeicao(titulo, linha.number(214, 215));
+    }
+}
+
+void TOrvoCaixaEconomica::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    TOrvoBancoClass::LerSegmentoU(linha, titulo);
+    titulo.ValorPago = linha.cents(78, 92);
+    titulo.ValorRecebido = linha.cents(93, 107);
+}
+
+void TOrvoCaixaEconomica::LerOutroSegmento(Line linha, TOrvoTitulo& titulo) {
+    if (linha.at(14) == u'W') LerMotivoNumerico(linha, 29, CodOcorrenciaToTipo(linha.number(16, 17)), titulo);
+}
+
+}  // namespace pelmo

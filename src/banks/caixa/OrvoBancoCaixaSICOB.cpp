@@ -1,0 +1,125 @@
+#include "banks/caixa/OrvoBancoCaixaSICOB.h"
+
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+Text UltimosDigitos(TextView numero, int quantos) {
+    return PadLeftText(RightText(numero, quantos), quantos, u'0');
+}
+
+bool EhOperacao870(TextView carteira, TextView convenio) {
+    return carteira == u"SR" && convenio.starts_with(u"870");
+}
+
+}  // namespace
+
+TOrvoCaixaEconomicaSICOB::TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner)
+    : TFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
+    fpTamanhoMaximoNossoNum = 0;
+    fpTamanhoConta = 8;
+}
+
+// ---- The slip
+
+int TOrvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero,
+                                                           TextView Convenio) const {
+    if (EhOperacao870(Carteira, Convenio)) return 15;
+    return Carteira == u"CR" ? 10 : static_cast<int>(NossoNumero.size());
+}
+
+Text TOrvoCaixaEconomicaSICOB::MontarNossoNumeroPorCarteira(const TOrvoTitulo& titulo) const {
+    const Text& numero = titulo.NossoNumero();
+    if (EhOperacao870(titulo.Carteira(), Cedente().Convenio) && Cedente().TipoCarteira == tctEletronica) {
+        return u"8" + UltimosDigitos(numero, 14);
+    }
+    if (titulo.Carteira() == u"SR") return u"82" + UltimosDigitos(numero, 8);
+    return titulo.Carteira() == u"CS" ? UltimosDigitos(numero, 10) : u"9" + UltimosDigitos(numero, 9);
+}
+
+Text TOrvoCaixaEconomicaSICOB::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
+    return MontarNossoNumeroPorCarteira(titulo);
+}
+
+Text TOrvoCaixaEconomicaSICOB::FimDoCodigo(int quantos) const {
+    return UltimosDigitos(Cedente().CodigoCedente, quantos);
+}
+
+Text TOrvoCaixaEconomicaSICOB::CalcularDVCedente(bool UsaAgencia) const {
+    return Modulo11(UsaAgencia ? Agencia4() + FimDoCodigo(11) : FimDoCodigo(8)).ToText();
+}
+
+Text TOrvoCaixaEconomicaSICOB::CalcularDVAgenciaConta(int tamanhoConta) const {
+    return Modulo11(Cedente().Agencia() + PadLeftText(FimDoCodigo(8), tamanhoConta, u'0')).ToText();
+}
+
+Text TOrvoCaixaEconomicaSICOB::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    const Text numero = MontarNossoNumeroPorCarteira(titulo);
+    if (numero.size() == 10) return numero + Agencia4() + FimDoCodigo(11);
+    return FimDoCodigo(5) + Agencia4() + u"87" + RightText(numero, 14);
+}
+
+Text TOrvoCaixaEconomicaSICOB::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return MontarNossoNumeroPorCarteira(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+Text TOrvoCaixaEconomicaSICOB::CodigoCedenteImpresso() const {
+    return Agencia4() + u"." + FimDoCodigo(11).insert(3, u".") + u"-" + CalcularDVCedente(true);
+}
+
+// ---- The return
+
+void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().DataArquivo = header.date(95, 100);
+    Boleto().NumeroArquivo = header.number(101, 107);
+
+    ValidarDadosRetorno(header.trimmed(27, 30), header.trimmed(32, 39));
+    AdotarCedente({.Nome = header.trimmed(47, 76),
+                   .Agencia = header.trimmed(27, 30),
+                   .AgenciaDigito = header.text(31, 31),
+                   .Conta = header.trimmed(32, 39),
+                   .ContaDigito = header.text(40, 40),
+                   .CodigoCedente = header.text(150, 156)});
+}
+
+void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SetCarteira(linha.text(107, 108));
+    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SetNossoNumero(linha.text(63, 73));
+    LerTitulo400(linha, titulo);
+    titulo.ValorDespesaCobranca = linha.cents(182, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    const int movimento = linha.number(109, 110);
+    if (movimento >= 2 && movimento <= 10) LerMotivoNumerico(linha, 87, titulo.OcorrenciaOriginal.Tipo, titulo);
+}
+
+void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    const Line lote = HeaderLote(arquivo);
+    if (header.at(143) != u'2') RecusarRetorno();
+    Boleto().DataArquivo = header.date(144, 151);
+    Boleto().NumeroArquivo = header.number(158, 163);
+    if (lote.number(200, 207) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+
+    const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
+    const Text documento = lote.document(19, 33, pessoa);
+    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(63, 70), documento);
+    if (!documento.empty()) Cedente().TipoInscricao = pessoa;
+    AdotarCedente({.CNPJCPF = documento,
+                   .Nome = header.trimmed(73, 102),
+                   .Agencia = header.trimmed(53, 57),
+                   .AgenciaDigito = u"0",
+                   .Conta = header.trimmed(63, 70),
+                   .ContaDigito = header.text(72, 72)});
+}
+
+void TOrvoCaixaEconomicaSICOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    LerTituloT(linha, titulo);
+    titulo.SetNossoNumero(linha.text(47, 56));
+    titulo.SeuNumero = linha.text(106, 130);
+    if (linha.reason(214) != u"00") AdicionarMotivo(titulo, linha.reason(214));
+}
+
+}  // namespace pelmo
