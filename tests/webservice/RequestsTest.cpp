@@ -1,0 +1,223 @@
+// The SOAP messages, built without a server. Itaú's needs a token, and is among the loopback tests.
+
+#include "platform/files/Files.h"
+#include "webservice/Fixtures.h"
+#include "webservice/OrvoBoletoWS.h"
+
+namespace pelmo {
+namespace {
+
+class Requests : public RunFixture {
+protected:
+    Text Message() {
+        TBoletoWS run(boleto);
+        run.GerarRemessa();
+        return run.BoletoWSClass().DadosMsg();
+    }
+};
+
+TEST_F(Requests, CaixaInclusion) {
+    Choose(cobCaixaEconomica);
+    AddFullTitle();
+    EXPECT_EQ(
+        Message(),
+        u"<manutencaocobrancabancaria:SERVICO_ENTRADA xmlns:manutencaocobrancabancaria="
+        u"\"http://caixa.example/sibar/manutencao_cobranca_bancaria/boleto/externo\" "
+        u"xmlns:sib=\"http://caixa.example/sibar\">"
+        u"<sib:HEADER><VERSAO>1.2</VERSAO><AUTENTICACAO>AEvAu0e0hOq8eZFE2GXRQ8gJKA5SvYk4Ahfe9BwaqSU=</AUTENTICACAO>"
+        u"<USUARIO_SERVICO>ZAOTQ18O</USUARIO_SERVICO><OPERACAO>INCLUI_BOLETO</OPERACAO>"
+        u"<SISTEMA_ORIGEM>SIGCB</SISTEMA_ORIGEM><UNIDADE>01234</UNIDADE><DATA_HORA>20240315102030</DATA_HORA>"
+        u"</sib:HEADER><DADOS><INCLUI_BOLETO><CODIGO_BENEFICIARIO>123456</CODIGO_BENEFICIARIO><TITULO>"
+        u"<NOSSO_NUMERO>14000000012345678</NOSSO_NUMERO><NUMERO_DOCUMENTO>123</NUMERO_DOCUMENTO>"
+        u"<DATA_VENCIMENTO>2021-03-15</DATA_VENCIMENTO><VALOR>150.00</VALOR><TIPO_ESPECIE>DM</TIPO_ESPECIE>"
+        u"<FLAG_ACEITE>N</FLAG_ACEITE><DATA_EMISSAO>2021-03-01</DATA_EMISSAO>"
+        u"<JUROS_MORA><TIPO>TAXA_MENSAL</TIPO><DATA>2021-03-16</DATA><PERCENTUAL>2.5000</PERCENTUAL></JUROS_MORA>"
+        u"<VALOR_ABATIMENTO>0.05</VALOR_ABATIMENTO>"
+        u"<POS_VENCIMENTO><ACAO>PROTESTAR</ACAO><NUMERO_DIAS>005</NUMERO_DIAS></POS_VENCIMENTO>"
+        u"<CODIGO_MOEDA>9</CODIGO_MOEDA>"
+        u"<PAGADOR><CPF>52998224725</CPF><NOME>Joao D&apos;Avila &amp; &lt;Filhos&gt;</NOME>"
+        u"<ENDERECO><LOGRADOURO>Rua das Flores</LOGRADOURO><BAIRRO>Centro</BAIRRO><CIDADE>Sao Paulo</CIDADE>"
+        u"<UF>SP</UF><CEP>01310100</CEP></ENDERECO></PAGADOR>"
+        u"<SACADOR_AVALISTA><CNPJ>11222333000181</CNPJ><RAZAO_SOCIAL>Aval &quot;Forte&quot;</RAZAO_SOCIAL>"
+        u"</SACADOR_AVALISTA><MULTA><DATA>2021-03-17</DATA><PERCENTUAL>2.0000</PERCENTUAL></MULTA>"
+        u"<DESCONTOS><DESCONTO><DATA>2021-03-05</DATA><VALOR>10.00</VALOR></DESCONTO>"
+        u"<DESCONTO><DATA>2021-03-10</DATA><PERCENTUAL>1.5000</PERCENTUAL></DESCONTO></DESCONTOS>"
+        u"<VALOR_IOF>0.38</VALOR_IOF><IDENTIFICACAO_EMPRESA>123</IDENTIFICACAO_EMPRESA>"
+        u"<FICHA_COMPENSACAO><MENSAGENS><MENSAGEM>Linha 1</MENSAGEM><MENSAGEM>Linha 3</MENSAGEM></MENSAGENS>"
+        u"</FICHA_COMPENSACAO>"
+        u"<RECIBO_PAGADOR><MENSAGENS><MENSAGEM>0610</MENSAGEM><MENSAGEM>09</MENSAGEM></MENSAGENS></RECIBO_PAGADOR>"
+        u"<PAGAMENTO><QUANTIDADE_PERMITIDA>2</QUANTIDADE_PERMITIDA><TIPO>ACEITA_VALORES_ENTRE_MINIMO_MAXIMO</TIPO>"
+        u"<VALOR_MINIMO>50.00</VALOR_MINIMO><VALOR_MAXIMO>200.00</VALOR_MAXIMO></PAGAMENTO>"
+        u"</TITULO></INCLUI_BOLETO></DADOS></manutencaocobrancabancaria:SERVICO_ENTRADA>");
+}
+
+TEST_F(Requests, CaixaAlterationOfAPlainTitleLeavesTheOptionalOut) {
+    Choose(cobCaixaEconomica);
+    service.Operacao = tpAltera;
+    AddTitle();
+    const Text message = Message();
+    EXPECT_TRUE(Contains(message,
+                         u"</FLAG_ACEITE><JUROS_MORA><TIPO>VALOR_POR_DIA</TIPO><DATA/><VALOR>0.00</VALOR></JUROS_MORA>"
+                         u"<VALOR_ABATIMENTO>0.00</VALOR_ABATIMENTO><POS_VENCIMENTO><ACAO>DEVOLVER</ACAO>"
+                         u"<NUMERO_DIAS>000</NUMERO_DIAS></POS_VENCIMENTO><PAGADOR><NOME>"));
+    EXPECT_TRUE(Contains(message,
+                         u"</PAGADOR><IDENTIFICACAO_EMPRESA>123</IDENTIFICACAO_EMPRESA><PAGAMENTO>"
+                         u"<TIPO>ACEITA_QUALQUER_VALOR</TIPO><PERCENTUAL_MINIMO>0.0000</PERCENTUAL_MINIMO>"
+                         u"<PERCENTUAL_MAXIMO>0.0000</PERCENTUAL_MAXIMO></PAGAMENTO></TITULO></ALTERA_BOLETO>"));
+}
+
+TEST_F(Requests, CaixaWriteOffNamesOnlyTheTitle) {
+    Choose(cobCaixaEconomica);
+    service.Operacao = tpBaixa;
+    boleto.Cedente.CedenteWS.ClientID = u"USUARIO1";
+    AddFullTitle();
+    EXPECT_TRUE(Contains(Message(), u"<AUTENTICACAO>jugyt3dCRiFPNnW+5LM0kv3yZJwJ0DFg1EcomUabJMU=<"));
+    EXPECT_TRUE(Contains(Message(), u"<USUARIO_SERVICO>USUARIO1<"));
+    EXPECT_TRUE(Contains(Message(),
+                         u"<DADOS><BAIXA_BOLETO><CODIGO_BENEFICIARIO>123456</CODIGO_BENEFICIARIO>"
+                         u"<NOSSO_NUMERO>14000000012345678</NOSSO_NUMERO></BAIXA_BOLETO></DADOS>"));
+}
+
+TEST_F(Requests, BancoDoBrasil) {
+    Choose(cobBancoDoBrasil);
+    AddFullTitle();
+    const std::pair<TextView, TextView> fields[] = {
+        {u"numeroConvenio", u"1234567"},
+        {u"numeroCarteira", u"17"},
+        {u"numeroVariacaoCarteira", u"019"},
+        {u"codigoModalidadeTitulo", u"1"},
+        {u"dataEmissaoTitulo", u"01.03.2021"},
+        {u"dataVencimentoTitulo", u"15.03.2021"},
+        {u"valorOriginalTitulo", u"150.00"},
+        {u"codigoTipoDesconto", u"1"},
+        {u"dataDescontoTitulo", u"05.03.2021"},
+        {u"valorDescontoTitulo", u"10.00"},
+        {u"valorAbatimentoTitulo", u"0.05"},
+        {u"quantidadeDiaProtesto", u"005"},
+        {u"codigoTipoJuroMora", u"2"},
+        {u"percentualJuroMoraTitulo", u"2.5000"},
+        {u"codigoTipoMulta", u"2"},
+        {u"dataMultaTitulo", u"17.03.2021"},
+        {u"percentualMultaTitulo", u"2.0000"},
+        {u"codigoAceiteTitulo", u"N"},
+        {u"codigoTipoTitulo", u"DM"},
+        {u"textoDescricaoTipoTitulo", u"DM"},
+        {u"indicadorPermissaoRecebimentoParcial", u"S"},
+        {u"textoNumeroTituloBeneficiario", u"S-9"},
+        {u"textoCampoUtilizacaoBeneficiario", u"123456"},
+        {u"codigoTipoContaCaucao", u"0"},
+        {u"textoNumeroTituloCliente", u"00012345670012345678"},
+        {u"textoMensagemBloquetoOcorrencia", u"Linha 1\r\n\r\nLinha 3"},
+        {u"codigoTipoInscricaoPagador", u"1"},
+        {u"numeroInscricaoPagador", u"52998224725"},
+        {u"nomePagador", u"Joao D&apos;Avila &amp; &lt;Filhos&gt;"},
+        {u"textoEnderecoPagador", u"Rua das Flores"},
+        {u"numeroCepPagador", u"01310100"},
+        {u"nomeMunicipioPagador", u"Sao Paulo"},
+        {u"nomeBairroPagador", u"Centro"},
+        {u"siglaUfPagador", u"SP"},
+        {u"textoNumeroTelefonePagador", u"1133334444"},
+        {u"codigoTipoInscricaoAvalista", u"2"},
+        {u"numeroInscricaoAvalista", u"11222333000181"},
+        {u"nomeAvalistaTitulo", u"Aval &quot;Forte&quot;"},
+        {u"codigoChaveUsuario", u"K8080919"},
+        {u"codigoTipoCanalSolicitacao", u"5"},
+    };
+    Text expected;
+    for (const auto& [tag, value] : fields) expected += u"<sch:" + tag + u">" + value + u"</sch:" + tag + u">";
+    EXPECT_EQ(Message(), u"<sch:requisicao>" + expected + u"</sch:requisicao>");
+}
+
+TEST_F(Requests, BancoDoBrasilPlainTitleLeavesTheOptionalOut) {
+    Choose(cobBancoDoBrasil);
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.CodigoMoraJuros = cjTaxaDiaria;
+    titulo.Sacado.SacadoAvalista.NomeAvalista = u"Sem documento";
+    const Text message = ReplaceAll(Message(), u"sch:", u"");
+    EXPECT_TRUE(Contains(message, u">0</codigoTipoDesconto><valorAbatimentoTitulo>"));
+    EXPECT_TRUE(Contains(message, u">0</codigoTipoJuroMora><valorJuroMoraTitulo>0.00<"));
+    EXPECT_TRUE(Contains(message, u">0</codigoTipoMulta><codigoAceiteTitulo>"));
+    EXPECT_TRUE(Contains(message, u"</textoNumeroTituloCliente><codigoTipoInscricaoPagador>"));
+    EXPECT_TRUE(Contains(message, u"<textoNumeroTelefonePagador/><codigoChaveUsuario>"));
+}
+
+TEST_F(Requests, AnAmountIsNeverSentAsAPercentage) {
+    const struct {
+        TOrvoTipoDesconto tipo;
+        bool percentage;
+        TextView codigoBancoDoBrasil;
+    } cases[] = {
+        {tdValorFixoAteDataInformada, false, u"1"},
+        {tdPercentualAteDataInformada, true, u"2"},
+        {tdValorAntecipacaoDiaCorrido, false, u"3"},
+        {tdValorAntecipacaoDiaUtil, false, u"3"},
+        {tdPercentualSobreValorNominalDiaCorrido, true, u"2"},
+        {tdPercentualSobreValorNominalDiaUtil, true, u"2"},
+    };
+    for (const auto& [tipo, percentage, codigo] : cases) {
+        const auto messageOf = [&](TOrvoTipoCobranca banco) {
+            Choose(banco);
+            TOrvoTitulo& titulo = AddFullTitle();
+            titulo.TipoDesconto = tipo;
+            titulo.MultaValorFixo = true;
+            return Message();
+        };
+        const Text caixa = messageOf(cobCaixaEconomica);
+        EXPECT_TRUE(Contains(caixa, percentage ? u"03-05</DATA><PERCENTUAL>10.0000<" : u"03-05</DATA><VALOR>10.00<"));
+        EXPECT_TRUE(Contains(caixa, u"<VALOR>2.00</VALOR></MULTA>"));
+
+        const Text brasil = messageOf(cobBancoDoBrasil);
+        EXPECT_TRUE(Contains(brasil, u"codigoTipoDesconto>" + codigo + u"<"));
+        EXPECT_TRUE(
+            Contains(brasil, percentage ? u"percentualDescontoTitulo>10.0000<" : u"valorDescontoTitulo>10.00<"));
+        EXPECT_TRUE(Contains(brasil, u"codigoTipoMulta>1<"));
+        EXPECT_TRUE(Contains(brasil, u"valorMultaTitulo>2.00<"));
+    }
+}
+
+TEST_F(Requests, FilesAreWrittenOnRequestAndStayInTheirDirectory) {
+    Choose(cobBancoDoBrasil);
+    TBoletoWS run(boleto);
+    EXPECT_FALSE(run.Enviar());
+    EXPECT_EQ(run.ObterNomeArquivo(), directory / u"Rem1503241020-registro_boleto.xml");
+
+    AddTitle(u"123");
+    AddTitle(u"../..\\C:a*\n");
+    EXPECT_EQ(run.GerarRemessa(), u"");
+    EXPECT_EQ(directory.Entries(), Lines{});
+
+    boleto.Configuracoes.Arquivos.LogRegistro = true;
+    const Text hostile = directory / u".._.._C_a__-registro_boleto.xml";
+    EXPECT_EQ(run.GerarRemessa(), u"\r\n" + directory / u"123-registro_boleto.xml" + u"\r\n" + hostile);
+    EXPECT_EQ(FromAnsi(ReadAllBytes(hostile)), run.BoletoWSClass().DadosMsg());
+}
+
+TEST_F(Requests, AFailureBeforeTheExchangeNamesItsCause) {
+    const auto causeFor = [&](TOrvoTipoCobranca banco) {
+        Choose(banco);
+        AddTitle();
+        const Text message = ErrorOf([&] { boleto.EnviarBoleto(); });
+        EXPECT_EQ(LeftText(message, 11), u"Erro: 0\r\n\r\n");
+        return message.substr(11);
+    };
+    EXPECT_EQ(ErrorOf([&] { boleto.EnviarBoleto(); }), u"Lista de Boletos está vazia");
+    EXPECT_EQ(causeFor(cobNenhum), u"TBoletoWSClassMetodo Gerar Remessa nao Implementado ");
+    EXPECT_EQ(causeFor(cobBradesco), u"TBoletoWSClassMetodo Gerar Remessa nao Implementado ");
+
+    const Text missing = u"Configuração não informada: Configuracoes.WebService.";
+    EXPECT_EQ(causeFor(cobCaixaEconomica), missing + u"Caixa.Host");
+    EXPECT_EQ(causeFor(cobItau), missing + u"Itau.HostOAuth");
+    EXPECT_EQ(causeFor(cobBancoDoBrasil), missing + u"BancoBrasil.HostHomologacao");
+    service.Ambiente = taProducao;
+    EXPECT_EQ(causeFor(cobBancoDoBrasil), missing + u"BancoBrasil.HostProducao");
+    service.BancoBrasil.HostProducao = u"127.0.0.1";
+    EXPECT_EQ(causeFor(cobBancoDoBrasil), missing + u"BancoBrasil.HostOAuthProducao");
+    service.Caixa.Host = u"https://127.0.0.1/";
+    EXPECT_TRUE(Contains(causeFor(cobCaixaEconomica), u"Configuração inválida: Configuracoes.WebService.Caixa.Host"));
+
+    service.Operacao = tpAltera;
+    EXPECT_EQ(causeFor(cobBancoDoBrasil), u"TOrvoTituloOperação ALTERA_BOLETO nao Implementado para este Banco");
+}
+
+}  // namespace
+}  // namespace pelmo
