@@ -1,7 +1,11 @@
 #include "model/OrvoBanco.h"
 
 #include "banks/bradesco/OrvoBancoBradesco.h"
+#include "banks/brasil/OrvoBancoAmazonia.h"
 #include "banks/brasil/OrvoBancoBrasil.h"
+#include "banks/brasil/OrvoBancoBrasilSicoob.h"
+#include "banks/brasil/OrvoBancoCecred.h"
+#include "banks/brasil/OrvoBancoCredisis.h"
 #include "banks/caixa/OrvoBancoCaixa.h"
 #include "banks/caixa/OrvoBancoCaixaSICOB.h"
 #include "banks/citibank/OrvoBancoCitiBank.h"
@@ -22,8 +26,12 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoBradesco>(owner);
 
             // Banco do Brasil's family
-        case cobBancoDoBrasil:
-            return std::make_unique<TOrvoBancoBrasil>(owner);
+        case cobBancoDoBrasil: return std::make_unique<TOrvoBancoBrasil>(owner);
+        case cobCrediSIS: return std::make_unique<TOrvoBancoCredisis>(owner);
+        case cobBancoDaAmazonia: return std::make_unique<TOrvoBancoAmazonia>(owner);
+        case cobBancoCECRED: return std::make_unique<TOrvoBancoCecred>(owner);
+        case cobBancoDoBrasilSICOOB:
+            return std::make_unique<TOrvoBancoBrasilSICOOB>(owner);
 
             // Caixa, Itaú and Citibank
         case cobCaixaEconomica: return std::make_unique<TOrvoCaixaEconomica>(owner);

@@ -46,13 +46,16 @@ private:
 
     void ExpectWellFormed240(const Lines& file) const {
         const auto count = std::ssize(file);
+        // Sicoob's correspondent layout has one header and one trailer, a batch's.
+        const int frame = sample.Tipo == cobBancoDoBrasilSICOOB ? 1 : 2;
         for (int i = 0; i < count; ++i) {
             const Text& record = file[static_cast<std::size_t>(i)];
             ASSERT_EQ(record.size(), 240u) << "record " << i + 1;
-            if (i < 2 || i >= count - 2) continue;
-            EXPECT_TRUE(HasFields(record, {{8, u"3"}, {9, ZeroPadInt(i - 1, 5)}}));
+            if (i < frame || i >= count - frame) continue;
+            EXPECT_TRUE(HasFields(record, {{8, u"3"}, {9, ZeroPadInt(i + 1 - frame, 5)}}));
         }
-        EXPECT_TRUE(HasFields(file.end()[-2], {{8, u"5"}, {18, ZeroPadInt(count - 2, 6)}}));
+        EXPECT_TRUE(HasFields(file.end()[-frame], {{8, u"5"}, {18, ZeroPadInt(count - 2 * (frame - 1), 6)}}));
+        if (frame == 1) return;
         EXPECT_TRUE(HasFields(file.back(), {{8, u"9"}, {24, ZeroPadInt(count, 6)}}));
     }
 };
@@ -69,7 +72,8 @@ TEST_P(EveryLayout, WritesWellFormedFilesAndRefusesALayoutItLacks) {
         if (sample.CanWrite(layout)) {
             ExpectWellFormed(Remessa(layout), layout);
         } else {
-            EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), u"não disponível"));
+            const TextView refusal = sample.Tipo == cobBancoDaAmazonia ? u"não implementado" : u"não disponível";
+            EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), refusal));
         }
     }
 }

@@ -30,6 +30,11 @@ void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& ceden
 
 }  // namespace
 
+Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente) {
+    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + ZeroPadInt(TextToIntDef(cedente.Conta(), 0), 8) +
+           u"-" + cedente.ContaDigito;
+}
+
 std::int64_t ValorDosDigitos(TextView texto) {
     const Text digitos = DigitsOnly(texto);
     const auto valor = TryTextToInt64(digitos);
@@ -155,6 +160,14 @@ Record240 TOrvoFamiliaBrasil::NovoSegmentoP(const TOrvoTitulo& titulo, TextView 
     p.text(228, 229, u"09");  // reais
     p.zeros(230, 239);
     return p;
+}
+
+Record240 TOrvoFamiliaBrasil::NovoSegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
+    Record240 q = NovoSegmento(u"Q", movimento);
+    EscreverSacadoQ(q, titulo.Sacado);
+    q.zeros(154, 169);  // the guarantor's document
+    q.zeros(210, 212);  // correspondent bank
+    return q;
 }
 
 Text TOrvoFamiliaBrasil::MontarCodigoDesconto(const TOrvoTitulo& titulo) const {

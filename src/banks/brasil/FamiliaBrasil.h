@@ -33,6 +33,8 @@ protected:
     static Record400 RegistroMulta400(TextView codigo, TDateTime data, double multa);
     /// Segment P, but for nosso número, wallet, document kind, species, interest code, amounts, protest and write-off.
     Record240 NovoSegmentoP(const TOrvoTitulo& titulo, TextView movimento);
+    /// Segment Q without a guarantor.
+    Record240 NovoSegmentoQ(const TOrvoTitulo& titulo, TextView movimento);
     /// Whether CNAB 240 leaves the numbering to the bank: it issues the slip, and the title has no number.
     bool BancoNumera240(const TOrvoTitulo& titulo) const;
     /// For the banks whose fine starts with the interest: that date, else the fine's own.
@@ -70,6 +72,8 @@ protected:
     void LerMotivoRegistro1(Line linha, TOrvoTitulo& titulo) const;
 };
 
+/// "1234-5/00067890-1", as Cecred and Sicoob print the beneficiary.
+Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente);
 /// The value of a text's digits. Raises when it has none.
 std::int64_t ValorDosDigitos(TextView texto);
 /// The code of the title's command; "01", an entry, for one that the table lacks.

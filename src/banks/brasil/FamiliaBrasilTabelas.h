@@ -126,8 +126,10 @@ inline constexpr Motivo kMotivosBaixaBrasil[] = {
     {90, u"90-Baixa automática"},
 };
 
-/// Goes before `kMotivosBaixaBrasil` in CNAB 400.
-inline constexpr Motivo kMotivosBaixaBrasil400[] = {{15, u"15-Protestado"}};
+/// A write-off's reason at CrediSIS and Banco da Amazônia, where 15 means something else in CNAB 400.
+inline Text MotivoDeBaixaBrasil(int codigo, bool cnab240) {
+    return Text(codigo == 15 && !cnab240 ? u"15-Protestado" : BuscarMotivo(kMotivosBaixaBrasil, codigo).value_or(u""));
+}
 
 inline constexpr Motivo kMotivosTarifaBrasil[] = {
     {1, u"01-Tarifa de Extrato de Posição"},
@@ -340,6 +342,17 @@ inline constexpr Motivo kMotivosRecusaBrasil240[] = {
     {67, u"Dados para debito incompativel com a identificacao da emissao do bloqueto"},
     {88, u"Arquivo em duplicidade"},
     {99, u"Contrato inexistente"},
+};
+
+// The cooperatives, Cecred and Sicoob, report only these reasons for a payment and for a write-off.
+inline constexpr Motivo kMotivosLiquidacaoCooperativas[] = {
+    {1, u"01-Liquidação normal"},
+    {9, u"09-Liquidação em cartório"},
+};
+inline constexpr Motivo kMotivosBaixaCooperativas[] = {
+    {0, u"00-Solicitada pelo cliente"},
+    {15, u"15-Protestado"},
+    {90, u"90-Baixa automática"},
 };
 
 /// The texts of these reasons do not begin with their code.

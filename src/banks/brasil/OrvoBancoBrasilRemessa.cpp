@@ -208,10 +208,8 @@ Record240 TOrvoBancoBrasil::SegmentoP(const TOrvoTitulo& titulo, TextView movime
 }
 
 Record240 TOrvoBancoBrasil::SegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
-    Record240 q = NovoSegmento(u"Q", movimento);
-    EscreverSacadoQ(q, titulo.Sacado);
+    Record240 q = NovoSegmentoQ(titulo, movimento);
     EscreverAvalistaQ(q, titulo.Sacado.SacadoAvalista);
-    q.zeros(210, 212);
     return q;
 }
 

@@ -66,10 +66,10 @@ public:
     virtual void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa);
     virtual void GerarRegistroTrailler400(Lines& ARemessa);
     // CNAB 240 writers return their records as one text.
-    Text GerarRegistroHeader240(int NumeroRemessa);
+    virtual Text GerarRegistroHeader240(int NumeroRemessa);
     /// Raises, unless the bank writes this layout.
     virtual Text GerarRegistroTransacao240(TOrvoTitulo& titulo);
-    Text GerarRegistroTrailler240(const Lines& ARemessa);
+    virtual Text GerarRegistroTrailler240(const Lines& ARemessa);
 
     // ---- The return (OrvoBancoClassRetorno.cpp): checks bank and beneficiary, then replaces the component's titles
 
