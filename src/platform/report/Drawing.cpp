@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/Exception.h"
 #include "platform/report/Barcode.h"
@@ -22,6 +23,14 @@ using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 void Check(cairo_status_t status) {
     if (status == CAIRO_STATUS_SUCCESS) return;
     throw Exception(u"Não foi possível desenhar a página: " + FromUtf8(cairo_status_to_string(status)));
+}
+
+auto Unhinted() {
+    std::unique_ptr<cairo_font_options_t, void (*)(cairo_font_options_t*)> options(cairo_font_options_create(),
+                                                                                   cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    return options;
 }
 
 // A face with its unhinted glyph widths. Systems without Arial or Courier New answer with their Liberation equals.
@@ -45,21 +54,25 @@ public:
 private:
     static constexpr double kDesignSize = 2048;
 
-    explicit Font(Face face) {
-        cairo_font_face_t* cairoFace =
-            cairo_toy_font_face_create(IsCourier(face) ? "Courier New" : "Arial", CAIRO_FONT_SLANT_NORMAL,
-                                       IsBold(face) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_matrix_t size;
-        cairo_matrix_t identity;
-        cairo_matrix_init_scale(&size, kDesignSize, kDesignSize);
-        cairo_matrix_init_identity(&identity);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        scaled_ = cairo_scaled_font_create(cairoFace, &size, &identity, options);
-        cairo_font_options_destroy(options);
-        cairo_font_face_destroy(cairoFace);
-        Check(cairo_scaled_font_status(scaled_));
+    explicit Font(Face face) : scaled_(Open(IsCourier(face) ? "Courier New" : "Arial", IsBold(face))) {
+        // Wine answers a name that it lacks with Arial's equal, whatever was asked.
+        if (IsCourier(face) && LookUp(u'i').advance != LookUp(u'W').advance) {
+            cairo_scaled_font_destroy(std::exchange(scaled_, Open("Liberation Mono", IsBold(face))));
+        }
         for (char16_t c = u' '; c < latin1_.size(); ++c) latin1_[c] = LookUp(c);
+    }
+
+    static cairo_scaled_font_t* Open(const char* family, bool bold) {
+        // Linked into a Windows program, cairo sets up its locks with the first surface; a font before that hangs.
+        cairo_surface_destroy(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+        cairo_font_face_t* face = cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
+                                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        const cairo_matrix_t size{kDesignSize, 0, 0, kDesignSize, 0, 0};
+        const cairo_matrix_t identity{1, 0, 0, 1, 0, 0};
+        cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, Unhinted().get());
+        cairo_font_face_destroy(face);
+        Check(cairo_scaled_font_status(font));
+        return font;
     }
 
     Glyph LookUp(char16_t c) const {
@@ -105,12 +118,7 @@ public:
         dot_ = kMillimetresPerInch / viewport.unitsPerInchX;
         ruleDots_ = std::max(std::round(kRuleWidth / dot_), 1.0);
         cairo_set_line_width(cr_, dots_ ? ruleDots_ * dot_ : kRuleWidth);
-
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_set_font_options(cr_, options);
-        cairo_font_options_destroy(options);
+        cairo_set_font_options(cr_, Unhinted().get());
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -184,7 +192,13 @@ private:
             x += glyph.advance * matrix.xx;
             y += glyph.advance * matrix.yx;
         }
-        cairo_show_glyphs(cr_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+        if (cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE) {
+            // A bitmap's ready-made glyphs stand on whole pixels, which spaces small print unevenly.
+            cairo_glyph_path(cr_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+            cairo_fill(cr_);
+        } else {
+            cairo_show_glyphs(cr_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+        }
     }
 
     // A scanner compares widths, so on a device of dots every module gets the same whole number of them, unless
@@ -202,8 +216,8 @@ private:
         const double bottom = Snap(mark.x, mark.y + mark.height).second;
         for (const Barcode::Bar& bar : code.bars) {
             cairo_rectangle(cr_, left + bar.start * module, top, bar.width * module, bottom - top);
+            cairo_fill(cr_);  // alone, a bar is one short operator in a PDF
         }
-        cairo_fill(cr_);
     }
 
     void DrawImage(const Mark& mark) {
