@@ -9,6 +9,10 @@
 #include "banks/caixa/OrvoBancoCaixa.h"
 #include "banks/caixa/OrvoBancoCaixaSICOB.h"
 #include "banks/citibank/OrvoBancoCitiBank.h"
+#include "banks/hsbc/OrvoBancoBic.h"
+#include "banks/hsbc/OrvoBancoBradescoSICOOB.h"
+#include "banks/hsbc/OrvoBancoHSBC.h"
+#include "banks/hsbc/OrvoBancoNordeste.h"
 #include "banks/itau/OrvoBancoItau.h"
 #include "banks/pine/OrvoBancoDaycoval.h"
 #include "banks/pine/OrvoBancoPine.h"
@@ -16,14 +20,24 @@
 #include "banks/unicred/OrvoBancoUnicredES.h"
 #include "banks/unicred/OrvoBancoUnicredRS.h"
 #include "banks/unicred/OrvoBancoUnicredSC.h"
+#include "banks/uniprime/OrvoBancoCresol.h"
+#include "banks/uniprime/OrvoUniprime.h"
+#include "banks/uniprime/OrvoUniprimeNortePR.h"
 
 namespace pelmo {
 
 std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco& owner) {
     switch (tipo) {
         // Bradesco's family
-        case cobBradesco:
-            return std::make_unique<TOrvoBancoBradesco>(owner);
+        case cobBradesco: return std::make_unique<TOrvoBancoBradesco>(owner);
+        case cobHSBC: return std::make_unique<TOrvoBancoHSBC>(owner);
+        case cobBancoDoNordeste: return std::make_unique<TOrvoBancoNordeste>(owner);
+        case cobBicBanco: return std::make_unique<TOrvoBancoBic>(owner);
+        case cobBradescoSICOOB: return std::make_unique<TOrvoBancoBradescoSICOOB>(owner);
+        case cobUniprime: return std::make_unique<TOrvoUniprime>(owner);
+        case cobUniprimeNortePR: return std::make_unique<TOrvoUniprimeNortePR>(owner);
+        case cobBancoCresolSCRS:
+            return std::make_unique<TOrvoBancoCresol>(owner);
 
             // Banco do Brasil's family
         case cobBancoDoBrasil: return std::make_unique<TOrvoBancoBrasil>(owner);

@@ -2,7 +2,6 @@
 
 #include "banks/bradesco/FamiliaBradesco.h"
 #include "banks/common/Cnab240.h"
-#include "banks/common/Cnab400.h"
 
 namespace pelmo {
 
@@ -43,39 +42,14 @@ void TOrvoBancoBradesco::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& A
 }
 
 Record400 TOrvoBancoBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
-    const TOrvoCedente& cedente = Cedente();
-    const TOrvoSacado& sacado = titulo.Sacado;
-    const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
-
-    Record400 detail;
-    detail.text(1, 1, u"1");
-    detail.zeros(2, 21);  // no automatic debit
-    detail.number(22, 24, titulo.Carteira());
-    detail.number(25, 29, DigitsOnly(cedente.Agencia()));
-    detail.number(30, 36, DigitsOnly(cedente.Conta()));
-    detail.zeroFilled(37, 37, Trim(cedente.ContaDigito));
-    detail.text(38, 62, titulo.SeuNumero);
-    detail.zeros(63, 65);
-    detail.text(66, 66, titulo.TemMulta() ? u"2" : u"0");
-    detail.percent(67, 70, titulo.MultaEmPercentual(), u"PercentualMulta");
-    detail.zeroFilled(71, 81, nossoNumero.Numero);
-    detail.text(82, 82, nossoNumero.Digito);
-    detail.cents(83, 92, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
+    Record400 detail = NovoDetalheBradesco(titulo, MontarNossoNumeroRemessa(titulo));
+    detail.zeros(2, 20);  // no automatic debit
     detail.text(93, 93, CarteiraEnvioToCodigo(titulo));
-    detail.text(106, 106, u"2");  // no debit notice
     detail.text(109, 110, CodigoMovimento(titulo));
-    EscreverDocumento400(detail, titulo);
-    detail.zeros(140, 147);  // collecting bank and agency
     detail.text(148, 149, EspecieDocToCodigo(titulo));
-    detail.text(150, 150, u"N");
     detail.text(157, 160, MontarCodigosInstrucao(titulo));
-    EscreverValores400(detail, titulo);
-    detail.text(219, 220, PessoaSacadoToCodigo(titulo));
-    detail.digits(221, 234, sacado.CNPJCPF);
-    detail.text(235, 274, sacado.NomeSacado);
-    detail.text(275, 314, sacado.Endereco());
-    detail.text(315, 326, sacado.Mensagem);
-    detail.text(327, 334, DigitsOnly(sacado.CEP));
+    detail.text(275, 314, titulo.Sacado.Endereco());
+    detail.text(315, 326, titulo.Sacado.Mensagem);
     detail.text(335, 394, titulo.LinhaMensagem(0));
     detail.upperCase();
     return detail;

@@ -118,12 +118,21 @@ constexpr Ocorrencia kRemessa240[] = {
 
 }  // namespace
 
+TabelaOcorrencias OcorrenciasRetornoBradesco(TOrvoLayoutRemessa layout) {
+    return layout == c240 ? TabelaOcorrencias{kRetorno240, kRetornoComum}
+                          : TabelaOcorrencias{kRetorno400, kRetornoComum};
+}
+
+TabelaOcorrencias MovimentosBradesco400() {
+    return {kRemessa400};
+}
+
 TOrvoTipoOcorrencia TipoRemessaBradesco(int codigo) {
     return TabelaOcorrencias{kRemessa400}.TipoOu(codigo, toRemessaRegistrar);
 }
 
 TabelaOcorrencias TOrvoBancoBradesco::OcorrenciasRetorno() const {
-    return EhCnab240() ? TabelaOcorrencias{kRetorno240, kRetornoComum} : TabelaOcorrencias{kRetorno400, kRetornoComum};
+    return OcorrenciasRetornoBradesco(EhCnab240() ? c240 : c400);
 }
 
 TabelaOcorrencias TOrvoBancoBradesco::OcorrenciasRemessa() const {

@@ -36,10 +36,9 @@ TOrvoBancoCitiBank::TOrvoBancoCitiBank(TOrvoBanco& owner) : TOrvoBancoClass(owne
 
 Text TOrvoBancoCitiBank::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     // The account with its digit is a ten-digit number, of which the barcode drops the first.
-    Text conta = DigitsOnly(Cedente().Conta() + Cedente().ContaDigito);
-    while (conta.size() > 10 && conta.front() == u'0') conta.erase(0, 1);
-    return u"3" + PadLeftText(titulo.Carteira(), 3, u'0') + MidText(conta, 2, 9) + titulo.NossoNumero() +
-           CalcularDigitoVerificador(titulo);
+    const Text conta = DigitsOnly(Cedente().Conta() + Cedente().ContaDigito);
+    return u"3" + PadLeftText(titulo.Carteira(), 3, u'0') + MidText(StripLeadingZeros(conta, 10), 2, 9) +
+           titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoCitiBank::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

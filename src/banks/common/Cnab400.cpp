@@ -17,6 +17,12 @@ void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo) {
     detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
 }
 
+void EscreverSacado400(Record400& detail, const TOrvoSacado& sacado) {
+    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : sacado.Pessoa == pJuridica ? u"02" : u"99");
+    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.text(235, 274, sacado.NomeSacado);
+}
+
 void EscreverEndereco400(Record400& record, int primeira, const DadosPessoa& pessoa) {
     record.text(primeira, primeira + 39, pessoa.Endereco());
     record.text(primeira + 40, primeira + 51, pessoa.Bairro);

@@ -11,6 +11,8 @@ namespace pelmo {
 void EscreverDocumento400(Record400& detail, const TOrvoTitulo& titulo);
 /// 161-218: interest per day, the discount's date (`DataDesconto400`) and amount, IOF and rebate.
 void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo);
+/// 219-274: the payer's kind ("01", "02", else "99"), document and name.
+void EscreverSacado400(Record400& detail, const TOrvoSacado& sacado);
 /// 77 columns from `primeira` (275 in a detail): address 40, district 12, CEP 8 zero-filled, city 15 and state 2.
 void EscreverEndereco400(Record400& record, int primeira, const DadosPessoa& pessoa);
 /// `DataDesconto`; no date when it lies before the year 2000.

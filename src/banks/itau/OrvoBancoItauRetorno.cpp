@@ -14,32 +14,18 @@ void TOrvoBancoItau::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = header.number(109, 113);
     Boleto().DataArquivo = header.date(95, 100);
     Boleto().DataCreditoLanc = header.date(114, 119);
-
-    CedenteDoArquivo cedente{.Nome = header.trimmed(47, 76),
-                             .Agencia = header.trimmed(27, 30),
-                             .AgenciaDigito = u"0",
-                             .Conta = header.trimmed(33, 37),
-                             .ContaDigito = header.text(38, 38)};
-    // Only the details carry the document; a day without movement has none.
-    Text documento;
-    if (const auto detalhe = arquivo.FirstDetail()) {
-        cedente.TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        documento = detalhe->document(4, 17, *cedente.TipoInscricao);
-        cedente.CNPJCPF = documento;
-    }
-    ValidarDadosRetorno(cedente.Agencia, cedente.Conta, documento);
-    GuardarCedente(cedente);
+    ConferirEGuardarCedente400(arquivo, {.Nome = header.trimmed(47, 76),
+                                         .Agencia = header.trimmed(27, 30),
+                                         .AgenciaDigito = u"0",
+                                         .Conta = header.trimmed(33, 37),
+                                         .ContaDigito = header.text(38, 38)});
 }
 
 void TOrvoBancoItau::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    LerTitulo400(linha, titulo);
     titulo.SetCarteira(linha.text(83, 85));
     titulo.SetNossoNumero(linha.text(63, 70));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
     titulo.DataBaixa = titulo.DataOcorrencia;
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
     titulo.Liquidacao.Agencia = linha.text(169, 172);
     titulo.EspecieDoc = CodigoToEspecieDoc(linha.number(174, 175));

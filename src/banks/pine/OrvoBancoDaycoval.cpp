@@ -104,13 +104,9 @@ void TOrvoBancoDaycoval::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoDaycoval::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(linha.text(95, 94 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(108, 108));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
     titulo.SetValorDocumento(linha.cents(153, 165));
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
     titulo.ValorIOF = linha.cents(215, 227);

@@ -84,7 +84,7 @@ void TOrvoBancoUnicredES::LerHeaderRetorno400(const ReturnFile& arquivo) {
     if (const auto detalhe = arquivo.FirstDetail()) {
         LerCedenteDoDetalhe400(*detalhe, detalhe->trimmed(18, 21), detalhe->trimmed(23, 30), detalhe->text(31, 31));
     }
-    LerEmpresaRetorno400(header, 108, 121);
+    LerEmpresaRetorno400(header, 108, 121, Cedente().CodigoCedente);
 }
 
 void TOrvoBancoUnicredES::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

@@ -90,20 +90,13 @@ Record400 TOrvoBancoUnicredRS::NovoDetalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(140, 150);
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
-    EscreverSacado400(detail, titulo);
+    EscreverSacado400(detail, titulo.Sacado);
+    detail.text(275, 314, titulo.Sacado.Logradouro + u" " + titulo.Sacado.Numero);
     detail.text(315, 326, titulo.Sacado.Bairro);
+    detail.text(327, 334, DigitsOnly(titulo.Sacado.CEP));
     detail.text(335, 354, titulo.Sacado.Cidade);
     detail.text(355, 356, titulo.Sacado.UF);
     return detail;
-}
-
-void TOrvoBancoUnicredRS::EscreverSacado400(Record400& detail, const TOrvoTitulo& titulo) const {
-    const TOrvoSacado& sacado = titulo.Sacado;
-    detail.text(219, 220, PessoaSacadoToCodigo(titulo));
-    detail.digits(221, 234, sacado.CNPJCPF);
-    detail.text(235, 274, sacado.NomeSacado);
-    detail.text(275, 314, sacado.Logradouro + u" " + sacado.Numero);
-    detail.text(327, 334, DigitsOnly(sacado.CEP));
 }
 
 Record400 TOrvoBancoUnicredRS::Detalhe400(const TOrvoTitulo& titulo) const {

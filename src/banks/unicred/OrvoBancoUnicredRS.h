@@ -31,8 +31,6 @@ protected:
     virtual Record240 SegmentoP(const TOrvoTitulo& titulo);
     /// The columns that this detail shares with Unicred do Brasil's.
     Record400 NovoDetalhe400(const TOrvoTitulo& titulo) const;
-    /// 219-314 and 327-334: the payer's document, name, street and CEP.
-    void EscreverSacado400(Record400& detail, const TOrvoTitulo& titulo) const;
     /// The wallet without the first of its three digits.
     static Text CarteiraCurta(const TOrvoTitulo& titulo);
 

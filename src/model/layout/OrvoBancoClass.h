@@ -212,8 +212,18 @@ protected:
     void AdotarCedente(const CedenteDoArquivo& dados);
     /// Checks the agency and the account of a CNAB 400 detail, or adopts them with the document in its columns 2-17.
     void LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito);
-    /// Checks the beneficiary's zero-filled code in these columns of a CNAB 400 header, or adopts it with the name.
-    void LerEmpresaRetorno400(Line header, int first, int last);
+    /// Checks these columns of a CNAB 400 header against the zero-filled `codigo`, or adopts them with the name.
+    void LerEmpresaRetorno400(Line header, int first, int last, TextView codigo);
+    /// Checks a CNAB 400 header's account and the first detail's document, then stores them whatever
+    /// `LeCedenteRetorno` says. A day without movement has no detail, and so no document.
+    void ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader);
+    /// Raises when a CNAB 400 detail's occurrence code is neither a number nor blank.
+    static void ExigirOcorrenciaNumerica(Line linha);
+    /// What nearly every CNAB 400 detail has in the same columns: `SeuNumero`, the event and its date, the document
+    /// number and the due date.
+    void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
+    /// Segment T's five reasons, for a bank in whose files "00" is one too.
+    void LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) const;
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
     /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,

@@ -115,7 +115,7 @@ void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
         LerCedenteDoDetalhe400(*detalhe, detalhe->trimmed(26, 25 + fpTamanhoAgencia), detalhe->trimmed(30, fimConta),
                                detalhe->text(fimConta + 1, fimConta + 1));
     }
-    LerEmpresaRetorno400(header, 27, 46);
+    LerEmpresaRetorno400(header, 27, 46, Cedente().CodigoCedente);
 }
 
 void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito) {
@@ -133,12 +133,23 @@ void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, Tex
                    .ContaDigito = contaDigito});
 }
 
-void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last) {
+void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last, TextView codigo) {
     const TextView empresa = header.trimmed(first, last);
-    if (!Boleto().LeCedenteRetorno && empresa != PadLeftText(Cedente().CodigoCedente, last - first + 1, u'0')) {
+    if (!Boleto().LeCedenteRetorno && empresa != PadLeftText(codigo, last - first + 1, u'0')) {
         throw Exception(u"Código da Empresa do arquivo inválido");
     }
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
+}
+
+void TOrvoBancoClass::ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader) {
+    Text documento;
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        doHeader.TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+        documento = detalhe->document(4, 17, *doHeader.TipoInscricao);
+        doHeader.CNPJCPF = documento;
+    }
+    ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    GuardarCedente(doHeader);
 }
 
 bool TOrvoBancoClass::EhDetalheRetorno400(Line linha) const {
@@ -146,11 +157,7 @@ bool TOrvoBancoClass::EhDetalheRetorno400(Line linha) const {
 }
 
 void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
+    LerTitulo400(linha, titulo);
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
     titulo.Liquidacao.Agencia = linha.text(169, 172);
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
@@ -161,6 +168,18 @@ void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
     titulo.SetCarteira(linha.text(PosicaoCarteiraRetorno(), PosicaoCarteiraRetorno() + 2));
     LerMotivosRetorno400(linha, titulo);
+}
+
+void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
+    StrToInt(linha.reason(109));
+}
+
+void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
+    titulo.SeuNumero = linha.text(38, 62);
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
 }
 
 void TOrvoBancoClass::LerValores400(Line linha, TOrvoTitulo& titulo) {
@@ -253,6 +272,12 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         if (linha.reason(coluna) != u"00") AdicionarMotivo(titulo, linha.reason(coluna));
+    }
+}
+
+void TOrvoBancoClass::LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) const {
+    for (int coluna = 214; coluna <= 222; coluna += 2) {
+        if (!linha.trimmed(coluna, coluna + 1).empty()) AdicionarMotivo(titulo, linha.reason(coluna));
     }
 }
 

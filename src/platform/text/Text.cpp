@@ -122,8 +122,8 @@ TextView MidText(TextView text, int position, int count) {
     return text.substr(std::min(text.size(), Size(position - 1)), Size(count));
 }
 
-TextView StripLeadingZeros(TextView text) {
-    while (text.size() > 1 && text.front() == u'0') text.remove_prefix(1);
+TextView StripLeadingZeros(TextView text, int minimum) {
+    while (text.size() > Size(minimum) && text.front() == u'0') text.remove_prefix(1);
     return text;
 }
 

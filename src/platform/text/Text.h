@@ -60,8 +60,8 @@ TextView LeftText(TextView text, int count);
 TextView RightText(TextView text, int count);
 /// `count` characters from the 1-based `position`; fewer when the text ends earlier.
 TextView MidText(TextView text, int position, int count);
-/// "007" gives "7" and "000" gives "0".
-TextView StripLeadingZeros(TextView text);
+/// Drops leading zeros down to `minimum` characters: "007" gives "7" and "000" gives "0".
+TextView StripLeadingZeros(TextView text, int minimum = 1);
 
 /// Splits at CR LF, CR or LF. A final line break does not start another line.
 Lines SplitLines(TextView text);

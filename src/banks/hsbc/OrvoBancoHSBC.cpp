@@ -1,0 +1,174 @@
+#include "banks/hsbc/OrvoBancoHSBC.h"
+
+#include "banks/common/Cnab400.h"
+
+namespace pelmo {
+namespace {
+
+// A title stores wallet 1 as "001".
+bool EhCSB(TextView carteira) {
+    return carteira == u"CSB" || carteira == u"1" || carteira == u"001";
+}
+
+bool EhCNR(TextView carteira) {
+    return carteira == u"CNR" || carteira == u"2" || carteira == u"002";
+}
+
+Text UltimosDigitos(const TOrvoTitulo& titulo, int quantos) {
+    return PadLeftText(RightText(titulo.NossoNumero(), quantos), quantos, u'0');
+}
+
+/// The day of the year in three digits, then the year's last digit.
+Text CalcularDataJuliana(TDateTime vencimento) {
+    if (!vencimento.IsSet()) return u"0000";
+    const int ano = DecodeDate(vencimento).Year;
+    return ZeroPadInt(DaysBetween(EncodeDate(ano, 1, 1), vencimento) + 1, 3) + IntToStr(ano % 10);
+}
+
+/// 18 columns: "0", agency, "55", the agency again, and the account with its digits.
+void EscreverConta(Record400& record, int primeira, const TOrvoCedente& cedente) {
+    const Text agencia = ZeroPadText(DigitsOnly(cedente.Agencia()), 4);
+    record.text(primeira, primeira + 10, u"0" + agencia + u"55" + agencia);
+    record.zeroFilled(primeira + 11, primeira + 17, DigitsOnly(cedente.Conta()) + cedente.ContaDigito);
+}
+
+/// 206-218 carry the rebate of a rebate command, or else the fine in the form that the first instruction asks for.
+void EscreverAbatimentoOuMulta(Record400& detail, const TOrvoTitulo& titulo) {
+    const TOrvoTipoOcorrencia comando = titulo.OcorrenciaOriginal.Tipo;
+    const TextView instrucao = titulo.TemMulta() ? Trim(titulo.Instrucao1) : TextView{};
+    const int dias = titulo.DataMoraJuros.IsSet() ? DaysBetween(titulo.DataMoraJuros, titulo.Vencimento()) : 0;
+
+    if ((comando == toRemessaConcederAbatimento || comando == toRemessaCancelarAbatimento) &&
+        titulo.ValorAbatimento.IsPositive()) {
+        detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
+    } else if (instrucao == u"15" || instrucao == u"16") {
+        detail.date(206, 211, titulo.DataMoraJuros);
+        detail.percent(212, 215, titulo.MultaEmPercentual(), u"PercentualMulta");
+    } else if (instrucao == u"22" || instrucao == u"24") {
+        detail.cents(206, 215, titulo.MultaEmValor(), u"PercentualMulta");
+        detail.count(216, 218, instrucao == u"22" ? dias : 0, u"dias até DataMoraJuros");
+    } else if (instrucao == u"73" || instrucao == u"74") {
+        detail.percent(212, 215, titulo.MultaEmPercentual(), u"PercentualMulta");
+        detail.count(216, 218, dias, u"dias até DataMoraJuros");
+    } else {
+        detail.zeros(206, 218);
+    }
+}
+
+}  // namespace
+
+TOrvoBancoHSBC::TOrvoBancoHSBC(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+    fpNumero = 399;
+    fpDigito = 9;
+    fpNome = u"HSBC";
+    fpTamanhoMaximoNossoNum = 13;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 5;
+    fpTamanhoCarteira = 3;
+}
+
+// ---- The slip
+
+int TOrvoBancoHSBC::CalcularTamMaximoNossoNumero(TextView Carteira, TextView, TextView) const {
+    if (Trim(Carteira).empty())
+        throw Exception(u"Banco HSBC requer que a carteira seja informada antes do Nosso Número.");
+    return EhCSB(Trim(Carteira)) ? 5 : fpTamanhoMaximoNossoNum;
+}
+
+Text TOrvoBancoHSBC::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    const Text numero = UltimosDigitos(titulo, 13);
+    const Text primeiros = Modulo11(numero).ToText() + u"4";
+    const int vencimento = titulo.Vencimento().IsSet() ? StrToInt(FormatDateTime(u"ddmmyy", titulo.Vencimento())) : 0;
+    const std::int64_t soma =
+        TryTextToInt64(numero + primeiros).value() + StrToInt(Trim(Cedente().CodigoCedente)) + vencimento;
+    return primeiros + Modulo11(IntToStr(soma)).ToText();
+}
+
+Text TOrvoBancoHSBC::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    if (!EhCSB(titulo.Carteira())) return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    // A longer number has the agreement in it already.
+    const Text numero = titulo.NossoNumero().size() < 6 ? ZeroPadText(Cedente().Convenio, 5) + UltimosDigitos(titulo, 5)
+                                                        : Text(RightText(titulo.NossoNumero(), 10));
+    return numero + Modulo11(numero, 2, 7).ToText();
+}
+
+Text TOrvoBancoHSBC::MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const {
+    return EhCSB(titulo.Carteira()) ? Cedente().Agencia() + u"-" + Cedente().CodigoCedente : Cedente().CodigoCedente;
+}
+
+Text TOrvoBancoHSBC::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    if (!EhCSB(titulo.Carteira()) && !EhCNR(titulo.Carteira())) {
+        throw Exception(u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
+    }
+    const TOrvoCedente& cedente = Cedente();
+    const Text nossoNumero = MontarCampoNossoNumero(titulo);  // for CNR, this refuses a code that is no number
+    if (EhCNR(titulo.Carteira())) {
+        return ZeroPadText(cedente.CodigoCedente, 7) + UltimosDigitos(titulo, 13) +
+               CalcularDataJuliana(titulo.Vencimento()) + u"2";
+    }
+    return ZeroPadText(nossoNumero, 11) + ZeroPadText(DigitsOnly(cedente.Agencia()), 4) +
+           ZeroPadText(DigitsOnly(cedente.Conta()), 5) + ZeroPadText(DigitsOnly(cedente.ContaDigito), 2) + u"001";
+}
+
+// ---- The remittance
+
+Record TOrvoBancoHSBC::MontarHeader400(int) const {
+    Record400 header = NovoHeader400();
+    EscreverConta(header, 27, Cedente());
+    header.text(101, 108, u"01600BPI");  // density
+    header.text(111, 117, u"LANCV08");
+    header.upperCase();
+    return header;
+}
+
+void TOrvoBancoHSBC::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    if (!EhCSB(titulo.Carteira())) throw EFieldError(u"A remessa do HSBC atende somente à Carteira CSB");
+    AppendNumbered(ARemessa, Detalhe400(titulo));
+}
+
+Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
+    const TOrvoSacado& sacado = titulo.Sacado;
+    const Text cep = DigitsOnly(sacado.CEP);
+
+    Record400 detail;
+    detail.text(1, 3, u"102");
+    detail.digits(4, 17, Cedente().CNPJCPF());
+    EscreverConta(detail, 18, Cedente());
+    detail.text(38, 62, titulo.SeuNumero);
+    detail.digits(63, 73, MontarCampoNossoNumero(titulo));
+    detail.date(74, 79, DataDesconto400(titulo));  // the second and third discounts repeat the first
+    detail.cents(80, 90, titulo.ValorDesconto, u"ValorDesconto");
+    detail.date(91, 96, DataDesconto400(titulo));
+    detail.cents(97, 107, titulo.ValorDesconto, u"ValorDesconto");
+    detail.text(108, 108, u"1");
+    detail.text(109, 110, CodigoMovimentoRemessa(titulo));
+    EscreverDocumento400(detail, titulo);
+    detail.number(140, 142, fpNumero);
+    detail.zeros(143, 147);  // collecting agency
+    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(150, 150, u"N");
+    detail.zeroFilled(157, 158, titulo.Instrucao1);
+    detail.zeroFilled(159, 160, titulo.Instrucao2);
+    detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
+    detail.date(174, 179, DataDesconto400(titulo));
+    detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
+    detail.cents(193, 205, titulo.ValorIOF, u"ValorIOF");
+    EscreverAbatimentoOuMulta(detail, titulo);
+    EscreverSacado400(detail, sacado);
+    detail.text(275, 312, sacado.Logradouro + sacado.Numero + sacado.Complemento);
+    detail.text(315, 326, sacado.Bairro);
+    detail.zeroFilled(327, 331, cep);
+    detail.zeroFilled(332, 334, MidText(cep, 6, 3));
+    detail.text(335, 349, sacado.Cidade);
+    detail.text(350, 351, sacado.UF);
+    detail.text(352, 390, sacado.Avalista());
+    detail.text(391, 391, Cedente().ResponEmissao == tbCliEmite ? u" " : u"S");
+    if (titulo.DataProtesto().IsSet()) {
+        detail.count(392, 393, DaysBetween(titulo.Vencimento(), titulo.DataProtesto()), u"DiasDeProtesto");
+    }
+    detail.text(394, 394, u"9");  // reais
+    detail.upperCase();
+    return detail;
+}
+
+}  // namespace pelmo

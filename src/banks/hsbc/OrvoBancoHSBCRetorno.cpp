@@ -1,0 +1,129 @@
+#include "banks/hsbc/OrvoBancoHSBC.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+[[noreturn]] void Recusar(TextView dado, TextView informado, TextView esperado) {
+    throw Exception(dado + u" do arquivo inválido\r\rInformado = " + informado + u"\rEsperado = " + esperado);
+}
+
+/// The bank's own number is kept whole, whatever size its wallet allows a host.
+void LerNossoNumero(TextView digitos, TOrvoTitulo& titulo) {
+    titulo.GuardarNossoNumero(ZeroPadText(digitos, 13));
+}
+
+}  // namespace
+
+// ---- CNAB 400
+
+void TOrvoBancoHSBC::ConferirCedente400(Line header, TextView documento) const {
+    const TOrvoCedente& cedente = Cedente();
+    if (!documento.empty() && documento != DigitsOnly(cedente.CNPJCPF()))
+        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+
+    const Text codigo = DigitsOnly(cedente.CodigoCedente);
+    if (TryTextToInt64(header.text(109, 119)) != TryTextToInt64(codigo).value_or(0))
+        Recusar(u"Cedente", codigo, header.text(109, 119));
+
+    const Text agencia = DigitsOnly(cedente.Agencia());
+    if (!SameNumber(header.text(28, 31), agencia)) Recusar(u"Agencia", agencia, header.trimmed(28, 31));
+
+    const int conta = TextToIntDef(cedente.Conta(), 0);
+    const auto contaDoArquivo = TryTextToInt(header.trimmed(38, 42));
+    if (contaDoArquivo != conta) Recusar(u"Conta", IntToStr(conta), IntToStr(contaDoArquivo.value_or(0)));
+}
+
+void TOrvoBancoHSBC::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    fRetornoCNR = header.trimmed(12, 26) == u"COBRANCA CNR";
+    Boleto().NumeroArquivo = header.number(389, 393);
+    Boleto().DataArquivo = header.date(95, 100);
+    if (!fRetornoCNR) Boleto().DataCreditoLanc = header.date(120, 125);
+
+    std::optional<TOrvoPessoa> pessoa;
+    Text documento;
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        if (detalhe->number(2, 3) == 11) pessoa = pFisica;
+        if (detalhe->number(2, 3) == 14) pessoa = pJuridica;
+        if (pessoa) documento = detalhe->document(4, 17, *pessoa);
+    }
+    if (!Boleto().LeCedenteRetorno) ConferirCedente400(header, documento);
+    GuardarCedente({.TipoInscricao = pessoa,
+                    .CNPJCPF = fRetornoCNR ? TextView{} : documento,
+                    .Nome = header.trimmed(47, 76),
+                    .Agencia = header.trimmed(28, 31),
+                    .Conta = header.trimmed(38, 42),
+                    .ContaDigito = header.text(43, 44)});
+}
+
+void TOrvoBancoHSBC::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    ExigirOcorrenciaNumerica(linha);
+    LerTitulo400(linha, titulo);
+    titulo.SetCarteira(linha.text(108, 108));
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    titulo.ValorAbatimento = linha.cents(228, 240);
+    titulo.ValorDesconto = linha.cents(241, 253);
+    titulo.ValorRecebido = linha.cents(254, 266);
+    titulo.ValorMoraJuros = linha.cents(267, 279);
+    LerMotivosRetorno400(linha, titulo);
+    LerNossoNumero(fRetornoCNR ? linha.digits(63, 75) : linha.digits(127, 137), titulo);
+    if (fRetornoCNR) {
+        titulo.DataCredito = linha.date(83, 88);
+        titulo.SeuNumero = linha.text(117, 122);
+    }
+}
+
+// ---- CNAB 240
+
+void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().NumeroArquivo = header.number(158, 163);
+    Boleto().DataArquivo = header.date(144, 151);
+
+    std::optional<TOrvoPessoa> pessoa;
+    Text documento;
+    if (!arquivo.Body().empty()) {
+        const Line lote = arquivo.Body().front();
+        if (lote.number(200, 205) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+        pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
+        documento = lote.document(19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
+    }
+
+    // The account with its digit is the beneficiary's code, of which the barcode takes seven digits.
+    const Text codigo = header.trimmed(59, 70) + header.text(71, 71);
+    ValidarDadosRetorno(header.trimmed(53, 57), codigo, documento, true);
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = documento,
+                   .Nome = header.trimmed(73, 102),
+                   .Agencia = header.trimmed(53, 57),
+                   .AgenciaDigito = u"0",
+                   .Conta = header.trimmed(59, 70),
+                   .ContaDigito = header.text(71, 71),
+                   .CodigoCedente = StripLeadingZeros(codigo, 7)});
+}
+
+void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerNossoNumero(linha.digits(38, 50), titulo);
+    titulo.SetCarteira(linha.text(58, 58));
+    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.SeuNumero = linha.trimmed(59, 73);
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    const int banco = linha.number(97, 99, -1);
+    titulo.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
+    titulo.Liquidacao.Agencia = linha.text(100, 104);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    titulo.CodigoLiquidacao = linha.text(214, 223);
+    LerMotivosPreenchidos(linha, titulo);
+}
+
+void TOrvoBancoHSBC::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    TOrvoBancoClass::LerSegmentoU(linha, titulo);
+    titulo.ValorPago = linha.cents(78, 92);
+    titulo.ValorRecebido = linha.cents(93, 107);
+}
+
+}  // namespace pelmo

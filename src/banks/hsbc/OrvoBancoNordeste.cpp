@@ -1,0 +1,163 @@
+#include "banks/hsbc/OrvoBancoNordeste.h"
+
+#include <cmath>
+
+#include "banks/bradesco/FamiliaBradesco.h"
+#include "banks/common/Cnab400.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+TextView CodigoCarteira(const TOrvoCedente& cedente) {
+    const bool bancoEmite = cedente.ResponEmissao == tbBancoEmite;
+    switch (cedente.CaracTitulo) {
+        case tcSimples: return bancoEmite ? u"1" : u"4";
+        case tcVinculada: return bancoEmite ? u"2" : u"5";
+        default: return u"I";
+    }
+}
+
+/// The whole percents of the fine. A quotient that a double misses by a hair, 2.9999999 for 3, is not cut to 2.
+double MultaInteira(const TOrvoTitulo& titulo) {
+    return std::trunc(titulo.MultaEmPercentual() + 1e-9);
+}
+
+}  // namespace
+
+TOrvoBancoNordeste::TOrvoBancoNordeste(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+    fpNumero = 4;
+    fpDigito = 3;
+    fpNome = u"Banco do Nordeste";
+    fpTamanhoMaximoNossoNum = 7;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fpModuloMultiplicadorFinal = 8;
+}
+
+// ---- The slip
+
+Text TOrvoBancoNordeste::CarteiraToTipoOperacao(TextView Carteira) {
+    if (Carteira == u"01" || Carteira == u"04") return u"21";
+    if (Carteira == u"02" || Carteira == u"05") return u"41";
+    if (Carteira == u"06") return u"31";
+    if (Carteira == u"I") return u"51";
+    return Text(Carteira);
+}
+
+Text TOrvoBancoNordeste::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    return ZeroPadText(DigitsOnly(Cedente().Agencia()), 4) + ZeroPadText(DigitsOnly(Cedente().Conta()), 7) +
+           MontarCampoContaDigito() + titulo.NossoNumero() + CalcularDigitoVerificador(titulo) +
+           MontarCampoCarteira(titulo) + u"000";
+}
+
+Text TOrvoBancoNordeste::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+Text TOrvoBancoNordeste::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    return Cedente().Agencia() + u" / " + Cedente().Conta() + u"-" + Cedente().ContaDigito;
+}
+
+Text TOrvoBancoNordeste::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
+    return CarteiraToTipoOperacao(titulo.Carteira());
+}
+
+// ---- The remittance
+
+Record TOrvoBancoNordeste::MontarHeader400(int) const {
+    Record400 header = NovoHeader400();
+    header.digits(27, 30, Cedente().Agencia());
+    header.zeros(31, 32);
+    header.digits(33, 39, Cedente().Conta());
+    header.text(40, 40, MontarCampoContaDigito());
+    header.text(80, 94, u"B. DO NORDESTE");
+    header.upperCase();
+    return header;
+}
+
+void TOrvoBancoNordeste::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    AppendNumbered(ARemessa, Detalhe400(titulo));
+}
+
+Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
+    const TOrvoSacado& sacado = titulo.Sacado;
+
+    Record400 detail;
+    detail.text(1, 1, u"1");
+    detail.number(18, 21, DigitsOnly(Cedente().Agencia()));
+    detail.zeros(22, 23);
+    detail.number(24, 30, DigitsOnly(Cedente().Conta()));
+    detail.text(31, 31, MontarCampoContaDigito());
+    detail.percent(32, 33, MultaInteira(titulo), u"PercentualMulta", 0);
+    detail.text(38, 62, titulo.SeuNumero);
+    detail.zeroFilled(63, 69, titulo.NossoNumero());
+    detail.text(70, 70, CalcularDigitoVerificador(titulo));
+    detail.zeros(71, 86);
+    detail.cents(87, 99, titulo.ValorDesconto, u"ValorDesconto");
+    detail.text(108, 108, CodigoCarteira(Cedente()));
+    detail.text(109, 110, CodigoMovimentoRemessa(titulo));
+    EscreverDocumento400(detail, titulo);
+    detail.zeros(140, 146);  // collecting bank and agency
+    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(150, 150, titulo.Aceite == atSim ? u"S" : u"N");
+    detail.text(157, 160, InstrucoesComProtesto(titulo));
+    EscreverValores400(detail, titulo);
+    EscreverSacado400(detail, sacado);
+    detail.text(275, 314, sacado.Logradouro + u" " + sacado.Numero);
+    detail.text(315, 326, sacado.Complemento);
+    detail.text(327, 334, DigitsOnly(sacado.CEP));
+    detail.text(335, 349, sacado.Cidade);
+    detail.text(350, 351, sacado.UF);
+    detail.text(352, 391, titulo.LinhaMensagem(0));
+    detail.count(392, 393, titulo.DiasDeProtesto() > 0 ? titulo.DiasDeProtesto() : 99, u"DiasDeProtesto");
+    detail.zeros(394, 394);
+    detail.upperCase();
+    return detail;
+}
+
+// ---- The return
+
+void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().NumeroArquivo = header.number(109, 113);
+    if (header.text(95, 96) != u"00") Boleto().DataArquivo = header.date(95, 100);
+    if (header.text(120, 121) != u"00") Boleto().DataCreditoLanc = header.date(120, 125);
+
+    CedenteDoArquivo cedente{.Nome = header.trimmed(47, 76),
+                             .Agencia = header.trimmed(27, 30),
+                             .AgenciaDigito = u"0",
+                             .Conta = header.trimmed(33, 39),
+                             .ContaDigito = header.text(40, 40)};
+    Text documento;
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        const int inscricao = detalhe->number(2, 3);
+        if (inscricao == 1 || inscricao == 11) cedente.TipoInscricao = pFisica;
+        if (inscricao == 2 || inscricao == 14) cedente.TipoInscricao = pJuridica;
+        documento = detalhe->document(4, 17, cedente.TipoInscricao.value_or(pJuridica));
+        cedente.CNPJCPF = documento;
+    }
+    ValidarDadosRetorno(cedente.Agencia, cedente.Conta, documento);
+    GuardarCedente(cedente);
+}
+
+void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    LerTitulo400(linha, titulo);
+    titulo.SetNossoNumero(linha.text(63, 69));
+    titulo.SetCarteira(linha.text(108, 108));
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerValores400(linha, titulo);
+    titulo.ValorOutrosCreditos = {};  // its columns are flags here
+
+    // A payment has its credit date among the flags.
+    const bool pago = titulo.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
+    if (pago) titulo.DataCredito = linha.date(296, 301);
+    for (int coluna = 280; coluna <= 356; ++coluna) {
+        if (linha.at(coluna) != u'1' || (pago && coluna >= 296 && coluna <= 301)) continue;
+        titulo.DescricaoMotivoRejeicaoComando.push_back(MotivoRejeicaoColuna(coluna));
+    }
+}
+
+}  // namespace pelmo

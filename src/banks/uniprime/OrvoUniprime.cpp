@@ -1,0 +1,68 @@
+#include "banks/uniprime/OrvoUniprime.h"
+
+#include "banks/bradesco/FamiliaBradesco.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+constexpr Motivo kBaixaRejeitada[] = {{42, u"42-Codigo para baixa/devolucao invalido"}};
+constexpr Motivo kComandoRecusado[] = {{28, u"28-Código de desconto inválido"}};
+constexpr Motivo kDebitoTarifas[] = {{13, u"13-Tarifa titulo pago no Uniprime"},
+                                     {110, u"110-Tarifa reg/pagto Uniprime"}};
+constexpr MotivosDaOcorrencia kMotivos[] = {
+    {toRetornoBaixaRejeitada, kBaixaRejeitada},
+    {toRetornoComandoRecusado, kComandoRecusado},
+    {toRetornoDebitoTarifas, kDebitoTarifas},
+};
+
+}  // namespace
+
+TOrvoUniprime::TOrvoUniprime(TOrvoBanco& owner) : FamiliaUniprime(owner) {
+    fpNumero = 99;
+    fpDigito = 4;
+    fpNome = u"Uniprime";
+    fpCodParametroMovimento = u"MX";
+}
+
+std::span<const MotivosDaOcorrencia> TOrvoUniprime::MotivosProprios() const {
+    return kMotivos;
+}
+
+Record400 TOrvoUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
+    Record400 detail = FamiliaUniprime::Detalhe400(titulo);
+    detail.text(157, 160, InstrucoesComProtesto(titulo));
+    detail.text(335, 394, titulo.LinhaMensagem(0));
+    return detail;
+}
+
+void TOrvoUniprime::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    ExigirOcorrenciaNumerica(linha);
+    FamiliaUniprime::LerDetalheRetorno400(linha, titulo);
+}
+
+void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    Boleto().DataArquivo = header.date(144, 151);
+    Boleto().NumeroArquivo = header.number(158, 163);
+
+    Cedente().TipoInscricao = header.at(18) == u'1' ? pFisica : pJuridica;
+    const Text documento = header.document(19, 32, Cedente().TipoInscricao);
+    if (!Boleto().LeCedenteRetorno && documento != DigitsOnly(Cedente().CNPJCPF()))
+        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+    AdotarCedente({.CNPJCPF = documento, .Nome = header.trimmed(73, 102), .Convenio = header.trimmed(33, 52)});
+}
+
+void TOrvoUniprime::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    titulo.SetCarteira(linha.text(58, 58));
+    titulo.SetNossoNumero(linha.text(38, 48));
+    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.SeuNumero = linha.text(106, 130);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerMotivosPreenchidos(linha, titulo);
+}
+
+}  // namespace pelmo
