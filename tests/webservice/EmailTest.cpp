@@ -1,6 +1,7 @@
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
 #include "platform/net/OrvoMail.h"
+#include "print/OrvoBoletoFCRelatorio.h"
 #include "webservice/Fixtures.h"
 
 namespace pelmo {
@@ -66,6 +67,18 @@ protected:
     StubPrinter stub;
     TOrvoMail mail;
 };
+
+TEST_F(LoopbackEmail, TheReceivedPdfScansToTheBarcodesOfItsTitles) {
+    const Text first = u"23798856000000150001234170001234567800567890";
+    const Text second = u"23792856000001234561234170001234567800567890";
+    TOrvoBoletoFCRelatorio printer;
+    Use(printer);
+    boleto.ListadeBoletos[1].EnviarEmail(u"a@example.com", u"", {}, true);
+    EXPECT_TRUE(Contains(JoinLines(Journal()), u"application/pdf inline boleto_2.pdf: " + second + u"\r\n"));
+    boleto.EnviarEmail(u"a@example.com", u"", {}, true);
+    EXPECT_TRUE(
+        Contains(JoinLines(Journal()), u"application/pdf inline boleto.pdf: " + first + u" " + second + u"\r\n"));
+}
 
 TEST_F(LoopbackEmail, AccentsSurviveInEveryPart) {
     const Text subject = u"Cobrança de março, com 10 € de desconto até à véspera: não perca a ocasião, é só até amanhã";
