@@ -1,7 +1,6 @@
 #include "webservice/OAuth.h"
 
 #include "platform/json/Json.h"
-#include "platform/net/Digest.h"
 #include "platform/net/Protocol.h"
 #include "webservice/OrvoBoletoWSException.h"
 

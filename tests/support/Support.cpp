@@ -6,6 +6,11 @@
 
 #include "platform/System.h"
 
+// Read by LeakSanitizer: fontconfig keeps its configuration for the life of the process, behind offsets that hide it.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace pelmo {
 
 namespace fs = std::filesystem;

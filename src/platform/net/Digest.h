@@ -7,7 +7,5 @@ namespace pelmo {
 
 /// The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
-/// The standard alphabet, padded, on one line.
-std::string EncodeBase64(std::string_view bytes);
 
 }  // namespace pelmo

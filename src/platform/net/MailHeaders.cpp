@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/Exception.h"
-#include "platform/net/Digest.h"
 #include "platform/net/Protocol.h"
 #include "platform/values/DateTime.h"
 

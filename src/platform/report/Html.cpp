@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/net/Digest.h"
 #include "platform/report/Barcode.h"
 #include "platform/report/ImageFormats.h"
 #include "platform/text/Encoding.h"

@@ -131,4 +131,17 @@ std::string EnsureUtf8(std::string_view bytes) {
     return utf8 == bytes ? utf8 : ToUtf8(FromAnsi(bytes));
 }
 
+std::string EncodeBase64(std::string_view bytes) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t start = 0; start < bytes.size(); start += 3) {
+        const std::string_view group = bytes.substr(start, 3);
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < 3; ++i) bits = bits << 8 | (i < group.size() ? group[i] & 0xFFu : 0);
+        for (std::size_t i = 0; i < 4; ++i) text += i <= group.size() ? kAlphabet[bits >> (18 - 6 * i) & 0x3F] : '=';
+    }
+    return text;
+}
+
 }  // namespace pelmo

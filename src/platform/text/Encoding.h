@@ -22,4 +22,8 @@ Text DecodeFileText(std::string_view bytes);
 /// A server's reply in UTF-8: as it is when it is valid UTF-8, else taken to be in the 8-bit code page.
 std::string EnsureUtf8(std::string_view bytes);
 
+/// The standard alphabet, padded, on one line. Written here because the DLL needs it, and needs nothing else of
+/// OpenSSL.
+std::string EncodeBase64(std::string_view bytes);
+
 }  // namespace pelmo
