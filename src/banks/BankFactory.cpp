@@ -1,5 +1,6 @@
 #include "model/OrvoBanco.h"
 
+#include "banks/bancoob/OrvoBancoBancoob.h"
 #include "banks/bradesco/OrvoBancoBradesco.h"
 #include "banks/brasil/OrvoBancoAmazonia.h"
 #include "banks/brasil/OrvoBancoBrasil.h"
@@ -17,6 +18,7 @@
 #include "banks/pine/OrvoBancoDaycoval.h"
 #include "banks/pine/OrvoBancoPine.h"
 #include "banks/pine/OrvoBancoPineBradesco.h"
+#include "banks/sicredi/OrvoBancoSicredi.h"
 #include "banks/unicred/OrvoBancoUnicredES.h"
 #include "banks/unicred/OrvoBancoUnicredRS.h"
 #include "banks/unicred/OrvoBancoUnicredSC.h"
@@ -57,6 +59,9 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             // The ASBACE banks and Mercantil
 
             // Sicredi and Bancoob
+        case cobSicred: return std::make_unique<TOrvoBancoSicredi>(owner);
+        case cobBancoob:
+            return std::make_unique<TOrvoBancoob>(owner);
 
             // Santander, ABC Brasil and Safra
 

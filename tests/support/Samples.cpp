@@ -125,6 +125,19 @@ const Sample kSamples[] = {
     // The ASBACE banks and Mercantil
 
     // Sicredi and Bancoob
+    {.Tipo = cobSicred,
+     .Name = "Sicredi",
+     .Writes = kBoth,
+     .CodigoCedente = u"54321",
+     .Carteira = u"1",
+     .CodigoBarras = u"74895968700001234561124212345412340554321101"},
+    {.Tipo = cobBancoob,
+     .Name = "Bancoob",
+     .Writes = kBoth,
+     .CodigoCedente = u"654321",
+     .Modalidade = u"01",
+     .Carteira = u"1",
+     .CodigoBarras = u"75699968700001234561123401065432100123459001"},
 
     // Santander, ABC Brasil and Safra
 

@@ -1,6 +1,7 @@
 // The nosso número, and where slips and return files have it.
 
 #include "banks/brasil/OrvoBancoBrasil.h"
+#include "banks/common/Cnab240.h"
 
 namespace pelmo {
 
@@ -134,8 +135,7 @@ int TOrvoBancoBrasil::NumeroDoMotivo240(TextView codigo) const {
 void TOrvoBancoBrasil::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaBrasil::LerSegmentoU(linha, titulo);
     titulo.CodigoLiquidacao = linha.text(16, 17);
-    titulo.ValorPago = linha.cents(78, 92);
-    titulo.ValorRecebido = linha.cents(93, 107);
+    LerPagoELiquidoU(linha, titulo);
 }
 
 }  // namespace pelmo

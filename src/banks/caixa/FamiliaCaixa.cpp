@@ -98,15 +98,6 @@ void TFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) con
     p.text(228, 229, u"09");  // reais
 }
 
-TextView TFamiliaCaixa::EmissaoDistribuicao(TextView peloCedente) const {
-    switch (Cedente().ResponEmissao) {
-        case tbBancoEmite: return u"11";
-        case tbBancoReemite: return u"41";
-        case tbBancoNaoReemite: return u"52";
-        default: return peloCedente;
-    }
-}
-
 Record240 TFamiliaCaixa::MontarTraillerLote240() const {
     Record240 trailer = TOrvoBancoClass::MontarTraillerLote240();
     trailer.blank(93, 115);
@@ -140,15 +131,6 @@ void TFamiliaCaixa::LerTituloT(Line linha, TOrvoTitulo& titulo) const {
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
-}
-
-void TFamiliaCaixa::LerMotivoNumerico(Line linha, int coluna, TOrvoTipoOcorrencia tipo, TOrvoTitulo& titulo) const {
-    const TextView codigo = linha.reason(coluna);
-    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(tipo, StrToInt(codigo)));
-}
-
-Line TFamiliaCaixa::HeaderLote(const ReturnFile& arquivo) {
-    return arquivo.Body().empty() ? Line(u"") : arquivo.Body().front();
 }
 
 }  // namespace pelmo

@@ -31,18 +31,12 @@ protected:
     void EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const;
     /// Columns 18-23, 58-117 but for the species, the amounts, the discount's date and the currency.
     void EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const;
-    /// Who issues the slip and who distributes it; `peloCedente` when the beneficiary does.
-    TextView EmissaoDistribuicao(TextView peloCedente) const;
 
     bool EhDetalheRetorno400(Line linha) const override { return linha.at(1) == u'1' || linha.at(1) == u'7'; }
     /// Columns 109-165 and 215-299 of a return detail.
     void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
     /// The movement, the document number, the due date, the face value and the fee.
     void LerTituloT(Line linha, TOrvoTitulo& titulo) const;
-    /// Adds the reason in these two columns, which must be a number.
-    void LerMotivoNumerico(Line linha, int coluna, TOrvoTipoOcorrencia tipo, TOrvoTitulo& titulo) const;
-    /// The batch header; a blank line for a file without a batch.
-    static Line HeaderLote(const ReturnFile& arquivo);
 };
 
 }  // namespace pelmo

@@ -29,7 +29,6 @@ protected:
     std::optional<Record400> GerarRegistroMensagem400(const TOrvoTitulo& titulo) const override;
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
-    Text MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const override;
 
     TabelaOcorrencias OcorrenciasRetorno() const override;
     /// The commands of CNAB 240, whichever layout is chosen.
@@ -41,7 +40,7 @@ protected:
     void LerSegmentoT(Line linha, TOrvoTitulo& titulo) override;
     void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) override;
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
-    void LerOutroSegmento(Line linha, TOrvoTitulo& titulo) override;
+    void LerOutroSegmento(Line linha, TOrvoTitulo& titulo) override { LerSegmentoW(linha, titulo); }
 
 private:
     /// Raises for a wallet that Caixa does not have.

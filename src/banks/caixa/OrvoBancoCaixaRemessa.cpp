@@ -68,7 +68,7 @@ Record400 TOrvoCaixaEconomica::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = NovoRegistro400(u"1");
     detail.zeroFilled(18, 27, FormatarCodigoCedente());
     if (!CodigoDeSeteDigitos()) detail.digits(18, 21, RightText(DigitsOnly(Cedente().Agencia()), 4));
-    detail.text(28, 29, EmissaoDistribuicao(u"20"));
+    detail.text(28, 29, emissao == tbBancoEmite ? u"11" : u"20");
     detail.zeros(30, 31);
     detail.rightAligned(32, 56, DigitsOnly(titulo.SeuNumero));
     detail.text(57, 73, NossoNumero400(titulo));
@@ -127,11 +127,6 @@ Text TOrvoCaixaEconomica::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
     return segmentos;
 }
 
-Text TOrvoCaixaEconomica::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
-    if (!titulo.CodigoMora().empty()) return titulo.CodigoMora();
-    return titulo.ValorMoraJuros.IsPositive() ? u"1" : u"3";
-}
-
 Record240 TOrvoCaixaEconomica::SegmentoP(const TOrvoTitulo& titulo) {
     const Text nossoNumero = MontarNossoNumeroComPrefixo(titulo);
     const bool protesta = titulo.DataProtesto().IsSet() && titulo.DiasDeProtesto() > 0;
@@ -141,9 +136,9 @@ Record240 TOrvoCaixaEconomica::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(24, 30, CodigoCedenteRemessa());
     p.zeros(31, 40);
     p.text(41, 57, nossoNumero);
-    p.text(61, 62, EmissaoDistribuicao(u"20"));
+    p.text(61, 62, EmissaoDistribuicao240(Cedente().ResponEmissao, u"20"));
     p.text(107, 108, BuscarEspecie(kEspecies240, UpperCase(titulo.EspecieDoc)).value_or(u"99"));
-    p.text(118, 118, MontarCodigoMoraJuros(titulo));
+    p.text(118, 118, CodigoMoraOuValorDia(titulo));
     p.date(119, 126, MontarDataMoraJuros(titulo));
     p.text(142, 142, MontarCodigoDesconto(titulo));
     p.text(196, 220, titulo.SeuNumero.empty() ? titulo.NumeroDocumento : titulo.SeuNumero);

@@ -1,4 +1,5 @@
 #include "banks/caixa/OrvoBancoCaixa.h"
+#include "banks/common/Cnab240.h"
 #include "model/OrvoBoleto.h"
 #include "platform/ScopedValue.h"
 
@@ -38,7 +39,7 @@ void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) 
 
 void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
-    const Line lote = HeaderLote(arquivo);
+    const Line lote = arquivo.BatchHeader();
     Boleto().NumeroArquivo = header.number(158, 163);
     if (lote.number(192, 199, -1) != 0) Boleto().DataArquivo = lote.date(192, 199);
     if (lote.number(200, 207, -1) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
@@ -90,12 +91,7 @@ void TOrvoCaixaEconomica::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoCaixaEconomica::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     TOrvoBancoClass::LerSegmentoU(linha, titulo);
-    titulo.ValorPago = linha.cents(78, 92);
-    titulo.ValorRecebido = linha.cents(93, 107);
-}
-
-void TOrvoCaixaEconomica::LerOutroSegmento(Line linha, TOrvoTitulo& titulo) {
-    if (linha.at(14) == u'W') LerMotivoNumerico(linha, 29, CodOcorrenciaToTipo(linha.number(16, 17)), titulo);
+    LerPagoELiquidoU(linha, titulo);
 }
 
 }  // namespace pelmo

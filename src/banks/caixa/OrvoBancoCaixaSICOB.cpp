@@ -92,12 +92,14 @@ void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& tit
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
     titulo.ValorOutrasDespesas = linha.cents(189, 201);
     const int movimento = linha.number(109, 110);
-    if (movimento >= 2 && movimento <= 10) LerMotivoNumerico(linha, 87, titulo.OcorrenciaOriginal.Tipo, titulo);
+    if (movimento < 2 || movimento > 10) return;
+    const TextView motivo = linha.reason(87);
+    titulo.AdicionarMotivo(motivo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, StrToInt(motivo)));
 }
 
 void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
-    const Line lote = HeaderLote(arquivo);
+    const Line lote = arquivo.BatchHeader();
     if (header.at(143) != u'2') RecusarRetorno();
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);

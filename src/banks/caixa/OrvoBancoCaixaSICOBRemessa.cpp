@@ -95,7 +95,7 @@ Record240 TOrvoCaixaEconomicaSICOB::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(36, 36, CalcularDVCedente(false));
     p.text(37, 37, CalcularDVAgenciaConta(12));
     p.text(47, 57, NossoNumeroComDigito(titulo));
-    p.text(61, 62, EmissaoDistribuicao(u"22"));
+    p.text(61, 62, EmissaoDistribuicao240(Cedente().ResponEmissao, u"22"));
     p.text(107, 108, BuscarEspecie(std::span(kEspecies240).first(22), titulo.EspecieDoc).value_or(u"99"));
     p.text(118, 118, titulo.ValorMoraJuros.IsPositive() ? u"1" : u"0");
     p.date(119, 126, InicioDosJuros(titulo));

@@ -8,6 +8,20 @@ TextView CodigoPessoa240(TOrvoPessoa pessoa) {
     return pessoa == pFisica ? u"1" : pessoa == pJuridica ? u"2" : u"9";
 }
 
+TextView EmissaoDistribuicao240(TOrvoResponEmissao emissao, TextView peloCedente) {
+    switch (emissao) {
+        case tbBancoEmite: return u"11";
+        case tbBancoReemite: return u"41";
+        case tbBancoNaoReemite: return u"52";
+        default: return peloCedente;
+    }
+}
+
+TextView CodigoMoraOuValorDia(const TOrvoTitulo& titulo) {
+    if (!titulo.CodigoMora().empty()) return titulo.CodigoMora();
+    return titulo.ValorMoraJuros.IsPositive() ? u"1" : u"3";
+}
+
 void EscreverContaP(Record240& p, const TOrvoCedente& cedente) {
     p.digits(18, 22, cedente.Agencia());
     p.zeroFilled(23, 23, cedente.AgenciaDigito);
@@ -55,6 +69,30 @@ void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TD
     r.text(66, 66, codigo);
     r.date(67, 74, data);
     r.percent(75, 89, std::max(titulo.PercentualMulta, 0.0), u"PercentualMulta");
+}
+
+void EscreverFimR(Record240& r, const TOrvoTitulo& titulo) {
+    r.text(100, 139, titulo.LinhaMensagem(0));
+    r.text(140, 179, titulo.LinhaMensagem(1));
+    r.zeros(200, 215);
+    r.zeros(217, 228);
+    r.zeros(231, 231);
+}
+
+void LerTituloESacadoT(Line linha, TOrvoTitulo& titulo) {
+    TOrvoSacado& sacado = titulo.Sacado;
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.SeuNumero = linha.trimmed(106, 130);
+    sacado.Pessoa = linha.at(133) == u'1' ? pFisica : linha.at(133) == u'2' ? pJuridica : pOutras;
+    if (sacado.Pessoa != pOutras) sacado.CNPJCPF = linha.text(sacado.Pessoa == pFisica ? 138 : 135, 148);
+    sacado.NomeSacado = linha.trimmed(149, 188);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+}
+
+void LerPagoELiquidoU(Line linha, TOrvoTitulo& titulo) {
+    titulo.ValorPago = linha.cents(78, 92);
+    titulo.ValorRecebido = linha.cents(93, 107);
 }
 
 }  // namespace pelmo

@@ -1,8 +1,9 @@
 #pragma once
 
-// Stretches of FEBRABAN's segments that many banks write alike. A bank calls them, then writes its own columns.
+// Stretches of FEBRABAN's segments that many banks have alike. A bank calls them, then sees to its own columns.
 
 #include "model/OrvoCedente.h"
+#include "model/cnab/Line.h"
 #include "model/cnab/Record.h"
 #include "model/title/OrvoTitulo.h"
 
@@ -10,6 +11,10 @@ namespace pelmo {
 
 /// "1" for a natural person, "2" for a company, "9" for any other kind.
 TextView CodigoPessoa240(TOrvoPessoa pessoa);
+/// Segment P, 61-62: who issues the slip and who distributes it; `peloCedente` when the beneficiary does.
+TextView EmissaoDistribuicao240(TOrvoResponEmissao emissao, TextView peloCedente);
+/// Segment P, 118: `CodigoMora` as set; without one, "1" for interest (an amount per day) and "3" for none.
+TextView CodigoMoraOuValorDia(const TOrvoTitulo& titulo);
 
 /// Segment P, 18-36: agency and account with their digits.
 void EscreverContaP(Record240& p, const TOrvoCedente& cedente);
@@ -25,5 +30,13 @@ void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado);
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista);
 /// Segment R, 66-89: the fine's code and date, and `PercentualMulta` (zeros unless positive) with two decimals.
 void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TDateTime data);
+/// Segment R, 100-231: the first two lines of the message, and zeros for the account to be debited.
+void EscreverFimR(Record240& r, const TOrvoTitulo& titulo);
+
+/// Segment T, 74-213: due date, face value, the beneficiary's own number, the payer and the fee. The payer's document
+/// is read only for a natural person or a company.
+void LerTituloESacadoT(Line linha, TOrvoTitulo& titulo);
+/// Segment U, 78-107, of the banks that tell what the payer paid from what the beneficiary receives.
+void LerPagoELiquidoU(Line linha, TOrvoTitulo& titulo);
 
 }  // namespace pelmo

@@ -41,6 +41,8 @@ public:
     ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout);
 
     Line Header() const { return header_; }
+    /// The first batch header of CNAB 240; a blank line for a file without a batch.
+    Line BatchHeader() const { return body_.empty() ? Line(u"") : body_.front(); }
     /// Every line between the first and the last; CNAB 240's batch headers and trailers are among them.
     const std::vector<Line>& Body() const { return body_; }
     /// The first CNAB 400 line of that record type, if the file has one.

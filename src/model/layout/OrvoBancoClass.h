@@ -226,6 +226,8 @@ protected:
     void LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) const;
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
+    /// For `LerOutroSegmento`: adds the reason of a segment W, which must be a number, and ignores other segments.
+    void LerSegmentoW(Line linha, TOrvoTitulo& titulo) const;
     /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
     /// rebate, discount, amount received, interest and other credits in 215-292.
     static void LerValores400(Line linha, TOrvoTitulo& titulo);

@@ -293,4 +293,11 @@ void TOrvoBancoClass::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     if (const TDateTime data = linha.date(146, 153); data.IsSet()) titulo.DataCredito = data;
 }
 
+void TOrvoBancoClass::LerSegmentoW(Line linha, TOrvoTitulo& titulo) const {
+    if (linha.at(14) != u'W') return;
+    const TextView codigo = linha.reason(29);
+    titulo.AdicionarMotivo(codigo,
+                           CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(linha.number(16, 17)), StrToInt(codigo)));
+}
+
 }  // namespace pelmo

@@ -1,0 +1,152 @@
+#include "banks/bancoob/OrvoBancoBancoob.h"
+
+#include <algorithm>
+
+#include "banks/common/Cnab240.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+
+TOrvoBancoob::TOrvoBancoob(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
+    fpNumero = 756;
+    fpDigito = 0;
+    fpNome = u"SICOOB";
+    fpTamanhoMaximoNossoNum = 7;
+    fpTamanhoCarteira = 1;
+    fpTamanhoConta = 12;
+    fpCodigosMoraAceitos = u"012";
+    fpLayoutVersaoArquivo = 81;
+    fpLayoutVersaoLote = 40;
+}
+
+// ---- The slip
+
+Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
+    const Text numero = PadLeftText(Cedente().Agencia(), 4, u'0') + PadLeftText(Cedente().CodigoCedente, 10, u'0') +
+                        ZeroPadText(titulo.NossoNumero(), 7);
+    int soma = 0;
+    for (std::size_t i = 0; i < numero.size(); ++i) soma += StrToInt(TextView(numero).substr(i, 1)) * kPesos[i % 4];
+    return IntToStr(soma % 11 < 2 ? 0 : 11 - soma % 11);
+}
+
+Text TOrvoBancoob::Parcela(const TOrvoTitulo& titulo, int largura) {
+    return FitCount(std::max(titulo.Parcela(), 1), largura, u"Parcela");
+}
+
+Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    const TOrvoCedente& cedente = Cedente();
+    const Text numero = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
+        throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
+    }
+    return titulo.Carteira() + ZeroPadText(DigitsOnly(cedente.Agencia()), 4) + ZeroPadText(cedente.Modalidade, 2) +
+           ZeroPadText(cedente.CodigoCedente, 7) + ZeroPadText(numero, 8) + Parcela(titulo, 3);
+}
+
+Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+Text TOrvoBancoob::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    Text codigo = Cedente().CodigoCedente;
+    return Cedente().Agencia() + u"/" + codigo.insert(codigo.empty() ? 0 : codigo.size() - 1, u"-");
+}
+
+// ---- The CNAB 400 return
+
+void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    if (header.text(1, 9) != u"02RETORNO") RecusarRetorno();
+    Boleto().DataArquivo = header.date(95, 100);
+    Boleto().NumeroArquivo = header.number(101, 107);
+    AdotarCedente({.Nome = header.trimmed(47, 76)});
+
+    // Only the details carry the account and the document; a day without movement has none.
+    const auto detalhe = arquivo.FirstDetail();
+    if (!detalhe) return;
+    Boleto().DataCreditoLanc = detalhe->date(111, 116);
+    const int inscricao = detalhe->number(2, 3);
+    AdotarCedente({.TipoInscricao = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica,
+                   .CNPJCPF = detalhe->trimmed(4, 17),
+                   .Agencia = detalhe->trimmed(18, 21),
+                   .AgenciaDigito = detalhe->trimmed(22, 22),
+                   .Conta = detalhe->trimmed(23, 30),
+                   .ContaDigito = detalhe->trimmed(31, 31)});
+}
+
+void TOrvoBancoob::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SetNossoNumero(RightText(linha.text(63, 73), fpTamanhoMaximoNossoNum));
+    titulo.SetCarteira(linha.text(86, 88));
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    titulo.DataCredito = linha.date(176, 181);
+    titulo.ValorDespesaCobranca = linha.cents(182, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerValores400(linha, titulo);
+}
+
+// ---- The CNAB 240 return
+
+void TOrvoBancoob::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    TOrvoBoleto& boleto = Boleto();
+    const Line header = arquivo.Header();
+    const Line lote = arquivo.BatchHeader();
+    boleto.DataArquivo = header.date(144, 151);
+    boleto.NumeroArquivo = header.number(158, 163);
+    if (lote.number(200, 205) != 0) boleto.DataCreditoLanc = lote.date(200, 207);
+
+    if (lote.at(18) != u' ') AdotarCedente({.TipoInscricao = lote.at(18) == u'1' ? pFisica : pJuridica});
+    const Text documento = lote.document(19, 33, Cedente().TipoInscricao);
+    // The barcode takes the code's first seven characters, which must not be the field's zeros.
+    TextView codigo = header.trimmed(59, 71);
+    while (codigo.size() > 7 && codigo.front() == u'0') codigo.remove_prefix(1);
+
+    const CedenteDoArquivo cedente{.CNPJCPF = documento,
+                                   .Nome = header.trimmed(73, 102),
+                                   .Agencia = header.trimmed(53, 57),
+                                   .AgenciaDigito = u"0",
+                                   .Conta = header.trimmed(59, 70),
+                                   .ContaDigito = header.trimmed(71, 71),
+                                   .CodigoCedente = codigo};
+    boleto.LeCedenteRetorno ? GuardarCedente(cedente) : ConferirCedente240(cedente);
+    Cedente().SetConta(Text(StripLeadingZeros(Cedente().Conta())));
+}
+
+void TOrvoBancoob::ConferirCedente240(const CedenteDoArquivo& arquivo) const {
+    const TOrvoCedente& cedente = Cedente();
+    if (!arquivo.CNPJCPF.empty() && arquivo.CNPJCPF != DigitsOnly(cedente.CNPJCPF())) {
+        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+    }
+    if (const Text agencia = DigitsOnly(cedente.Agencia()); !SameNumber(arquivo.Agencia, agencia)) {
+        throw Exception(u"Agencia do arquivo " + arquivo.Agencia + u" inválida, config " + agencia);
+    }
+    const Text conta = DigitsOnly(cedente.Conta());
+    if (!SameNumber(arquivo.Conta, conta) || arquivo.ContaDigito != LeftText(cedente.ContaDigito, 1)) {
+        throw Exception(u"Conta do arquivo " + arquivo.Conta + u" inválida, config " + conta);
+    }
+}
+
+void TOrvoBancoob::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    const int movimento = linha.number(16, 17);
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
+    titulo.SetNossoNumero(linha.text(40, 46));
+    titulo.SetCarteira(linha.text(58, 58));
+    titulo.NumeroDocumento = linha.text(59, 73);
+    LerTituloESacadoT(linha, titulo);
+    // The first reason of a payment or a write-off is its channel.
+    if (movimento == 6 || movimento == 9 || movimento == 17) titulo.CodigoLiquidacao = linha.text(214, 215);
+    for (int coluna = 214; coluna <= 222; coluna += 2) {
+        if (const int motivo = linha.number(coluna, coluna + 1)) AdicionarMotivo(titulo, DoisDigitos(motivo));
+    }
+}
+
+void TOrvoBancoob::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    TOrvoBancoClass::LerSegmentoU(linha, titulo);
+    LerPagoELiquidoU(linha, titulo);
+}
+
+}  // namespace pelmo
