@@ -24,11 +24,16 @@ install_packages() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# configure PRESET
+configure() {
+    install_packages "${BUILD_PACKAGES[@]}"
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    install_packages "${BUILD_PACKAGES[@]}"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    configure "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -1,0 +1,151 @@
+// Titles a second through each file operation, for runs ten times apart in size, and for every layout.
+
+#include <sstream>
+
+#include "Runs.h"
+#include "platform/files/Files.h"
+#include "support/BankRun.h"
+
+namespace pelmo {
+namespace {
+
+int Titles(const benchmark::State& state) {
+    return static_cast<int>(state.range());
+}
+
+void AddingTitles(benchmark::State& state) {
+    TOrvoBoleto boleto;
+    for (auto _ : state) {
+        AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
+        boleto.ListadeBoletos.Clear();
+    }
+    ReportTitles(state, Titles(state));
+}
+
+void BarcodeAndTypedLine(benchmark::State& state) {
+    TOrvoBoleto boleto;
+    AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
+    for (auto _ : state) {
+        for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            benchmark::DoNotOptimize(
+                boleto.Banco.MontarLinhaDigitavel(boleto.Banco.MontarCodigoBarras(titulo), titulo));
+        }
+    }
+    ReportTitles(state, Titles(state));
+}
+
+/// Counts as a file for `GerarRemessaStream`, so that the disk is not what is measured.
+struct Discard : std::streambuf {
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+void Remittance(benchmark::State& state, const Sample& sample, TOrvoLayoutRemessa layout) {
+    TOrvoBoleto boleto;
+    AddTitles(boleto, sample, Titles(state));
+    boleto.LayoutRemessa = layout;
+    boleto.NomeArqRemessa = u"remessa.rem";
+    Discard discard;
+    std::ostream file(&discard);
+    for (auto _ : state) boleto.GerarRemessaStream(1, file);
+    ReportTitles(state, Titles(state));
+}
+
+void RemittanceMemory(benchmark::State& state) {
+    const TempDirectory directory;
+    for (auto _ : state) {
+        state.counters["MB"] = PeakMegabytes([&] {
+            TOrvoBoleto boleto;
+            AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
+            boleto.DirArqRemessa = directory.Path();
+            boleto.GerarRemessa(1);
+        });
+    }
+}
+
+/// A Bradesco return file of payments.
+std::string Payments(TOrvoLayoutRemessa layout, int count) {
+    Lines lines{layout == c400 ? MakeLine(400, {{1, u"02RETORNO"}, {27, Zeros(13) + u"4567890"}, {77, u"237"}})
+                               : MakeLine(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}})};
+    for (int i = 1; i <= count; ++i) {
+        const Text number = ZeroPadInt(i, 11);
+        if (layout == c400) {
+            lines.push_back(MakeLine(400, {{1, u"10211222333000181"},
+                                           {22, u"0090123400678901"},
+                                           {71, number},
+                                           {109, u"06150424"},
+                                           {147, u"14042400" + number + Zeros(127)},
+                                           {296, u"170424"},
+                                           {319, Zeros(10)}}));
+        } else {
+            lines.push_back(MakeLine(240, {{1, u"2370001300001T 06"},
+                                           {38, u"00900000" + number + u"01"},
+                                           {74, u"140420240000" + number},
+                                           {199, Zeros(15) + u"15"}}));
+            lines.push_back(MakeLine(240, {{1, u"2370001300002U 06" + Zeros(120) + u"1504202417042024"}}));
+        }
+    }
+    lines.push_back(layout == c400 ? MakeLine(400, {{1, u"9"}}) : MakeLine(240, {{1, u"23799999"}}));
+    return ToAnsi(JoinLines(lines));
+}
+
+void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
+    TOrvoBoleto boleto;
+    SampleOf(cobBradesco).Configure(boleto);
+    const std::string file = Payments(layout, Titles(state));
+    for (auto _ : state) boleto.LerRetornoBytes(file);
+    ReportTitles(state, boleto.ListadeBoletos.Count());
+}
+
+void WritingIni(benchmark::State& state) {
+    const TempDirectory directory;
+    TOrvoBoleto boleto;
+    AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
+    for (auto _ : state) {
+        boleto.GravarArqIni(directory.Path(), u"run.ini");
+        RemoveFile(directory / u"run.ini");
+    }
+    ReportTitles(state, Titles(state));
+}
+
+void ReadingIni(benchmark::State& state) {
+    const TempDirectory directory;
+    TOrvoBoleto boleto;
+    AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
+    boleto.GravarArqIni(directory.Path(), u"run.ini");
+    for (auto _ : state) {
+        boleto.ListadeBoletos.Clear();
+        boleto.LerArqIni(directory / u"run.ini");
+    }
+    ReportTitles(state, boleto.ListadeBoletos.Count());
+}
+
+void TenTimesApart(benchmark::internal::Benchmark* run) {
+    run->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(AddingTitles)->Apply(TenTimesApart);
+BENCHMARK(BarcodeAndTypedLine)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(Remittance, 400, SampleOf(cobBradesco), c400)->Apply(TenTimesApart);
+// A CNAB 240 batch numbers its segments in five digits, and a title has three of them.
+BENCHMARK_CAPTURE(Remittance, 240, SampleOf(cobBradesco), c240)->Arg(3'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemittanceMemory)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Return, 400, c400)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(Return, 240, c240)->Apply(TenTimesApart);
+BENCHMARK(WritingIni)->Apply(TenTimesApart);
+BENCHMARK(ReadingIni)->Apply(TenTimesApart);
+
+const bool kEveryLayout = [] {
+    for (const Sample& sample : Samples()) {
+        for (const auto layout : {c400, c240}) {
+            if (!sample.CanWrite(layout)) continue;
+            const std::string name = std::string("EveryLayout/") + sample.Name + (layout == c400 ? "/400" : "/240");
+            benchmark::RegisterBenchmark(name.c_str(), Remittance, sample, layout)
+                ->Arg(10'000)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace pelmo
