@@ -107,6 +107,7 @@ TEST_F(CaixaSicob, Retorno400) {
                      t.MotivoRejeicaoComando[0], cedente.ContaDigito}),
               (Lines{u"pedido 77", u"90000123450", u"02-Baixa Confirmada", u"00", u"1"}));
     EXPECT_EQ((std::vector{t.ValorDespesaCobranca, t.ValorOutrasDespesas}), (std::vector{2.01_brl, 3.02_brl}));
+    EXPECT_EQ(t.Carteira(), u"12");
     EXPECT_EQ(t.DataCredito, EncodeDate(2024, 4, 17));
 
     boleto.LeCedenteRetorno = true;

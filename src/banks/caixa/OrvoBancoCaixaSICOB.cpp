@@ -19,6 +19,7 @@ TOrvoCaixaEconomicaSICOB::TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner)
     : TFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
     fpTamanhoMaximoNossoNum = 0;
     fpTamanhoConta = 8;
+    fpTamanhoCarteira = 2;  // room for the numbers by which a return names the wallets
 }
 
 // ---- The slip
