@@ -18,6 +18,10 @@
 #include "banks/pine/OrvoBancoDaycoval.h"
 #include "banks/pine/OrvoBancoPine.h"
 #include "banks/pine/OrvoBancoPineBradesco.h"
+#include "banks/safra/OrvoBancoSafra.h"
+#include "banks/safra/OrvoBancoSafraBradesco.h"
+#include "banks/santander/OrvoBancoABCBrasil.h"
+#include "banks/santander/OrvoBancoSantander.h"
 #include "banks/sicredi/OrvoBancoSicredi.h"
 #include "banks/unicred/OrvoBancoUnicredES.h"
 #include "banks/unicred/OrvoBancoUnicredRS.h"
@@ -64,6 +68,11 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoob>(owner);
 
             // Santander, ABC Brasil and Safra
+        case cobSantander: return std::make_unique<TOrvoBancoSantander>(owner);
+        case cobBancoABCBrasil: return std::make_unique<TOrvoBancoABCBrasil>(owner);
+        case cobBancoSafra: return std::make_unique<TOrvoBancoSafra>(owner);
+        case cobSafraBradesco:
+            return std::make_unique<TOrvoBancoSafraBradesco>(owner);
 
             // Unicred, Pine and Daycoval
         case cobUnicredRS: return std::make_unique<TOrvoBancoUnicredRS>(owner);

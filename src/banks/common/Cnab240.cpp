@@ -71,9 +71,13 @@ void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TD
     r.percent(75, 89, std::max(titulo.PercentualMulta, 0.0), u"PercentualMulta");
 }
 
-void EscreverFimR(Record240& r, const TOrvoTitulo& titulo) {
+void EscreverMensagensR(Record240& r, const TOrvoTitulo& titulo) {
     r.text(100, 139, titulo.LinhaMensagem(0));
     r.text(140, 179, titulo.LinhaMensagem(1));
+}
+
+void EscreverFimR(Record240& r, const TOrvoTitulo& titulo) {
+    EscreverMensagensR(r, titulo);
     r.zeros(200, 215);
     r.zeros(217, 228);
     r.zeros(231, 231);

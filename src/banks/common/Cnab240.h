@@ -30,6 +30,8 @@ void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado);
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista);
 /// Segment R, 66-89: the fine's code and date, and `PercentualMulta` (zeros unless positive) with two decimals.
 void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TDateTime data);
+/// Segment R, 100-179: the first two message lines.
+void EscreverMensagensR(Record240& r, const TOrvoTitulo& titulo);
 /// Segment R, 100-231: the first two lines of the message, and zeros for the account to be debited.
 void EscreverFimR(Record240& r, const TOrvoTitulo& titulo);
 

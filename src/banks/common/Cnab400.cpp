@@ -31,8 +31,19 @@ void EscreverEndereco400(Record400& record, int primeira, const DadosPessoa& pes
     record.text(primeira + 75, primeira + 76, pessoa.UF);
 }
 
+void EscreverSacadoSemComplemento400(Record400& detail, const TOrvoSacado& sacado) {
+    EscreverSacado400(detail, sacado);
+    EscreverEndereco400(detail, 275, sacado);
+    detail.text(275, 314, sacado.Logradouro + u' ' + sacado.Numero);
+    detail.text(327, 334, DigitsOnly(sacado.CEP));
+}
+
+TDateTime Desde2000(TDateTime data) {
+    return data < EncodeDate(2000, 1, 1) ? TDateTime{} : data;
+}
+
 TDateTime DataDesconto400(const TOrvoTitulo& titulo) {
-    return titulo.DataDesconto < EncodeDate(2000, 1, 1) ? TDateTime{} : titulo.DataDesconto;
+    return Desde2000(titulo.DataDesconto);
 }
 
 }  // namespace pelmo

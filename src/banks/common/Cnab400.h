@@ -15,6 +15,10 @@ void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo);
 void EscreverSacado400(Record400& detail, const TOrvoSacado& sacado);
 /// 77 columns from `primeira` (275 in a detail): address 40, district 12, CEP 8 zero-filled, city 15 and state 2.
 void EscreverEndereco400(Record400& record, int primeira, const DadosPessoa& pessoa);
+/// 219-351: the payer and the address, without the complement and with the CEP's digits left-aligned.
+void EscreverSacadoSemComplemento400(Record400& detail, const TOrvoSacado& sacado);
+/// No date for one before the year 2000.
+TDateTime Desde2000(TDateTime data);
 /// `DataDesconto`; no date when it lies before the year 2000.
 TDateTime DataDesconto400(const TOrvoTitulo& titulo);
 

@@ -72,6 +72,10 @@ Text OutrosMotivos(int codigo) {
     return DoisDigitos(codigo) + u" - Outros Motivos";
 }
 
+Text OutrosMotivosTresDigitos(int codigo) {
+    return ZeroPadAtLeast(codigo, 3) + u" - Outros Motivos";
+}
+
 Text DoisDigitos(int codigo) {
     return codigo >= 0 && codigo < 10 ? ZeroPadInt(codigo, 2) : IntToStr(codigo);
 }

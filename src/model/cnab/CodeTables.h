@@ -61,6 +61,8 @@ Text DescreverMotivo(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorr
 Text MotivoSemTexto(TextView codigo);
 /// "05 - Outros Motivos".
 Text OutrosMotivos(int codigo);
+/// "005 - Outros Motivos".
+Text OutrosMotivosTresDigitos(int codigo);
 /// At least two digits, never cut.
 Text DoisDigitos(int codigo);
 

@@ -1,0 +1,119 @@
+#include "banks/safra/FamiliaSafra.h"
+
+#include "banks/common/Cnab400.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+constexpr Especie kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
+
+/// Every record repeats the header's remittance number before its own sequence number.
+void AppendToRemessa(Lines& remessa, Record400 record) {
+    record.zeroFilled(392, 394, remessa.empty() ? TextView{} : MidText(remessa.front(), 392, 3));
+    AppendNumbered(remessa, std::move(record));
+}
+
+}  // namespace
+
+TOrvoFamiliaSafra::TOrvoFamiliaSafra(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
+    fpNome = u"Banco Safra";
+    fpTamanhoMaximoNossoNum = 9;
+}
+
+// ---- The remittance
+
+Record TOrvoFamiliaSafra::MontarHeader400(int NumeroRemessa) const {
+    Record400 header = NovoHeader400();
+    header.zeroFilled(27, 40, Cedente().CodigoCedente);
+    header.number(77, 79, kSafra);
+    header.number(392, 394, NumeroRemessa);
+    header.upperCase();
+    return header;
+}
+
+void TOrvoFamiliaSafra::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    AppendToRemessa(ARemessa, Detalhe400(titulo));
+    SomarTitulo(titulo);
+}
+
+Record400 TOrvoFamiliaSafra::Detalhe400(const TOrvoTitulo& titulo) const {
+    Record400 detail;
+    detail.text(1, 1, u"1");
+    detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
+    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.text(63, 71, FitDigits(titulo.NossoNumero(), 9, u"NossoNumero"));
+    detail.zeros(102, 104);
+    detail.text(109, 110, Movimento400(titulo));
+    EscreverDocumento400(detail, titulo);
+    detail.number(140, 142, fpNumero);  // collecting bank
+    detail.text(150, 150, AceiteToCodigo(titulo));
+    EscreverValores400(detail, titulo);
+    detail.date(174, 179, titulo.DataDesconto);
+    EscreverSacadoSemComplemento400(detail, titulo.Sacado);
+    detail.text(219, 220, PessoaSacadoToCodigo(titulo));
+    detail.blank(325, 326);  // the district has only ten columns
+    detail.text(352, 381, titulo.Sacado.Avalista());
+    detail.number(389, 391, kSafra);
+    return detail;
+}
+
+void TOrvoFamiliaSafra::EscreverMulta400(Record400& detail, const TOrvoTitulo& titulo) const {
+    detail.date(206, 211, MontarDataMulta(titulo));
+    detail.percent(212, 215, titulo.MultaEmPercentual(), u"PercentualMulta");
+    detail.zeros(216, 218);
+}
+
+void TOrvoFamiliaSafra::GerarRegistroTrailler400(Lines& ARemessa) {
+    Record400 trailer = MontarTrailler400();
+    trailer.count(369, 376, fpQtdRegsCobranca, u"quantidade de títulos");
+    trailer.cents(377, 391, fpVlrRegsCobranca, u"valor total dos títulos");
+    AppendToRemessa(ARemessa, std::move(trailer));
+}
+
+Text TOrvoFamiliaSafra::Movimento400(const TOrvoTitulo& titulo) const {
+    return Comandos400().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+}
+
+TOrvoTipoOcorrencia TOrvoFamiliaSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
+    return Comandos400().TipoOu(CodOcorrencia, toRemessaRegistrar);
+}
+
+Text TOrvoFamiliaSafra::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
+    const TOrvoPessoa pessoa = titulo.Sacado.Pessoa;
+    return pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"03";
+}
+
+Text TOrvoFamiliaSafra::Especie400(TextView sigla, const TOrvoTitulo& titulo) {
+    const TextView codigo = BuscarEspecie(kEspecies, sigla).value_or(titulo.EspecieDoc);
+    if (codigo.size() == 2 || (codigo.size() == 1 && IsDigit(codigo.front()))) return PadLeftText(codigo, 2, u'0');
+    throw Exception(u"Espécie de documento informada incorretamente!");
+}
+
+// ---- The return
+
+void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
+    Boleto().DataArquivo = arquivo.Header().date(95, 100);
+    Boleto().NumeroArquivo = arquivo.Header().number(392, 394);
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        Cedente().TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+        AdotarCedente({.CNPJCPF = detalhe->document(4, 17, Cedente().TipoInscricao)});
+    }
+}
+
+void TOrvoFamiliaSafra::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SetNossoNumero(linha.text(63, 71));
+    titulo.SetCarteira(linha.text(108, 108));
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerMotivosRetorno400(linha, titulo);
+    titulo.DataOcorrencia = linha.date(111, 116);
+    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SetVencimento(linha.date(147, 152));
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerValores400(linha, titulo);
+    titulo.DataCredito = linha.date(296, 301);
+}
+
+}  // namespace pelmo

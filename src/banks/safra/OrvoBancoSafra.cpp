@@ -1,0 +1,179 @@
+#include "banks/safra/OrvoBancoSafra.h"
+
+#include "banks/common/Cnab240.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+
+TOrvoBancoSafra::TOrvoBancoSafra(TOrvoBanco& owner) : TOrvoFamiliaSafra(owner) {
+    fpNumero = kSafra;
+    fpDigito = 7;
+    fpTamanhoAgencia = 5;
+    fpTamanhoConta = 8;
+    fpTamanhoCarteira = 1;
+}
+
+// ---- The slip
+
+Text TOrvoBancoSafra::Agencia() const {
+    return PadLeftText(RightText(Cedente().Agencia(), 5), 5, u'0');
+}
+
+Text TOrvoBancoSafra::ContaComDigito() const {
+    return PadLeftText(Cedente().Conta(), 8, u'0') + MontarCampoContaDigito();
+}
+
+Text TOrvoBancoSafra::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    const DigitoCalculado calculo = Modulo11(titulo.NossoNumero());
+    return calculo.ModuloFinal == 0 ? u"1" : calculo.ToText();
+}
+
+Text TOrvoBancoSafra::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    return u"7" + Agencia() + ContaComDigito() + MontarCampoNossoNumero(titulo) + u"2";
+}
+
+Text TOrvoBancoSafra::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return PadLeftText(RightText(titulo.NossoNumero(), 9), 9, u'0');
+}
+
+Text TOrvoBancoSafra::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    return Agencia() + u" / " + ContaComDigito();
+}
+
+// ---- CNAB 400
+
+Record400 TOrvoBancoSafra::Detalhe400(const TOrvoTitulo& titulo) const {
+    const int diasProtesto = TextToIntDef(titulo.Instrucao3, 0);
+    const bool instruiMulta = titulo.Instrucao1.starts_with(u"16") || titulo.Instrucao2.starts_with(u"16");
+
+    Record400 detail = TOrvoFamiliaSafra::Detalhe400(titulo);
+    detail.text(18, 31, Agencia() + ContaComDigito());
+    detail.text(38, 62, titulo.SeuNumero);
+    detail.count(106, 107, diasProtesto, u"Instrucao3");
+    detail.text(108, 108, titulo.Carteira());
+    detail.zeros(143, 147);  // collecting agency
+    detail.text(148, 149, Especie400(Trim(titulo.EspecieDoc), titulo));
+    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
+    detail.zeroFilled(159, 160, diasProtesto > 0 ? u"10" : Trim(titulo.Instrucao2));
+    if (instruiMulta && titulo.TemMulta() && Movimento400(titulo) == u"01") EscreverMulta400(detail, titulo);
+    return detail;
+}
+
+// ---- CNAB 240
+
+void TOrvoBancoSafra::ZerarContadores() {
+    TOrvoBancoClass::ZerarContadores();
+    fTotais = {};
+}
+
+void TOrvoBancoSafra::EscreverAgenciaConta240(Record240& record, int primeira) const {
+    const TOrvoCedente& cedente = Cedente();
+    record.text(primeira, primeira + 4, PadRightText(cedente.Agencia(), 5, u'0'));
+    record.text(primeira + 5, primeira + 5, cedente.AgenciaDigito);
+    record.zeroFilled(primeira + 6, primeira + 17, cedente.Conta());
+    record.text(primeira + 18, primeira + 18, cedente.ContaDigito);
+    record.blank(primeira + 19, primeira + 19);
+}
+
+Record240 TOrvoBancoSafra::MontarHeaderArquivo240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
+    header.zeroFilled(33, 52, Cedente().CodigoCedente);
+    EscreverAgenciaConta240(header, 53);
+    header.text(103, 132, u"BANCO SAFRA S/A");
+    header.text(164, 171, u"08701600");  // layout version and density
+    header.blank(172, 240);
+    header.upperCase();
+    return header;
+}
+
+Record240 TOrvoBancoSafra::MontarHeaderLote240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
+    header.text(14, 16, u"045");  // layout version
+    header.zeroFilled(34, 53, Cedente().CodigoCedente);
+    EscreverAgenciaConta240(header, 54);
+    header.date(200, 207, Boleto().DataCreditoLanc);
+    header.upperCase();
+    return header;
+}
+
+Text TOrvoBancoSafra::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    const Text movimento = RemessaSantander240().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+    DefinirCodigoProtesto(titulo, TipoDiasProtestoToCodigo(titulo));
+
+    Text segments = SegmentoP(titulo, movimento).str();
+    if (movimento != u"01") return segments;
+    AppendRecord(segments, SegmentoQ(titulo, movimento));
+    AppendRecord(segments, SegmentoR(titulo, movimento));
+    return segments;
+}
+
+Record240 TOrvoBancoSafra::SegmentoP(const TOrvoTitulo& titulo, TextView movimento) {
+    const TOrvoCedente& cedente = Cedente();
+    const Text juros = MontarCodigoMoraJuros(titulo);
+
+    Record240 p = NovoSegmento(u"P", movimento);
+    EscreverAgenciaConta240(p, 18);
+    p.text(38, 57, titulo.NossoNumero());
+    p.text(58, 58, titulo.Carteira());
+    p.text(59, 59, cedente.TipoCarteira == tctRegistrada ? u"1" : u"2");
+    p.text(60, 60, cedente.TipoDocumento == 2 ? u"2" : u"1");
+    p.text(61, 61, fTotais.Somar(cedente.CaracTitulo, titulo.ValorDocumento()));
+    p.text(62, 62, u"2");
+    EscreverDocumentoP(p, titulo);
+    p.text(63, 77, titulo.NossoNumero());  // again, in place of the document number
+    p.text(101, 105, PadRightText(cedente.Agencia(), 5, u'0'));
+    p.text(107, 108, EspecieSantander240(titulo));
+    p.text(109, 109, AceiteToCodigo(titulo));
+    p.text(118, 118, juros);
+    p.date(119, 126, MontarDataMoraJuros(titulo));
+    EscreverQuantiasP(p, titulo);
+    if (juros == u"2") p.text(127, 141, MontarValorMoraJuros(15, titulo));  // a monthly rate in place of cents
+    p.text(142, 142, MontarCodigoDesconto(titulo));
+    p.date(143, 150, MontarDataDesconto(titulo));
+    p.text(196, 220, titulo.SeuNumero);
+    EscreverProtestoP(p, titulo);
+    p.text(224, 224, Trim(titulo.Instrucao2));
+    p.count(225, 227, DiasAteBaixa(titulo), u"dias até DataBaixa");
+    p.text(228, 229, u"09");  // reais
+    p.zeros(230, 239);
+    return p;
+}
+
+Record240 TOrvoBancoSafra::SegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
+    const TOrvoSacado& sacado = titulo.Sacado;
+
+    Record240 q = NovoSegmento(u"Q", movimento);
+    EscreverPartesQ(q, sacado, sacado.SacadoAvalista.CNPJCPF.empty() ? u"0" : PessoaAvalistaToCodigo(titulo));
+    if (sacado.Pessoa == pNenhum) q.text(18, 18, u"0");
+    q.number(210, 212, fpNumero);
+    q.text(213, 232, titulo.NossoNumero());
+    return q;
+}
+
+Record240 TOrvoBancoSafra::SegmentoR(const TOrvoTitulo& titulo, TextView movimento) {
+    Record240 r = NovoSegmento(u"R", movimento);
+    r.zeros(18, 41);                               // second discount
+    r.text(42, 42, MontarCodigoDesconto(titulo));  // the third repeats segment P's
+    r.date(43, 50, MontarDataDesconto(titulo));
+    r.cents(51, 65, titulo.ValorDesconto, u"ValorDesconto");
+    EscreverMultaR(r, titulo, MontarCodigoMulta(titulo), MontarDataMulta(titulo));
+    EscreverMensagensR(r, titulo);
+    return r;
+}
+
+Record240 TOrvoBancoSafra::MontarTraillerLote240() const {
+    Record240 trailer = TOrvoBancoClass::MontarTraillerLote240();
+    fTotais.Escrever(trailer);
+    return trailer;
+}
+
+Text TOrvoBancoSafra::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
+    return Text(titulo.ValorMoraJuros.IsPositive() ? CodigoMoraOuValorDia(titulo) : u"3");
+}
+
+Text TOrvoBancoSafra::MontarCodigoDesconto(const TOrvoTitulo& titulo) const {
+    if (titulo.TipoDesconto > tdPercentualAteDataInformada) RaiseSemCodigo(u"TipoDesconto");
+    return TipoDescontoToString(titulo.TipoDesconto);
+}
+
+}  // namespace pelmo
