@@ -1,4 +1,5 @@
 #include "banks/brasil/FamiliaBrasil.h"
+#include "banks/common/Cnab240.h"
 #include "model/OrvoBoleto.h"
 
 namespace pelmo {
@@ -107,10 +108,7 @@ void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(58, 58));
     AtribuirNossoNumero(titulo, LerNossoNumeroSegmentoT(linha));
     titulo.NumeroDocumento = linha.text(59, 73);
-    titulo.SetVencimento(linha.date(74, 81));
-    titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
-    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerTituloT(linha, titulo);
     LerMotivosSegmentoT(linha, titulo);
 }
 

@@ -83,6 +83,13 @@ void EscreverFimR(Record240& r, const TOrvoTitulo& titulo) {
     r.zeros(231, 231);
 }
 
+void LerTituloT(Line linha, TOrvoTitulo& titulo) {
+    titulo.SetVencimento(linha.date(74, 81));
+    titulo.SetValorDocumento(linha.cents(82, 96));
+    titulo.SeuNumero = linha.text(106, 130);
+    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+}
+
 void LerTituloESacadoT(Line linha, TOrvoTitulo& titulo) {
     TOrvoSacado& sacado = titulo.Sacado;
     titulo.SetVencimento(linha.date(74, 81));

@@ -35,6 +35,8 @@ void EscreverMensagensR(Record240& r, const TOrvoTitulo& titulo);
 /// Segment R, 100-231: the first two lines of the message, and zeros for the account to be debited.
 void EscreverFimR(Record240& r, const TOrvoTitulo& titulo);
 
+/// Segment T, 74-130 and 199-213: due date, face value, the beneficiary's own number and the fee.
+void LerTituloT(Line linha, TOrvoTitulo& titulo);
 /// Segment T, 74-213: due date, face value, the beneficiary's own number, the payer and the fee. The payer's document
 /// is read only for a natural person or a company.
 void LerTituloESacadoT(Line linha, TOrvoTitulo& titulo);

@@ -40,10 +40,7 @@ void TOrvoBancoSafra::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(linha.text(38, 37 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.text(59, 73);
-    titulo.SetVencimento(linha.date(74, 81));
-    titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
-    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerTituloT(linha, titulo);
     LerMotivosSegmentoT(linha, titulo);
 }
 
