@@ -83,7 +83,7 @@ void CompensationFields(Band& band, const Slip& slip) {
     const SlipParty& sacado = slip.sacado;
     band.Image("imgBancoCarne", {40.2, 0, 26.7, 10.8}, slip.logoBanco, Band::Anchor::kCentre);
     band.Label("txtNumeroBanco", {67.2, 3.2, 19.1}, Arial(24).Bold().Centred(), slip.numeroBanco);
-    band.Label("txtLinhaDigitavelCarne", {86.9, 5.0, 110.6}, Arial(15).Right(), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelCarne", {87.3, 5.0, 110.2}, Arial(15), slip.linhaDigitavel);
     band.Memo("txtLocal", {40.7, 13.8, 109.0, 4.4}, Arial(11), {slip.localPagamento});
     band.Label("txtVencCarne2", InColumn(14.5), kFigure.Bold(), slip.vencimento);
     band.Label("txtEndCedenteCarne", {52.4, 18.8, 97.4}, Arial(9), slip.cedente.SpacedAddress());

@@ -32,7 +32,7 @@ void DeliveryForm(Band& band) {
 }
 
 void DeliveryFormWithTypedLine(Band& band) {
-    band.Label("", {77.0, 0.8, 125.9}, Arial(11).Right(), u"Comprovante de Entrega");
+    band.Label("", {77.0, 0.8, 122.5}, Arial(11).Right(), u"Comprovante de Entrega");
     band.CaptionsDown(1.1, kTitle, {{12.2, u"Beneficiário"}, {22.0, u"Pagador"}});
     band.Caption(90.0, 12.2, kTitle.Bold(), u"Motivo de nao entrega. (Para uso da empresa entregadora)");
     band.CaptionsDown(94.7, kTitle, {{15.6, u"[   ] Mudou-se"}, {19.1, u"[   ] Recusado"}, {22.5, u"[   ] Desconhecido"},
@@ -49,10 +49,10 @@ void DeliveryFormWithTypedLine(Band& band) {
     band.Caption(1.1, 44.2, kValue, u"com as características acima");
 
     band.VerticalRules(3.7, 11.5, {48.2, 75.9});
-    band.HorizontalRules(0, 202.9, {11.5, 33.9, 48.6});
+    band.HorizontalRules(0, 201.1, {11.5, 33.9, 48.6});
     band.HorizontalRules(0, 88.9, {21.7});
     band.HorizontalRules(0, 151.3, {41.5});
-    band.HorizontalRules(151.3, 202.9, {16.9, 23.5, 28.8, 38.9, 43.9});
+    band.HorizontalRules(151.3, 201.1, {16.9, 23.5, 28.8, 38.9, 43.9});
     band.VerticalRules(11.5, 41.5, {88.9});
     band.VerticalRules(11.5, 48.6, {151.3});
     band.VerticalRules(33.9, 41.5, {21.0, 44.9, 57.1, 106.4});
@@ -102,13 +102,13 @@ Band rlbndComprovanteEntrega2(const Slip& slip) {
     DeliveryFormWithTypedLine(band);
     band.Image("imgBanco5", {0.3, 0.8, 47.4, 10.1}, slip.logoBanco);
     band.Label("txtNumeroBanco5", {48.4, 3.2, 27.0}, Arial(30).Bold().Centred(), slip.numeroBanco);
-    band.Label("txtLinhaDigitavelComprovanteRec", {77.0, 6.1, 125.1}, Arial(16).Right(), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelComprovanteRec", {77.0, 6.1, 125.1}, Arial(16), slip.linhaDigitavel);
     band.Memo("rlmCedente5", {12.7, 12.2, 75.7, 9.0}, Arial(9), {slip.linhaCedente, enderecoCedente});
-    band.Label("txtDataVencimento5", {166.0, 13.2, 36.1}, Arial(11).Bold().Right(), slip.vencimento);
-    band.Label("txtNossoNumero5", {151.9, 20.2, 50.2}, Arial(9).Right(), slip.nossoNumero);
+    band.Label("txtDataVencimento5", {166.0, 13.2, 33.5}, Arial(11).Bold().Right(), slip.vencimento);
+    band.Label("txtNossoNumero5", {151.9, 20.2, 47.6}, Arial(9).Right(), slip.nossoNumero);
     band.Memo("rlmPagador5", {9.8, 22.0, 78.6, 11.9}, Arial(9),
               {sacado.nome + u" - " + sacado.prefixo + sacado.documento, sacado.LongAddress()});
-    band.Label("txtValorDocumento5", {172.0, 25.6, 30.1}, kValue.Right(), slip.valor);
+    band.Label("txtValorDocumento5", {172.0, 25.6, 27.5}, kValue.Right(), slip.valor);
     band.Label("txtDataDocumento5", {2.4, 37.8, 18.0}, kValue, slip.dataDocumento);
     band.Label("txtNumeroDocumento5", {21.6, 37.8, 22.7}, kValue.Centred(), slip.numeroDocumento);
     band.Label("txtEspecie5", {45.5, 37.8, 11.0}, kValue.Centred(), u"R$");

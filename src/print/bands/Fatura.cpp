@@ -12,7 +12,7 @@ constexpr Style kFigure = Arial(11).Right();
 constexpr Style kBankCode = Arial(29).Bold().Centred();
 
 constexpr Box InColumn(double y) {
-    return {kColumn, y, 53.9};
+    return {kColumn, y, 53.4};
 }
 
 // Number and complement run together on the invoice.
@@ -122,7 +122,7 @@ Band RLBand6(const Slip& slip) {
     band.Label("txtNomeCedenteRecPagDet", {12.7, 18.3, 132.0}, Arial(11), slip.linhaCedente);
     band.Label("txtNossoNumeroRecPagDet", InColumn(20.3), kFigure, slip.nossoNumero);
     band.Label("txtEndCedenteRecPagDet", {12.7, 22.0, 129.4}, AddressStyle(enderecoCedente), enderecoCedente);
-    band.Label("txtValorDocumentoRecPagDet", {166.5, 25.6, 33.5}, kFigure.Bold(), slip.valorOuVazio);
+    band.Label("txtValorDocumentoRecPagDet", {166.5, 25.6, 33.0}, kFigure.Bold(), slip.valorOuVazio);
     band.Label("txtNomePagadorRecPagDet", {12.7, 26.7, 132.0}, Arial(11),
                sacado.nome + (slip.sacadoPessoaJuridica ? u"  CNPJ: " : u"  CPF: ") + sacado.documento);
     band.Label("txtEndPagadorRecPagDet", {12.7, 30.4, 132.0}, Arial(11),
@@ -140,7 +140,7 @@ Band RLBand8(const Slip& slip) {
     CompensationForm(band);
     band.Image("imgBancoDet", {0.3, -0.8, 47.4, 10.6}, slip.logoBanco);
     band.Label("txtNumeroBancoDet", {49.5, 1.9, 20.6}, kBankCode, slip.numeroBanco);
-    band.Label("txtLinhaDigitavelDet", {72.0, 4.2, 129.1}, Arial(15).Right(), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelDet", {72.0, 4.2, 129.1}, Arial(15), slip.linhaDigitavel);
     band.Memo("txtLocalPagamentoDet", {1.1, 13.0, 141.0, 5.8}, Arial(9), {slip.localPagamento});
     band.Label("txtDataVencimentoDet", InColumn(15.1), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("txtNomeCedenteDet", {12.7, 19.3, 132.0}, Arial(11), slip.linhaCedente);
