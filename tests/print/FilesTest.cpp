@@ -34,7 +34,9 @@ TEST_F(PrintRun, AnUnpayableTitleIsNamedBeforeAnythingIsWritten) {
     for (const TextView carteira : {u"", u"AB"}) {
         bad.SetCarteira(carteira);
         for (const auto run : {&TOrvoBoleto::GerarPDF, &TOrvoBoleto::GerarHTML, &TOrvoBoleto::GerarJPG}) {
-            EXPECT_TRUE(Contains(ErrorOf([&] { (boleto.*run)(); }), u"Título NF-2"));
+            const Text error = ErrorOf([&] { (boleto.*run)(); });
+            EXPECT_TRUE(Contains(error, u"Título NF-2"));
+            EXPECT_TRUE(Contains(error, u"44 dígitos"));
         }
     }
     EXPECT_EQ(directory.Entries(), Lines{});

@@ -46,6 +46,10 @@ void ExpectTidy(const report::Document& document) {
     }
 }
 
+void ExpectNothingCut(const report::Document& document) {
+    for (const Text& text : document.texts) EXPECT_FALSE(text.ends_with(u'…')) << ToUtf8(text);
+}
+
 const Mark& Find(const report::Page& page, std::string_view name) {
     return page.at(std::ranges::find(page, name, &Mark::name) - page.begin());
 }
@@ -55,7 +59,21 @@ TEST_P(EveryLayout, NothingOverlapsOrIsCutOnACrowdedSlip) {
     Crowd(AddTitle());
     const report::Document document = Prepare(GetParam());
     ExpectTidy(document);
-    for (const Text& text : document.texts) EXPECT_FALSE(text.ends_with(u'…')) << ToUtf8(text);
+    ExpectNothingCut(document);
+}
+
+TEST_P(EveryLayout, EveryBanksOwnFieldsFit) {
+    for (const Sample& bank : Samples()) {
+        SCOPED_TRACE(bank.Name);
+        TOrvoBoleto run;
+        bank.Configure(run);
+        bank.AddTitle(run);
+        printer.SetOrvoBoleto(&run);
+        const report::Document document = Prepare(GetParam());
+        ExpectTidy(document);
+        ExpectNothingCut(document);
+        EXPECT_EQ(std::ranges::count(document.texts, bank.CodigoBarras), 1);
+    }
 }
 
 TEST_P(EveryLayout, AbsurdTextsStayInTheirBoxes) {
