@@ -1,6 +1,8 @@
 // Titles a second through each file operation, for runs ten times apart in size, and for every layout.
 
-#include <sstream>
+#include <malloc.h>
+
+#include <ostream>
 
 #include "Runs.h"
 #include "platform/files/Files.h"
@@ -13,11 +15,20 @@ int Titles(const benchmark::State& state) {
     return static_cast<int>(state.range());
 }
 
+/// Empties the list and gives its memory back, off the clock: a small run then pays for fresh pages as a large one
+/// does.
+void StartAfresh(benchmark::State& state, TOrvoBoleto& boleto) {
+    state.PauseTiming();
+    boleto.ListadeBoletos.Clear();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 void AddingTitles(benchmark::State& state) {
     TOrvoBoleto boleto;
     for (auto _ : state) {
+        StartAfresh(state, boleto);
         AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
-        boleto.ListadeBoletos.Clear();
     }
     ReportTitles(state, Titles(state));
 }
@@ -92,7 +103,10 @@ void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
     TOrvoBoleto boleto;
     SampleOf(cobBradesco).Configure(boleto);
     const std::string file = Payments(layout, Titles(state));
-    for (auto _ : state) boleto.LerRetornoBytes(file);
+    for (auto _ : state) {
+        StartAfresh(state, boleto);
+        boleto.LerRetornoBytes(file);
+    }
     ReportTitles(state, boleto.ListadeBoletos.Count());
 }
 
@@ -113,7 +127,7 @@ void ReadingIni(benchmark::State& state) {
     AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
     boleto.GravarArqIni(directory.Path(), u"run.ini");
     for (auto _ : state) {
-        boleto.ListadeBoletos.Clear();
+        StartAfresh(state, boleto);
         boleto.LerArqIni(directory / u"run.ini");
     }
     ReportTitles(state, boleto.ListadeBoletos.Count());

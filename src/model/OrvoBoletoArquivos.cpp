@@ -3,6 +3,7 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Line.h"
@@ -11,21 +12,34 @@
 namespace pelmo {
 namespace {
 
-std::string EncodeRemessa(const Lines& records, bool removeAccents) {
-    std::size_t size = 0;
-    for (const Text& record : records) size += record.size() + kLineBreak.size();
-    std::string bytes;
-    bytes.reserve(size);
-    for (const Text& record : records) {
-        if (removeAccents) {
-            AppendAnsi(bytes, RemoveAccents(record));
-        } else {
-            AppendAnsi(bytes, record);
-        }
-        bytes += "\r\n";
+/// A remittance as it grows. Record writers need only the number of entries before theirs, so each entry is encoded
+/// and emptied as soon as it is complete: a large file is never held twice in a 32-bit host's memory.
+class RemessaBuffer {
+public:
+    RemessaBuffer(int titles, bool removeAccents) : removeAccents_(removeAccents) {
+        bytes_.reserve(static_cast<std::size_t>(titles + 2) * 402);  // the least that any layout writes
     }
-    return bytes;
-}
+
+    Lines entries;
+
+    void Encode() {
+        for (; encoded_ < entries.size(); ++encoded_) {
+            const Text entry = std::exchange(entries[encoded_], Text{});
+            AppendAnsi(bytes_, removeAccents_ ? TextView(RemoveAccents(entry)) : entry);
+            bytes_ += "\r\n";
+        }
+    }
+
+    std::string Finish() && {
+        Encode();
+        return std::move(bytes_);
+    }
+
+private:
+    const bool removeAccents_;
+    std::string bytes_;
+    std::size_t encoded_ = 0;
+};
 
 struct Recognised {
     TOrvoLayoutRemessa Layout;
@@ -70,17 +84,23 @@ Text TOrvoBoleto::NomeDaRemessa() const {
 }
 
 std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
-    Lines records;
+    RemessaBuffer file(ListadeBoletos.Count(), RemoveAcentosArqRemessa);
     if (LayoutRemessa == c240) {
-        records.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
-        for (TOrvoTitulo& titulo : ListadeBoletos) records.push_back(Banco.GerarRegistroTransacao240(titulo));
-        records.push_back(Banco.GerarRegistroTrailler240(records));
+        file.entries.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
+        for (TOrvoTitulo& titulo : ListadeBoletos) {
+            file.entries.push_back(Banco.GerarRegistroTransacao240(titulo));
+            file.Encode();
+        }
+        file.entries.push_back(Banco.GerarRegistroTrailler240(file.entries));
     } else {
-        Banco.GerarRegistroHeader400(NumeroRemessa, records);
-        for (TOrvoTitulo& titulo : ListadeBoletos) Banco.GerarRegistroTransacao400(titulo, records);
-        Banco.GerarRegistroTrailler400(records);
+        Banco.GerarRegistroHeader400(NumeroRemessa, file.entries);
+        for (TOrvoTitulo& titulo : ListadeBoletos) {
+            Banco.GerarRegistroTransacao400(titulo, file.entries);
+            file.Encode();
+        }
+        Banco.GerarRegistroTrailler400(file.entries);
     }
-    return EncodeRemessa(records, RemoveAcentosArqRemessa);
+    return std::move(file).Finish();
 }
 
 void TOrvoBoleto::LerRetorno() {
@@ -89,7 +109,7 @@ void TOrvoBoleto::LerRetorno() {
     const Text name =
         FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
     if (!FileExists(name)) throw Exception(u"Arquivo não encontrado:\r\n" + name);
-    const Lines lines = SplitLines(DecodeFileText(ReadAllBytes(name)));
+    const Lines lines = DecodeFileLines(ReadAllBytes(name));
     LerLinhasRetorno(lines, name);
 }
 
@@ -102,8 +122,7 @@ void TOrvoBoleto::LerRetorno(std::istream& AStream) {
 
 void TOrvoBoleto::LerRetornoBytes(std::string_view bytes) {
     ListadeBoletos.Clear();
-    const Lines lines = SplitLines(DecodeFileText(bytes));
-    LerLinhasRetorno(lines, {});
+    LerLinhasRetorno(DecodeFileLines(bytes), {});
 }
 
 void TOrvoBoleto::LerLinhasRetorno(const Lines& lines, TextView fileName) {

@@ -8,12 +8,6 @@ namespace {
 
 constexpr Especie kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"}, {u"DS", u"09"}};
 
-/// Every record repeats the header's remittance number before its own sequence number.
-void AppendToRemessa(Lines& remessa, Record400 record) {
-    record.zeroFilled(392, 394, remessa.empty() ? TextView{} : MidText(remessa.front(), 392, 3));
-    AppendNumbered(remessa, std::move(record));
-}
-
 }  // namespace
 
 TOrvoFamiliaSafra::TOrvoFamiliaSafra(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
@@ -32,8 +26,13 @@ Record TOrvoFamiliaSafra::MontarHeader400(int NumeroRemessa) const {
     return header;
 }
 
+void TOrvoFamiliaSafra::Anexar(Lines& remessa, Record400 record) const {
+    record.number(392, 394, fpNumeroRemessa);
+    AppendNumbered(remessa, std::move(record));
+}
+
 void TOrvoFamiliaSafra::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
-    AppendToRemessa(ARemessa, Detalhe400(titulo));
+    Anexar(ARemessa, Detalhe400(titulo));
     SomarTitulo(titulo);
 }
 
@@ -68,7 +67,7 @@ void TOrvoFamiliaSafra::GerarRegistroTrailler400(Lines& ARemessa) {
     Record400 trailer = MontarTrailler400();
     trailer.count(369, 376, fpQtdRegsCobranca, u"quantidade de títulos");
     trailer.cents(377, 391, fpVlrRegsCobranca, u"valor total dos títulos");
-    AppendToRemessa(ARemessa, std::move(trailer));
+    Anexar(ARemessa, std::move(trailer));
 }
 
 Text TOrvoFamiliaSafra::Movimento400(const TOrvoTitulo& titulo) const {

@@ -30,6 +30,10 @@ protected:
     /// Takes the file's date and number, and the kind and the document of the first detail's beneficiary.
     void LerHeaderRetorno400(const ReturnFile& arquivo) override;
     void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) override;
+
+private:
+    /// Every record repeats the header's remittance number before its own sequence number.
+    void Anexar(Lines& remessa, Record400 record) const;
 };
 
 }  // namespace pelmo

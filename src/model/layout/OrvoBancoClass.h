@@ -60,7 +60,7 @@ public:
     // ---- The remittance (OrvoBancoClassRemessa.cpp): a header, the details of each title, a trailer
 
     virtual Text CalcularNomeArquivoRemessa() const;
-    // CNAB 400 writers append their records to the list.
+    // CNAB 400 writers append their records to the list. A writer may count its earlier entries, but not read them.
     void GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa);
     /// Raises, unless the bank writes this layout.
     virtual void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa);
@@ -258,7 +258,8 @@ protected:
 
     // ---- The file being written
 
-    int fpQtdRegsLote = 0;  ///< CNAB 240 detail segments.
+    int fpNumeroRemessa = 0;  ///< As the CNAB 400 header was given it.
+    int fpQtdRegsLote = 0;    ///< CNAB 240 detail segments.
     int fpQtdRegsCobranca = 0;
     Currency fpVlrRegsCobranca;
 

@@ -37,6 +37,7 @@ void TOrvoBancoClass::SomarTitulo(const TOrvoTitulo& titulo) {
 
 void TOrvoBancoClass::GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa) {
     ZerarContadores();
+    fpNumeroRemessa = NumeroRemessa;
     ARemessa.push_back(MontarHeader400(NumeroRemessa).str());
 }
 

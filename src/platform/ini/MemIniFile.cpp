@@ -37,7 +37,7 @@ std::optional<TextView> HeadingOf(TextView line) {
 std::optional<TextView> IniSection::Find(TextView key) const {
     const std::size_t index = IndexOf(key);
     if (index == lines_.size()) return std::nullopt;
-    const TextView line = lines_[index].text;
+    const TextView line = TextOf(lines_[index]);
     return Trim(line.substr(line.find(u'=', key.size()) + 1));
 }
 
@@ -68,29 +68,33 @@ TDateTime IniSection::ReadDate(TextView key, TDateTime fallback) const {
 }
 
 void IniSection::WriteString(TextView key, TextView value) {
-    Line line{key + u"=" + ReplaceAll(value, kLineBreak, u" "), key.size()};
-    std::ranges::replace_if(line.text, IsLineBreak, u' ');
+    Text text = key + u"=" + ReplaceAll(value, kLineBreak, u" ");
+    std::ranges::replace_if(text, IsLineBreak, u' ');
 
     const std::size_t index = IndexOf(key);
     if (index == lines_.size()) {
-        lines_.push_back(std::move(line));
+        lines_.push_back(Store(text));
     } else {
-        lines_[index] = std::move(line);
+        lines_[index] = Store(text);
     }
 }
 
 void IniSection::DeleteKeysIf(const NameTest& test) {
-    std::erase_if(lines_, [&](const Line& line) { return line.keySize > 0 && test(line.Key()); });
+    std::erase_if(lines_, [&](const Line& line) { return line.keySize > 0 && test(KeyOf(line)); });
 }
 
-void IniSection::AddLine(TextView line) {
+IniSection::Line IniSection::Store(TextView line) {
     const std::size_t equals = line.starts_with(u';') ? TextView::npos : line.find(u'=');
-    lines_.push_back({Text(line), equals == TextView::npos ? 0 : TrimRight(line.substr(0, equals)).size()});
+    const std::size_t keySize = equals == TextView::npos ? 0 : TrimRight(line.substr(0, equals)).size();
+    const Line stored{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size()),
+                      static_cast<std::uint32_t>(keySize)};
+    text_ += line;
+    return stored;
 }
 
 void IniSection::AppendAnsiLines(std::string& bytes) const {
     for (const Line& line : lines_) {
-        AppendAnsi(bytes, line.text);
+        AppendAnsi(bytes, TextOf(line));
         bytes += "\r\n";
     }
     bytes += "\r\n";
@@ -99,22 +103,20 @@ void IniSection::AppendAnsiLines(std::string& bytes) const {
 std::size_t IniSection::IndexOf(TextView key) const {
     if (key.empty()) return lines_.size();
     const auto found = std::ranges::find_if(
-        lines_, [key](const Line& line) { return line.keySize == key.size() && SameText(line.Key(), key); });
+        lines_, [&](const Line& line) { return line.keySize == key.size() && SameText(KeyOf(line), key); });
     return static_cast<std::size_t>(found - lines_.begin());
 }
 
 TMemIniFile::TMemIniFile(TextView content) {
     if (content.starts_with(u'\uFEFF')) content.remove_prefix(1);
     IniSection* section = &preamble_;
-    for (auto start = content.begin(); start != content.end();) {
-        const auto end = std::find_if(start, content.end(), IsLineBreak);
-        const TextView line = Trim(TextView(start, end));
+    while (!content.empty()) {
+        const TextView line = Trim(TakeLine(content));
         if (const auto name = HeadingOf(line)) {
             section = &Append(*name);
         } else if (!line.empty()) {
-            section->AddLine(line);
+            section->lines_.push_back(section->Store(line));
         }
-        start = std::find_if_not(end, content.end(), IsLineBreak);
     }
 }
 

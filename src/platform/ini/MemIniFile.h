@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -42,19 +43,21 @@ public:
 private:
     friend class TMemIniFile;
 
-    // Lines are kept as they were written, so that a host's comments survive a rewrite.
+    /// A stretch of `text_`. Lines are kept as they were written, so that a host's comments survive a rewrite.
     struct Line {
-        Text text;
-        std::size_t keySize;  // 0 for a comment or a line without "="
-
-        TextView Key() const { return TextView(text).substr(0, keySize); }
+        std::uint32_t start;
+        std::uint32_t size;
+        std::uint32_t keySize;  // 0 for a comment or a line without "="
     };
 
-    void AddLine(TextView line);
+    TextView TextOf(Line line) const { return TextView(text_).substr(line.start, line.size); }
+    TextView KeyOf(Line line) const { return TextView(text_).substr(line.start, line.keySize); }
+    Line Store(TextView line);
     void AppendAnsiLines(std::string& bytes) const;
     std::size_t IndexOf(TextView key) const;
 
     Text name_;
+    Text text_;  // one buffer for all lines: a run can have millions
     std::vector<Line> lines_;
 };
 

@@ -9,6 +9,11 @@ namespace pelmo {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool HasUtf16Mark(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
 
 /// Both directions of the process's code page, as lookup tables.
 struct CodePage {
@@ -120,10 +125,16 @@ Text FromAnsi(std::string_view bytes) {
 }
 
 Text DecodeFileText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return FromUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+    if (bytes.starts_with(kUtf8Mark)) return FromUtf8(bytes.substr(3));
+    if (HasUtf16Mark(bytes)) return FromUtf16(bytes.substr(2), bytes.front() == '\xFE');
     return FromAnsi(bytes);
+}
+
+Lines DecodeFileLines(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes)) return SplitLines(DecodeFileText(bytes));
+    Lines lines;  // decoded one by one, which spares a second copy of a large file
+    while (!bytes.empty()) lines.push_back(FromAnsi(TakeLine(bytes)));
+    return lines;
 }
 
 std::string EnsureUtf8(std::string_view bytes) {

@@ -19,6 +19,8 @@ Text FromAnsi(std::string_view bytes);
 
 /// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so, else the 8-bit code page.
 Text DecodeFileText(std::string_view bytes);
+/// The same, as `SplitLines` splits it.
+Lines DecodeFileLines(std::string_view bytes);
 /// A server's reply in UTF-8: as it is when it is valid UTF-8, else taken to be in the 8-bit code page.
 std::string EnsureUtf8(std::string_view bytes);
 

@@ -129,13 +129,7 @@ TextView StripLeadingZeros(TextView text, int minimum) {
 
 Lines SplitLines(TextView text) {
     Lines lines;
-    while (!text.empty()) {
-        const auto end = std::ranges::find_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-        const auto length = static_cast<std::size_t>(end - text.begin());
-        lines.emplace_back(text.substr(0, length));
-        text.remove_prefix(length);
-        text.remove_prefix(text.starts_with(kLineBreak) ? 2 : std::min<std::size_t>(1, text.size()));
-    }
+    while (!text.empty()) lines.emplace_back(TakeLine(text));
     return lines;
 }
 

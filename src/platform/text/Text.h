@@ -63,6 +63,18 @@ TextView MidText(TextView text, int position, int count);
 /// Drops leading zeros down to `minimum` characters: "007" gives "7" and "000" gives "0".
 TextView StripLeadingZeros(TextView text, int minimum = 1);
 
+/// Removes the first line and its CR LF, CR or LF from the text, and returns that line.
+template <typename Char>
+std::basic_string_view<Char> TakeLine(std::basic_string_view<Char>& text) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    const auto line = text.substr(0, end);
+    text.remove_prefix(end);
+    if (text.starts_with('\r')) text.remove_prefix(1);
+    if (text.starts_with('\n')) text.remove_prefix(1);
+    return line;
+}
+
 /// Splits at CR LF, CR or LF. A final line break does not start another line.
 Lines SplitLines(TextView text);
 /// Every line followed by CR LF, the last one too.
