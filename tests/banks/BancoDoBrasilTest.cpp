@@ -170,6 +170,15 @@ TEST_F(BancoDoBrasil, SegmentPVariants) {
     }
 }
 
+TEST_F(BancoDoBrasil, ATitleThatTheBankNumbersStillNeedsTheAgreement) {
+    OnlyTitle(u"1234567", u"17", u"0");
+    cedente.ResponEmissao = tbBancoEmite;
+    cedente.Convenio.clear();
+    for (const auto layout : {c240, c400}) {
+        EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), u"Convênio do Cedente"));
+    }
+}
+
 TEST_F(BancoDoBrasil, Retorno400Type7) {
     LerRetorno(RetornoBrasil400(u"001", {}, {{1, u"7"}, {39, u"pedido 77"}, {64, u"12345670000012345"}, {87, u"02"}}));
     ASSERT_NO_FATAL_FAILURE(ExpectPagamentoBrasil(boleto));
@@ -230,6 +239,9 @@ TEST_F(BancoDoBrasil, Retorno240) {
     }
     EXPECT_EQ((std::vector{Title(0).ValorPago, Title(0).ValorRecebido}), (std::vector{1230_brl, 1220_brl}));
     EXPECT_EQ(Title(0).Carteira() + Title(0).CodigoLiquidacao, u"0706");
+
+    LerRetorno(RetornoBrasil240(u"001", {{33, SpaceString(9) + u"001417019"}}, {}));
+    EXPECT_EQ(cedente.Convenio, u"1234567");
 
     LerRetorno(RetornoBrasil240(u"001", {}, {{16, u"03"}, {214, u"A4  03"}}));
     EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"A4", u"03"}));

@@ -16,6 +16,10 @@ TEST_F(Credisis, NossoNumero) {
         titulo.SetNossoNumero(numero);
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), impresso);
     }
+
+    banco.SetTamanhoMaximoNossoNum(10);
+    titulo.SetNossoNumero(u"1234567");
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NossoNumero (6 dígitos)"));
 }
 
 TEST_F(Credisis, Remessa400) {

@@ -143,13 +143,10 @@ Text TOrvoFamiliaBrasil::MontarUsoReservadoHeader240() const {
 }
 
 Record240 TOrvoFamiliaBrasil::NovoSegmentoP(const TOrvoTitulo& titulo, TextView movimento) {
-    const TOrvoResponEmissao emissao = Cedente().ResponEmissao;
-
     Record240 p = NovoSegmento(u"P", movimento);
     EscreverContaP(p, Cedente());
     p.text(59, 59, u"1");  // registered
-    p.text(61, 61, ResponEmissaoToCodigo());
-    p.text(62, 62, emissao == tbBancoEmite || emissao == tbBancoReemite ? u"1" : u"2");  // who delivers
+    p.text(61, 62, EmissaoDistribuicao240(Cedente().ResponEmissao, u"22"));
     EscreverDocumentoP(p, titulo);
     p.zeros(101, 105);  // collecting agency
     p.text(109, 109, AceiteToCodigo(titulo));

@@ -60,6 +60,8 @@ protected:
 
     /// Adopts the header's agreement: a long one from columns 150-156, a short one from 41-46.
     void AdotarConvenio400(Line header, bool longo);
+    /// The CNAB 240 header, whose zero-filled agreement runs from column 33 to `fimConvenio`.
+    void LerHeaderComConvenio240(const ReturnFile& arquivo, int fimConvenio);
     /// The CNAB 240 header of CrediSIS and Banco da Amazônia, whose agreement takes all of columns 33-52.
     void LerHeaderComConvenioLargo240(const ReturnFile& arquivo);
     /// Columns 107-292 of a detail, the occurrence aside.

@@ -92,14 +92,20 @@ void TOrvoFamiliaBrasil::LerMotivoRegistro1(Line linha, TOrvoTitulo& titulo) con
 
 // ---- CNAB 240
 
+void TOrvoFamiliaBrasil::LerHeaderComConvenio240(const ReturnFile& arquivo, int fimConvenio) {
+    const Text anterior = Cedente().Convenio;
+    TOrvoBancoClass::LerHeaderRetorno240(arquivo);
+    Cedente().Convenio = anterior;  // the standard header takes all of columns 33-52 for it
+    AdotarCedente({.Convenio = Trim(StripLeadingZeros(arquivo.Header().text(33, fimConvenio)))});
+}
+
 void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
     if (!Boleto().LeCedenteRetorno && header.document(19, 32, pessoa) != DigitsOnly(Cedente().CNPJCPF())) {
         throw Exception(u"CNPJ\\CPF do arquivo inválido");
     }
-    TOrvoBancoClass::LerHeaderRetorno240(arquivo);
-    AdotarCedente({.Convenio = Trim(StripLeadingZeros(header.text(33, 52)))});
+    LerHeaderComConvenio240(arquivo, 52);
     Cedente().TipoInscricao = pessoa;
 }
 

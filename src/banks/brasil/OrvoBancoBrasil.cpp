@@ -20,13 +20,17 @@ TOrvoBancoBrasil::TOrvoBancoBrasil(TOrvoBanco& owner) : TOrvoFamiliaBrasil(owner
 
 // ---- The nosso número
 
-int TOrvoBancoBrasil::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView) const {
+void TOrvoBancoBrasil::ExigirConvenioECarteira(TextView carteira) const {
     if (Cedente().Convenio.empty()) {
         throw Exception(u"Banco do Brasil requer que o Convênio do Cedente seja informado.");
     }
-    if (Carteira.empty()) {
+    if (carteira.empty()) {
         throw Exception(u"Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
     }
+}
+
+int TOrvoBancoBrasil::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView) const {
+    ExigirConvenioECarteira(Carteira);
     const TextView carteira = Trim(Carteira);
     const std::size_t convenio = Trim(Cedente().Convenio).size();
 
@@ -109,8 +113,7 @@ TextView TOrvoBancoBrasil::NossoNumeroRegistro1(Line linha, const TOrvoTitulo& t
 // ---- The CNAB 240 return
 
 void TOrvoBancoBrasil::LerHeaderRetorno240(const ReturnFile& arquivo) {
-    TOrvoFamiliaBrasil::LerHeaderRetorno240(arquivo);
-    AdotarCedente({.Convenio = Trim(StripLeadingZeros(arquivo.Header().text(33, 41)))});
+    LerHeaderComConvenio240(arquivo, 41);
 }
 
 TextView TOrvoBancoBrasil::LerNossoNumeroSegmentoT(Line linha) const {

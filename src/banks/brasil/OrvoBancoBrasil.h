@@ -41,6 +41,7 @@ protected:
     TabelaOcorrencias OcorrenciasRetorno() const override;
 
 private:
+    void ExigirConvenioECarteira(TextView carteira) const;
     /// Whether all 17 digits are the beneficiary's to choose, which only a six-digit agreement allows.
     bool NumeracaoLivre(const TOrvoTitulo& titulo) const;
     bool TemDigito(const TOrvoTitulo& titulo) const;

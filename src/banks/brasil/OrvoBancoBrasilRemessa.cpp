@@ -71,6 +71,7 @@ void EscreverProtestoP(Record240& p, const TOrvoTitulo& titulo) {
 // ---- CNAB 400
 
 void TOrvoBancoBrasil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    ExigirConvenioECarteira(titulo.Carteira());
     if (!TemInstrucao88(titulo) && !titulo.AposVencimento(titulo.DataProtesto())) titulo.Instrucao1 = u"07";
     AppendNumbered(ARemessa, Detalhe400(titulo));
     AppendNumbered(ARemessa, RegistroMulta400(titulo.TemMulta() ? MontarCodigoMulta(titulo) : u"9",
@@ -158,10 +159,11 @@ Record240 TOrvoBancoBrasil::MontarHeaderLote240(int NumeroRemessa) const {
 }
 
 Text TOrvoBancoBrasil::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    ExigirConvenioECarteira(titulo.Carteira());
     if (const auto especie = BuscarEspecie(std::span(kEspecies240).first(22), titulo.EspecieDoc)) {
         titulo.EspecieDoc = *especie;
     }
-    if (titulo.CodigoMora().empty()) titulo.SetCodigoMora(titulo.ValorMoraJuros.IsPositive() ? u"1" : u"3");
+    if (titulo.CodigoMora().empty()) titulo.SetCodigoMora(CodigoMoraOuValorDia(titulo));
 
     const Text movimento = CodigoComando({kRemessaBrasil240}, titulo);
     const Record240 p = SegmentoP(titulo, movimento);
