@@ -181,6 +181,8 @@ TEST_F(Caixa, Retorno400) {
 
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(Retorno400(u"6543211")); }), u"não correspondem"));
     boleto.LeCedenteRetorno = true;
+    LerRetorno(Retorno400(u"0654321"));
+    EXPECT_EQ(cedente.CodigoCedente, u"654321");
     LerRetorno(Retorno400(u"1111110"));
     EXPECT_EQ(cedente.CodigoCedente, u"111111");
 }

@@ -76,13 +76,9 @@ void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoob::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(RightText(linha.text(63, 73), fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(86, 88));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
     titulo.DataCredito = linha.date(176, 181);
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
     titulo.ValorOutrasDespesas = linha.cents(189, 201);

@@ -18,14 +18,13 @@ Text ProtestoOuNegativacao(const TOrvoTitulo& titulo) {
     return (uteis ? u"2" : u"1") + FitCount(dias, 2, u"DiasDeProtesto");
 }
 
-/// Columns 221-391 of the detail: the payer and the message.
-void EscreverSacado400(Record400& detail, const TOrvoTitulo& titulo) {
+/// Columns 219-391 of the detail.
+void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
     Text mensagem;
     for (const Text& linha : titulo.Mensagem) mensagem += Trim(linha);
 
-    detail.digits(221, 234, sacado.CNPJCPF);
-    detail.text(235, 274, sacado.NomeSacado);
+    EscreverSacado400(detail, sacado);
     detail.text(275, 311, sacado.Logradouro + u" " + sacado.Numero);
     detail.text(312, 326, sacado.Bairro);
     detail.text(327, 334, DigitsOnly(sacado.CEP));
@@ -92,8 +91,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
     detail.text(193, 193, u"9");  // reais
     detail.zeros(194, 218);       // IOF and rebate
-    detail.text(219, 220, PessoaSacadoToCodigo(titulo));
-    EscreverSacado400(detail, titulo);
+    EscreverSacadoEMensagem400(detail, titulo);
     detail.count(392, 393, titulo.DiasDeProtesto(), u"DiasDeProtesto");
     detail.upperCase();
     return detail;

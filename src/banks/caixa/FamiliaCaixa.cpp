@@ -52,14 +52,11 @@ void TFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titu
     if (titulo.ValorDesconto.IsPositive() && titulo.DataDesconto <= EncodeDate(2000, 1, 1)) {
         detail.text(174, 179, u"777777");  // a discount without a date
     }
-    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : u"02");
-    detail.digits(221, 234, sacado.CNPJCPF);
-    detail.text(235, 274, sacado.NomeSacado);
+    EscreverSacado400(detail, sacado);
+    if (sacado.Pessoa != pFisica) detail.text(219, 220, u"02");
+    EscreverEndereco400(detail, 275, sacado);
     detail.text(275, 314, Trim(sacado.Logradouro) + u", " + Trim(sacado.Numero) + u" " + Trim(sacado.Complemento));
-    detail.text(315, 326, sacado.Bairro);
-    detail.digits(327, 334, sacado.CEP);
     detail.text(335, 349, Trim(sacado.Cidade));
-    detail.text(350, 351, sacado.UF);
     detail.cents(358, 367, titulo.MultaEmValor(), u"PercentualMulta");
     detail.zeros(390, 391);
     detail.text(394, 394, u"1");
@@ -116,21 +113,16 @@ TOrvoTipoOcorrencia TFamiliaCaixa::CodOcorrenciaToTipo(int CodOcorrencia) const 
     return OcorrenciasRetorno().TipoOu(CodOcorrencia, toTipoOcorrenciaNenhum);
 }
 
-void TFamiliaCaixa::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
+void TFamiliaCaixa::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    LerTitulo400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(294, 299);
 }
 
-void TFamiliaCaixa::LerTituloT(Line linha, TOrvoTitulo& titulo) const {
+void TFamiliaCaixa::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
     titulo.NumeroDocumento = linha.text(59, 69);
-    titulo.SetVencimento(linha.date(74, 81));
-    titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerTituloT(linha, titulo);
 }
 
 }  // namespace pelmo

@@ -33,10 +33,9 @@ protected:
     void EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const;
 
     bool EhDetalheRetorno400(Line linha) const override { return linha.at(1) == u'1' || linha.at(1) == u'7'; }
-    /// Columns 109-165 and 215-299 of a return detail.
-    void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
-    /// The movement, the document number, the due date, the face value and the fee.
-    void LerTituloT(Line linha, TOrvoTitulo& titulo) const;
+    // Each system adds the nosso número, the reasons and whatever else it has in columns of its own.
+    void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) override;
+    void LerSegmentoT(Line linha, TOrvoTitulo& titulo) override;
 };
 
 }  // namespace pelmo

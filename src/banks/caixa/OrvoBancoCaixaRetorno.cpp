@@ -16,10 +16,15 @@ void TOrvoCaixaEconomica::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = header.number(390, 394);
     if (header.number(95, 100, -1) != 0) Boleto().DataArquivo = header.date(95, 100);
 
-    // A code of six digits may be followed by "0", as in the remittance.
-    TextView codigo = header.trimmed(31, 37);
-    if (!CodigoDeSeteDigitos() && header.at(37) == u'0' && !SameNumber(codigo, Cedente().CodigoCedente)) {
-        codigo = header.trimmed(31, 36);
+    // A code of six digits may come with a zero before it or, as in the remittance, after it. Stored with that zero it
+    // would be too long for the barcode.
+    Text codigo(header.trimmed(31, 37));
+    if (!CodigoDeSeteDigitos() && codigo.size() == 7) {
+        if (SameNumber(codigo, Cedente().CodigoCedente)) {
+            codigo = Cedente().CodigoCedente;
+        } else if (codigo.back() == u'0') {
+            codigo.pop_back();
+        }
     }
     ValidarDadosRetorno(header.text(27, 30), codigo, {}, true);
     AdotarCedente({.Nome = header.trimmed(47, 76), .Agencia = header.text(27, 30), .CodigoCedente = codigo});
@@ -27,10 +32,10 @@ void TOrvoCaixaEconomica::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 15);
+    TFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
     titulo.SeuNumero = linha.text(32, 56);
     titulo.SetCarteira(linha.text(57, 58));
     titulo.SetNossoNumero(linha.text(59, 73));
-    LerTitulo400(linha, titulo);
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
     if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) AdicionarRejeicao(titulo, linha.number(80, 81));
 }
@@ -60,7 +65,7 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    LerTituloT(linha, titulo);
+    TFamiliaCaixa::LerSegmentoT(linha, titulo);
     titulo.SetCarteira(linha.text(40, 41));
     titulo.SetNossoNumero(linha.text(42, 56));
     const int banco = linha.number(97, 99, -1);

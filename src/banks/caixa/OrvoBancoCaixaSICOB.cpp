@@ -86,10 +86,9 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    TFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
     titulo.SetCarteira(linha.text(107, 108));
-    titulo.SeuNumero = linha.text(38, 62);
     titulo.SetNossoNumero(linha.text(63, 73));
-    LerTitulo400(linha, titulo);
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
     titulo.ValorOutrasDespesas = linha.cents(189, 201);
     const int movimento = linha.number(109, 110);
@@ -119,9 +118,8 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomicaSICOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    LerTituloT(linha, titulo);
+    TFamiliaCaixa::LerSegmentoT(linha, titulo);
     titulo.SetNossoNumero(linha.text(47, 56));
-    titulo.SeuNumero = linha.text(106, 130);
     if (linha.reason(214) != u"00") AdicionarMotivo(titulo, linha.reason(214));
 }
 

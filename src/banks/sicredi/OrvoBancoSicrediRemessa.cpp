@@ -175,7 +175,7 @@ Record400 TOrvoBancoSicredi::Desconto400(const TOrvoTitulo& titulo) const {
     Record400 discount = Complemento400(u"7", titulo);
     discount.digits(27, 40, titulo.Sacado.CNPJCPF);
     discount.digits(41, 54, titulo.Sacado.SacadoAvalista.CNPJCPF);
-    discount.date(55, 60, titulo.DataDesconto2 < EncodeDate(2000, 1, 1) ? TDateTime{} : titulo.DataDesconto2);
+    discount.date(55, 60, Desde2000(titulo.DataDesconto2));
     discount.cents(61, 73, titulo.ValorDesconto2, u"ValorDesconto2");
     discount.zeros(74, 92);  // third discount
     return discount;
