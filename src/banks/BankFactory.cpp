@@ -1,5 +1,9 @@
 #include "model/OrvoBanco.h"
 
+#include "banks/asbace/OrvoBancoBRB.h"
+#include "banks/asbace/OrvoBancoBanese.h"
+#include "banks/asbace/OrvoBancoBanestes.h"
+#include "banks/asbace/OrvoBancoBanrisul.h"
 #include "banks/bancoob/OrvoBancoBancoob.h"
 #include "banks/bradesco/OrvoBancoBradesco.h"
 #include "banks/brasil/OrvoBancoAmazonia.h"
@@ -15,6 +19,7 @@
 #include "banks/hsbc/OrvoBancoHSBC.h"
 #include "banks/hsbc/OrvoBancoNordeste.h"
 #include "banks/itau/OrvoBancoItau.h"
+#include "banks/mercantil/OrvoBancoMercantil.h"
 #include "banks/pine/OrvoBancoDaycoval.h"
 #include "banks/pine/OrvoBancoPine.h"
 #include "banks/pine/OrvoBancoPineBradesco.h"
@@ -61,6 +66,12 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
             return std::make_unique<TOrvoBancoItau>(owner);
 
             // The ASBACE banks and Mercantil
+        case cobBanrisul: return std::make_unique<TOrvoBanrisul>(owner);
+        case cobBanestes: return std::make_unique<TOrvoBancoBanestes>(owner);
+        case cobBanese: return std::make_unique<TOrvoBancoBanese>(owner);
+        case cobBRB: return std::make_unique<TOrvoBancoBRB>(owner);
+        case cobBancoMercantil:
+            return std::make_unique<TOrvoBancoMercantil>(owner);
 
             // Sicredi and Bancoob
         case cobSicred: return std::make_unique<TOrvoBancoSicredi>(owner);
@@ -82,9 +93,7 @@ std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco&
         case cobBancoPineBradesco: return std::make_unique<TOrvoBancoPineBradesco>(owner);
         case cobDaycoval: return std::make_unique<TOrvoBancoDaycoval>(owner);
 
-        default:
-            if (tipo == cobNenhum || tipo > cobUnicredSC) return std::make_unique<TOrvoBancoClass>(owner);
-            throw Exception(u"Layout de banco ainda não implementado");
+        default: return std::make_unique<TOrvoBancoClass>(owner);
     }
 }
 

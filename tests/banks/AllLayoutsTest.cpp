@@ -17,8 +17,9 @@ protected:
     EveryLayout() : BankRun(GetParam().Tipo) {}
 
     std::vector<TOrvoLayoutRemessa> Layouts() const {
-        // ABC Brasil's CNAB 400 leaves in a title a protest instruction that its CNAB 240 refuses.
-        return sample.Tipo == cobBancoABCBrasil ? std::vector{c240, c400} : std::vector{c400, c240};
+        // The CNAB 400 of ABC Brasil and Banrisul leaves in a title an instruction that their CNAB 240 refuses.
+        const bool first240 = sample.Tipo == cobBancoABCBrasil || sample.Tipo == cobBanrisul;
+        return first240 ? std::vector{c240, c400} : std::vector{c400, c240};
     }
 
     std::vector<TOrvoLayoutRemessa> Written() const {
@@ -44,7 +45,9 @@ private:
     void ExpectWellFormed400(const Lines& file) const {
         for (int i = 0; i < std::ssize(file); ++i) {
             const Text& record = file[static_cast<std::size_t>(i)];
-            ASSERT_EQ(record.size(), 400u) << "record " << i + 1;
+            // BRB has a short header, and numbers only its trailer.
+            ASSERT_EQ(record.size(), sample.Tipo == cobBRB && i == 0 ? 39u : 400u) << "record " << i + 1;
+            if (sample.Tipo == cobBRB && i + 1 < std::ssize(file)) continue;
             EXPECT_TRUE(HasFields(record, {{395, ZeroPadInt(i + 1, 6)}}));
         }
     }
@@ -57,10 +60,11 @@ private:
             const Text& record = file[static_cast<std::size_t>(i)];
             ASSERT_EQ(record.size(), 240u) << "record " << i + 1;
             if (i < frame || i >= count - frame) continue;
-            EXPECT_TRUE(HasFields(record, {{8, u"3"}, {9, ZeroPadInt(i + 1 - frame, 5)}}));
+            const int sharing = sample.Tipo == cobBanese ? 3 : 1;  // Banese numbers titles, not segments
+            EXPECT_TRUE(HasFields(record, {{8, u"3"}, {9, ZeroPadInt((i - frame) / sharing + 1, 5)}}));
         }
         EXPECT_TRUE(HasFields(file.end()[-frame], {{8, u"5"}, {18, ZeroPadInt(count - 2 * (frame - 1), 6)}}));
-        if (frame == 1) return;
+        if (frame == 1 || sample.Tipo == cobBanestes) return;  // Banestes' file trailer counts nothing
         EXPECT_TRUE(HasFields(file.back(), {{8, u"9"}, {24, ZeroPadInt(count, 6)}}));
     }
 };

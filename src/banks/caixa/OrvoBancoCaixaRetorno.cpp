@@ -46,8 +46,7 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const Line lote = arquivo.BatchHeader();
     Boleto().NumeroArquivo = header.number(158, 163);
-    if (lote.number(192, 199, -1) != 0) Boleto().DataArquivo = lote.date(192, 199);
-    if (lote.number(200, 207, -1) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+    LerDatasDoLote240(lote);
 
     // The code's last digit serves as the account's.
     const int fimCodigo = CodigoDeSeteDigitos() ? 65 : 64;
@@ -83,15 +82,7 @@ void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoCaixaEconomica::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    const int movimento = linha.number(16, 17);
-    if (movimento == 6 || movimento == 9 || movimento == 17) {  // a payment or a write-off tells its channel
-        titulo.CodigoLiquidacao = linha.text(214, 215);
-        titulo.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(linha.number(214, 215));
-        const int forma = linha.number(216, 217);
-        titulo.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"";
-    } else if (movimento == 2 || movimento == 3 || movimento == 26 || movimento == 30) {
-        AdicionarRejeicao(titulo, linha.number(214, 215));
-    }
+    LerCanalOuRejeicaoT(linha, titulo, CodigoLiquidacao_Descricao(linha.number(214, 215)));
 }
 
 void TOrvoCaixaEconomica::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {

@@ -192,6 +192,7 @@ protected:
     virtual void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo);
     virtual void LerHeaderRetorno240(const ReturnFile& arquivo);
+    virtual bool EhDetalheRetorno240(Line linha) const { return linha.at(8) == u'3'; }
     virtual void LerSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerSegmentoU(Line linha, TOrvoTitulo& titulo);
@@ -222,6 +223,11 @@ protected:
     /// What nearly every CNAB 400 detail has in the same columns: `SeuNumero`, the event and its date, the document
     /// number and the due date.
     void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
+    /// The file's date and the credit date, from a batch header; zeros leave them as they are.
+    void LerDatasDoLote240(Line lote) const;
+    /// Segment T, 214-217: a payment or a write-off tells its channel, described by `canal`, and its means; the answer
+    /// to an entry, an instruction or a change has one reason.
+    void LerCanalOuRejeicaoT(Line linha, TOrvoTitulo& titulo, TextView canal) const;
     /// Segment T's five reasons, for a bank in whose files "00" is one too.
     void LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) const;
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.

@@ -221,7 +221,7 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
 
     TOrvoTitulo* titulo = nullptr;
     for (const Line linha : arquivo.Body()) {
-        if (linha.at(8) != u'3') continue;
+        if (!EhDetalheRetorno240(linha)) continue;
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
             LerSegmentoT(linha, *titulo);
@@ -272,6 +272,23 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         if (linha.reason(coluna) != u"00") AdicionarMotivo(titulo, linha.reason(coluna));
+    }
+}
+
+void TOrvoBancoClass::LerDatasDoLote240(Line lote) const {
+    if (lote.number(192, 199, -1) != 0) Boleto().DataArquivo = lote.date(192, 199);
+    if (lote.number(200, 207, -1) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+}
+
+void TOrvoBancoClass::LerCanalOuRejeicaoT(Line linha, TOrvoTitulo& titulo, TextView canal) const {
+    const int movimento = linha.number(16, 17);
+    if (movimento == 6 || movimento == 9 || movimento == 17) {
+        titulo.CodigoLiquidacao = linha.text(214, 215);
+        titulo.CodigoLiquidacaoDescricao = canal;
+        const int forma = linha.number(216, 217);
+        titulo.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"";
+    } else if (movimento == 2 || movimento == 3 || movimento == 26 || movimento == 30) {
+        if (const int motivo = linha.number(214, 215); motivo != 0) AdicionarMotivo(titulo, IntToStr(motivo));
     }
 }
 

@@ -1,0 +1,279 @@
+#include "banks/asbace/OrvoBancoBanestes.h"
+
+#include "banks/common/Cnab240.h"
+#include "model/OrvoBoleto.h"
+
+namespace pelmo {
+namespace {
+
+constexpr auto kEspecies = std::span(kEspecies240).first(24);  // up to "DD"
+
+Text CodigoCarteira240(const TOrvoTitulo& titulo) {
+    const int carteira = TextToIntDef(Trim(titulo.Carteira()), -1);
+    if (carteira == 11 || carteira == 13) return IntToStr(carteira - 10);
+    return carteira >= 0 && carteira <= 9 ? IntToStr(carteira) : titulo.Carteira();
+}
+
+TDateTime DataDoDesconto(TOrvoTipoDesconto tipo, TDateTime data) {
+    return tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto ? TDateTime{} : data;
+}
+
+bool Tem240Colunas(Line linha) {
+    return linha.text(1, 241).size() == 240;
+}
+
+TDateTime DataOu(TDateTime data, TDateTime padrao) {
+    return data.IsSet() ? data : padrao;
+}
+
+}  // namespace
+
+TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TFamiliaBanestes(owner) {
+    fpNumero = 21;
+    fpDigito = 3;
+    fpNome = u"Banestes";
+    fpTamanhoMaximoNossoNum = 8;
+    fpTamanhoAgencia = 3;
+    fpTamanhoConta = 11;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 40;
+}
+
+// ---- The slip
+
+Text TOrvoBancoBanestes::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
+    const TOrvoCedente& cedente = Cedente();
+    return LeftText(titulo.NossoNumero(), 8) + LeftText(Trim(cedente.Conta()), 11) +
+           (cedente.Modalidade.empty() ? u"4" : cedente.Modalidade);
+}
+
+Text TOrvoBancoBanestes::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    const Text primeiro = Modulo11(titulo.NossoNumero(), 2, 13).ToText();
+    return primeiro + Modulo11(titulo.NossoNumero() + primeiro, 2, 13).ToText();
+}
+
+Text TOrvoBancoBanestes::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+}
+
+Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
+    return Cedente().Agencia() + u"/" + Cedente().Conta();
+}
+
+// ---- The CNAB 400 remittance
+
+Text TOrvoBancoBanestes::Conta400() const {
+    return MidText(Trim(Cedente().Conta()), 2, 11) + Trim(Cedente().ContaDigito);
+}
+
+void TOrvoBancoBanestes::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    Record400 detail = NovoDetalhe400(titulo);
+    detail.zeroFilled(63, 70, titulo.NossoNumero());
+    detail.text(71, 72, CalcularDigitoVerificador(titulo));
+    detail.text(161, 161, titulo.CodigoMoraJuros == cjValorDia ? u"0" : u"1");
+    AppendNumbered(ARemessa, std::move(detail));
+}
+
+// ---- The CNAB 240 remittance
+
+void TOrvoBancoBanestes::ZerarContadores() {
+    TOrvoBancoClass::ZerarContadores();
+    fCaucionada = fDescontada = {};
+}
+
+void TOrvoBancoBanestes::SomarNaCarteira(const TOrvoTitulo& titulo) {
+    const Text& carteira = titulo.Carteira();
+    const bool caucionada = carteira == u"13" || TextToIntDef(carteira, 0) == 3;
+    if (!caucionada && carteira != u"01") return SomarTitulo(titulo);
+    Cobranca& cobranca = caucionada ? fCaucionada : fDescontada;
+    ++cobranca.Quantidade;
+    cobranca.Total += titulo.ValorDocumento();
+}
+
+void TOrvoBancoBanestes::EscreverConta(Record240& record, int primeira) const {
+    record.text(primeira, primeira + 5, u"00000");
+    record.digits(primeira + 6, primeira + 17, Cedente().Conta());
+    record.text(primeira + 18, primeira + 19, u"0");
+}
+
+Record240 TOrvoBancoBanestes::MontarHeaderArquivo240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
+    EscreverConta(header, 53);
+    header.zeros(72, 72);
+    header.text(103, 132, UpperCase(fpNome));
+    return header;
+}
+
+Record240 TOrvoBancoBanestes::MontarHeaderLote240(int NumeroRemessa) const {
+    Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
+    EscreverConta(header, 54);
+    return header;
+}
+
+Text TOrvoBancoBanestes::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    SomarNaCarteira(titulo);
+    const Record240 p = SegmentoP(titulo);
+    const Record240 q = SegmentoQ(titulo);
+    const Record240 r = SegmentoR(titulo);
+    return JoinRecords(p, q, r, SegmentoS(titulo));
+}
+
+Text TOrvoBancoBanestes::CodigoNegativacaoToCodProtesto(const TOrvoTitulo& titulo) const {
+    switch (titulo.CodigoNegativacao) {
+        case cnNegativar:
+        case cnNaoNegativar: return u"0";
+        case cnCancelamento: return u"9";
+        default: return TOrvoBancoClass::CodigoNegativacaoToCodProtesto(titulo);
+    }
+}
+
+Record240 TOrvoBancoBanestes::SegmentoP(const TOrvoTitulo& titulo) {
+    const TOrvoResponEmissao emissao = Cedente().ResponEmissao;
+
+    Record240 p = NovoSegmento(u"P", CodigoMovimento(titulo));
+    EscreverConta(p, 18);
+    p.zeroFilled(38, 47, titulo.NossoNumero() + CalcularDigitoVerificador(titulo));
+    p.text(58, 58, CodigoCarteira240(titulo));
+    p.text(59, 59, u"1");  // registered
+    p.text(61, 61, emissao == tbCliEmite ? u"2" : emissao == tbBancoEmite ? u"1" : u"4");
+    p.text(62, 62, Cedente().IdentDistribuicao == tbBancoDistribui ? u"1" : u"2");
+    EscreverDocumentoP(p, titulo);
+    p.zeros(101, 106);  // collecting agency
+    p.text(107, 108, BuscarEspecie(kEspecies, titulo.EspecieDoc).value_or(u"99"));
+    p.text(109, 109, AceiteToCodigo(titulo));
+    p.text(118, 118, titulo.CodigoMora());
+    p.date(119, 126, titulo.CodigoMora() == u"3" ? TDateTime{} : titulo.DataMoraJuros);
+    p.text(142, 142, TipoDescontoToString(titulo.TipoDesconto));
+    p.date(143, 150, DataDoDesconto(titulo.TipoDesconto, titulo.DataDesconto));
+    EscreverValoresP(p, titulo);
+    p.text(196, 220, titulo.SeuNumero);
+    p.text(221, 221, CodigoNegativacaoToCodProtesto(titulo));
+    p.count(222, 223, titulo.DiasDeProtesto(), u"DiasDeProtesto");
+    EscreverBaixaP(p, titulo);
+    p.text(228, 229, u"09");  // reais
+    p.zeros(230, 239);
+    return p;
+}
+
+Record240 TOrvoBancoBanestes::SegmentoQ(const TOrvoTitulo& titulo) {
+    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+
+    Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
+    EscreverSacadoQ(q, titulo.Sacado);
+    q.text(74, 113, titulo.Sacado.Logradouro);
+    EscreverAvalistaQ(q, avalista);
+    q.text(154, 154, avalista.Pessoa == pFisica ? u"1" : avalista.Pessoa == pJuridica ? u"2" : u"0");
+    q.zeros(210, 212);
+    q.zeros(219, 222);
+    return q;
+}
+
+Record240 TOrvoBancoBanestes::SegmentoR(const TOrvoTitulo& titulo) {
+    const bool valorFixo = titulo.CodigoMulta == cmValorFixo || titulo.MultaValorFixo;
+
+    Record240 r = NovoSegmento(u"R", CodigoMovimento(titulo));
+    r.text(18, 18, TipoDescontoToString(titulo.TipoDesconto2));
+    r.date(19, 26, DataDoDesconto(titulo.TipoDesconto2, titulo.DataDesconto2));
+    r.cents(27, 41, titulo.ValorDesconto2, u"ValorDesconto2");
+    r.zeros(42, 65);  // third discount
+    EscreverMultaR(r, titulo, valorFixo ? u"1" : u"2", DataOu(titulo.DataMulta, MontarDataMulta(titulo)));
+    EscreverFimR(r, titulo);
+    r.zeros(229, 230);
+    return r;
+}
+
+Record240 TOrvoBancoBanestes::SegmentoS(const TOrvoTitulo& titulo) {
+    Record240 s = NovoSegmento(u"S", CodigoMovimento(titulo));
+    s.text(18, 18, u"3");
+    s.text(19, 58, titulo.LinhaMensagem(0));
+    s.text(59, 98, titulo.LinhaMensagem(1));
+    s.text(99, 138, titulo.LinhaMensagem(2));
+    s.text(139, 178, titulo.LinhaMensagem(3));
+    s.text(179, 218, titulo.LinhaMensagem(4));
+    return s;
+}
+
+Record240 TOrvoBancoBanestes::MontarTraillerLote240() const {
+    Record240 trailer = TOrvoBancoClass::MontarTraillerLote240();
+    trailer.count(76, 81, fCaucionada.Quantidade, u"quantidade de títulos caucionados");
+    trailer.cents(82, 98, fCaucionada.Total, u"valor total dos títulos caucionados");
+    trailer.count(102, 107, fDescontada.Quantidade, u"quantidade de títulos descontados");
+    trailer.cents(108, 124, fDescontada.Total, u"valor total dos títulos descontados");
+    trailer.zeros(125, 127);
+    return trailer;
+}
+
+Record240 TOrvoBancoBanestes::MontarTraillerArquivo240() const {
+    Record240 trailer = NovoRegistro240(9999, u"9");
+    trailer.zeros(18, 35);  // batches and records are not counted
+    return trailer;
+}
+
+// ---- The return
+
+void TOrvoBancoBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+    TFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
+    titulo.SetNossoNumero(linha.text(63, 70));
+    titulo.ValorPago = titulo.ValorRecebido;
+    titulo.ValorRecebido -= titulo.ValorDespesaCobranca;
+    LerMotivos400(linha, 319, 328, titulo);
+}
+
+void TOrvoBancoBanestes::LerRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    const Text& nome = Boleto().NomeArqRetorno;
+    if (header.text(1, 1).empty()) throw Exception(nome + u" está vazio.");
+    if (!Tem240Colunas(header)) return;
+    if (header.number(1, 3) != fpNumero) throw Exception(nome + u" não é um arquivo do " + fpNome);
+    TOrvoBancoClass::LerRetorno240(arquivo);
+}
+
+void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
+    const Line header = arquivo.Header();
+    if (!Boleto().LeCedenteRetorno) {
+        if (!EhDocumentoDoCedente(header.text(19, 32))) throw Exception(u"CNPJ\\CPF do arquivo inválido.");
+        if (!SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta()))) {
+            throw Exception(u"Conta do arquivo inválida.");
+        }
+    }
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = header.document(19, 32, pessoa),
+                   .Nome = header.text(73, 102),
+                   .Conta = StripLeadingZeros(header.trimmed(59, 70), fpTamanhoConta)});
+    Boleto().DataArquivo = DataOu(header.date(144, 151), Now().AtTime(0, 0, 0));
+
+    for (const Line linha : arquivo.Body()) {
+        if (Tem240Colunas(linha) && linha.at(8) == u'1' && linha.at(9) != u'T') {
+            throw Exception(Boleto().NomeArqRetorno + u" não é um arquivo de retorno.");
+        }
+    }
+}
+
+bool TOrvoBancoBanestes::EhDetalheRetorno240(Line linha) const {
+    return Tem240Colunas(linha) && TOrvoBancoClass::EhDetalheRetorno240(linha);
+}
+
+void TOrvoBancoBanestes::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    titulo.SetNossoNumero(linha.text(38, 45));
+    titulo.SetCarteira(linha.text(58, 58));
+    titulo.NumeroDocumento = linha.text(59, 73);
+    LerTituloESacadoT(linha, titulo);
+    titulo.SetVencimento(DataOu(titulo.Vencimento(), Boleto().DataArquivo));
+    titulo.SeuNumero = linha.text(106, 130);
+    if (titulo.Sacado.Pessoa == pOutras) titulo.Sacado.CNPJCPF = linha.trimmed(134, 148);
+    titulo.Sacado.NomeSacado = linha.text(149, 188);
+    LerMotivosPreenchidos(Line(linha.text(1, 221)), titulo);  // four of them: the species has the fifth one's place
+    const int especie = linha.number(222, 223);
+    titulo.EspecieDoc = BuscarSigla(kEspecies, especie).value_or(especie == 32 ? u"BDP" : u"");
+}
+
+void TOrvoBancoBanestes::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    TOrvoBancoClass::LerSegmentoU(Line(linha.text(1, 145)), titulo);  // without a credit date
+    LerPagoELiquidoU(linha, titulo);
+    titulo.DataOcorrencia = DataOu(linha.date(138, 145), Boleto().DataArquivo);
+}
+
+}  // namespace pelmo

@@ -1,0 +1,49 @@
+#include "support/BankRun.h"
+
+namespace pelmo {
+namespace {
+
+struct Mercantil : ::testing::Test, BankRun {
+    Mercantil() : BankRun(cobBancoMercantil) {}
+};
+
+TEST_F(Mercantil, PrintedFields) {
+    TOrvoTitulo& titulo = AddTitle();
+    EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/4567890");
+    for (const auto& [modalidade, impresso] : {std::pair{u"15", u"15060123454"}, {u"123", u"22060123457"}}) {
+        cedente.Modalidade = modalidade;
+        EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), impresso);
+    }
+    titulo.ValorDesconto = 1_brl;
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo).back(), u'2');
+}
+
+TEST_F(Mercantil, Remessa) {
+    TOrvoTitulo& titulo = AddTitle();
+    AddTerms(titulo);
+    AddGuarantor(titulo);
+    titulo.Instrucao1 = u"6";
+    titulo.Aceite = atSim;
+    titulo.OcorrenciaOriginal.Tipo = banco.CodOcorrenciaToTipoRemessa(19);
+
+    const Lines file = Remessa(c400);
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
+                                   {27, u"1234011222333000181 PADARIA SãO JOãO LTDA"},
+                                   {77, u"389BANCO MERCANTIL150324"},
+                                   {382, u"01600   00042000001"}}));
+    EXPECT_TRUE(IsRecord(file[1], {{1, u"10920000000000200160424"},
+                                   {29, u"004567890" + Zeros(16)},
+                                   {54, u"PEDIDO 77123422060123457"},
+                                   {83, u"0112223330001810000123456119NF-1001"},
+                                   {121, u"15042400000001234563890000001S1003246000"},
+                                   {161, u"00000000000410504240000000001234" + Zeros(26)},
+                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {275, u"AV. PAULISTA1578"},
+                                   {315, u"BELA VISTA  01310100SãO PAULO"},
+                                   {350, u"SPFIANçA CERTA SA"},
+                                   {394, u"1000002"}}));
+}
+
+}  // namespace
+}  // namespace pelmo
