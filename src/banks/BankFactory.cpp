@@ -39,62 +39,43 @@ namespace pelmo {
 
 std::unique_ptr<TOrvoBancoClass> CriarLayout(TOrvoTipoCobranca tipo, TOrvoBanco& owner) {
     switch (tipo) {
-        // Bradesco's family
-        case cobBradesco: return std::make_unique<TOrvoBancoBradesco>(owner);
-        case cobHSBC: return std::make_unique<TOrvoBancoHSBC>(owner);
-        case cobBancoDoNordeste: return std::make_unique<TOrvoBancoNordeste>(owner);
-        case cobBicBanco: return std::make_unique<TOrvoBancoBic>(owner);
-        case cobBradescoSICOOB: return std::make_unique<TOrvoBancoBradescoSICOOB>(owner);
-        case cobUniprime: return std::make_unique<TOrvoUniprime>(owner);
-        case cobUniprimeNortePR: return std::make_unique<TOrvoUniprimeNortePR>(owner);
-        case cobBancoCresolSCRS:
-            return std::make_unique<TOrvoBancoCresol>(owner);
-
-            // Banco do Brasil's family
+        case cobNenhum: break;
         case cobBancoDoBrasil: return std::make_unique<TOrvoBancoBrasil>(owner);
-        case cobCrediSIS: return std::make_unique<TOrvoBancoCredisis>(owner);
-        case cobBancoDaAmazonia: return std::make_unique<TOrvoBancoAmazonia>(owner);
-        case cobBancoCECRED: return std::make_unique<TOrvoBancoCecred>(owner);
-        case cobBancoDoBrasilSICOOB:
-            return std::make_unique<TOrvoBancoBrasilSICOOB>(owner);
-
-            // Caixa, Itaú and Citibank
+        case cobSantander: return std::make_unique<TOrvoBancoSantander>(owner);
         case cobCaixaEconomica: return std::make_unique<TOrvoCaixaEconomica>(owner);
         case cobCaixaSicob: return std::make_unique<TOrvoCaixaEconomicaSICOB>(owner);
-        case cobCitiBank: return std::make_unique<TOrvoBancoCitiBank>(owner);
-        case cobItau:
-            return std::make_unique<TOrvoBancoItau>(owner);
-
-            // The ASBACE banks and Mercantil
+        case cobBradesco: return std::make_unique<TOrvoBancoBradesco>(owner);
+        case cobItau: return std::make_unique<TOrvoBancoItau>(owner);
+        case cobBancoMercantil: return std::make_unique<TOrvoBancoMercantil>(owner);
+        case cobSicred: return std::make_unique<TOrvoBancoSicredi>(owner);
+        case cobBancoob: return std::make_unique<TOrvoBancoob>(owner);
         case cobBanrisul: return std::make_unique<TOrvoBanrisul>(owner);
         case cobBanestes: return std::make_unique<TOrvoBancoBanestes>(owner);
-        case cobBanese: return std::make_unique<TOrvoBancoBanese>(owner);
+        case cobHSBC: return std::make_unique<TOrvoBancoHSBC>(owner);
+        case cobBancoDoNordeste: return std::make_unique<TOrvoBancoNordeste>(owner);
         case cobBRB: return std::make_unique<TOrvoBancoBRB>(owner);
-        case cobBancoMercantil:
-            return std::make_unique<TOrvoBancoMercantil>(owner);
-
-            // Sicredi and Bancoob
-        case cobSicred: return std::make_unique<TOrvoBancoSicredi>(owner);
-        case cobBancoob:
-            return std::make_unique<TOrvoBancoob>(owner);
-
-            // Santander, ABC Brasil and Safra
-        case cobSantander: return std::make_unique<TOrvoBancoSantander>(owner);
-        case cobBancoABCBrasil: return std::make_unique<TOrvoBancoABCBrasil>(owner);
+        case cobBicBanco: return std::make_unique<TOrvoBancoBic>(owner);
+        case cobBradescoSICOOB: return std::make_unique<TOrvoBancoBradescoSICOOB>(owner);
         case cobBancoSafra: return std::make_unique<TOrvoBancoSafra>(owner);
-        case cobSafraBradesco:
-            return std::make_unique<TOrvoBancoSafraBradesco>(owner);
-
-            // Unicred, Pine and Daycoval
+        case cobSafraBradesco: return std::make_unique<TOrvoBancoSafraBradesco>(owner);
+        case cobBancoCECRED: return std::make_unique<TOrvoBancoCecred>(owner);
+        case cobBancoDaAmazonia: return std::make_unique<TOrvoBancoAmazonia>(owner);
+        case cobBancoDoBrasilSICOOB: return std::make_unique<TOrvoBancoBrasilSICOOB>(owner);
+        case cobUniprime: return std::make_unique<TOrvoUniprime>(owner);
         case cobUnicredRS: return std::make_unique<TOrvoBancoUnicredRS>(owner);
+        case cobBanese: return std::make_unique<TOrvoBancoBanese>(owner);
+        case cobCrediSIS: return std::make_unique<TOrvoBancoCredisis>(owner);
         case cobUnicredES: return std::make_unique<TOrvoBancoUnicredES>(owner);
-        case cobUnicredSC: return std::make_unique<TOrvoBancoUnicredSC>(owner);
+        case cobBancoCresolSCRS: return std::make_unique<TOrvoBancoCresol>(owner);
+        case cobCitiBank: return std::make_unique<TOrvoBancoCitiBank>(owner);
+        case cobBancoABCBrasil: return std::make_unique<TOrvoBancoABCBrasil>(owner);
+        case cobDaycoval: return std::make_unique<TOrvoBancoDaycoval>(owner);
+        case cobUniprimeNortePR: return std::make_unique<TOrvoUniprimeNortePR>(owner);
         case cobBancoPine: return std::make_unique<TOrvoBancoPine>(owner);
         case cobBancoPineBradesco: return std::make_unique<TOrvoBancoPineBradesco>(owner);
-        case cobDaycoval: return std::make_unique<TOrvoBancoDaycoval>(owner);
-
-        default: return std::make_unique<TOrvoBancoClass>(owner);
+        case cobUnicredSC: return std::make_unique<TOrvoBancoUnicredSC>(owner);
     }
+    return std::make_unique<TOrvoBancoClass>(owner);
 }
 
 }  // namespace pelmo

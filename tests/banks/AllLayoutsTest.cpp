@@ -174,6 +174,11 @@ TEST_P(EveryLayout, AnUnknownReturnCodeIsNotAConfirmedEntry) {
     }
 }
 
+TEST(Samples, CoverEveryCollectionType) {
+    for (int tipo = cobNenhum + 1; tipo <= cobUnicredSC; ++tipo)
+        EXPECT_NO_THROW(SampleOf(static_cast<TOrvoTipoCobranca>(tipo))) << tipo;
+}
+
 INSTANTIATE_TEST_SUITE_P(Banks, EveryLayout, ::testing::ValuesIn(Samples().begin(), Samples().end()),
                          ::testing::PrintToStringParamName());
 

@@ -4,12 +4,14 @@
 #include <cfenv>
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <random>
 #include <tuple>
 
 #include "PelmoBoleto.h"
 #include "interface/Names.h"
 #include "platform/files/Files.h"
+#include "support/Samples.h"
 #include "support/Support.h"
 
 namespace pelmo {
@@ -175,6 +177,53 @@ TEST_F(Exports, ArgumentsReachTheCnab240File) {
     ExpectColumns(records[0], {{18, u"100052998224725"}, {33, u"000000000000000008880123450000000123456"}});
     ExpectColumns(records[2], {{58, u"3"}, {109, u"A01032027"}, {119, u"16032027"}, {222, u"05"}});
     ExpectColumns(records[3], {{114, u"Gonzaga        11010000Santos         SP"}});
+}
+
+// With nothing but the arguments that the functions have. The component gives the barcode to compare with, since one
+// bank's depends on the current year.
+TEST_F(Exports, EveryNamedBankIssuesASlipAndItsRemittances) {
+    for (const auto& [name, tipo] : kTiposCobranca) {
+        if (tipo == cobNenhum) continue;
+        const Sample& sample = SampleOf(tipo);
+        SCOPED_TRACE(sample.Name);
+        TOrvoBoleto component;
+        sample.Configure(component);
+        TOrvoTitulo& titulo = sample.AddTitle(component);
+        titulo.ValorDesconto = 1.25_brl;  // Mercantil's barcode tells of a discount
+        const Text barcode = component.Banco.MontarCodigoBarras(titulo);
+
+        std::deque<std::string> texts;
+        const auto ansi = [&](TextView text) { return texts.emplace_back(ToAnsi(text)).c_str(); };
+        ASSERT_EQ(Banco(ansi(name)), kOk);
+        Cedente({{1, ""}, {11, ""}});  // an unchanged agency or account keeps the last bank's size
+        ASSERT_EQ(Cedente({{1, ansi(sample.Agencia)},
+                           {2, ansi(sample.AgenciaDigito)},
+                           {8, ansi(sample.CodigoCedente)},
+                           {9, ansi(sample.CodigoTransmissao)},
+                           {11, ansi(sample.Conta)},
+                           {12, ansi(sample.ContaDigito)},
+                           {13, ansi(sample.Convenio)},
+                           {15, ansi(sample.Modalidade)}}),
+                  kOk);
+        for (const auto layout : {c400, c240}) {
+            if (!sample.CanWrite(layout)) continue;
+            BOL_LimparBoletos();
+            Boleto({{6, layout == c400 ? "CNAB400" : "CNAB240"}});
+            EXPECT_EQ(NovoTitulo({{1, "10/03/2024"},
+                                  {2, "15/04/2024"},
+                                  {6, "15/03/2024"},
+                                  {7, ansi(sample.Carteira)},
+                                  {8, ansi(sample.NossoNumero)},
+                                  {18, "16/04/2024"},
+                                  {19, "05/04/2024"},
+                                  {24, ""},
+                                  {25, ""}},
+                                 1234'5600),
+                      kOk);
+            EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + barcode + u"|"));
+            EXPECT_TRUE(Contains(JoinLines(Remittance()), u"0000123456"));
+        }
+    }
 }
 
 TEST_F(Exports, ReadsACnab400ReturnInPlaceOfTheTitles) {

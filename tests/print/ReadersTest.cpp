@@ -45,6 +45,18 @@ TEST_P(EveryLayout, ScansFromPdfBitmapsAndPrintedHtml) {
     EXPECT_EQ(Shell(directory, "ls browser-*.pgm | wc -l"), pages);
 }
 
+TEST_F(PrintRun, EveryBanksSlipScans) {
+    for (const Sample& bank : Samples()) {
+        TOrvoBoleto run;
+        bank.Configure(run);
+        bank.AddTitle(run);
+        run.SetOrvoBoletoFC(&printer);
+        printer.SetNomeArquivo(directory / u"slip");
+        run.GerarPDF();
+        EXPECT_EQ(ScanPdf(directory, "slip"), bank.CodigoBarras + u"\n") << bank.Name;
+    }
+}
+
 TEST_F(PrintRun, PdfIsSearchableAndHoldsItsFontsAndEachLogoOnce) {
     Crowd(titulo);
     Crowd(AddTitle());
