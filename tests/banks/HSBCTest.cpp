@@ -196,6 +196,14 @@ TEST(Bic, Remessa) {
     EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"somente à Carteira 09"));
 }
 
+TEST(Bic, TheCodeTakenFromAReturnKeepsTheSlip) {
+    BankRun run(cobBicBanco);
+    run.boleto.LeCedenteRetorno = true;
+    run.LerRetorno({MakeLine(400, {{1, u"02RETORNO"}, {27, Zeros(17) + run.cedente.CodigoCedente}, {77, u"237"}}),
+                    MakeLine(400, {{1, u"9"}})});
+    EXPECT_EQ(run.banco.MontarCodigoBarras(run.AddTitle()), run.sample.CodigoBarras);
+}
+
 TEST(BradescoSICOOB, Remessa) {
     BankRun run(cobBradescoSICOOB);
     TOrvoTitulo& titulo = run.AddTitle();

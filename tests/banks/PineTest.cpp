@@ -116,6 +116,11 @@ TEST(PineBradesco, TheSlipIsBradescosAndTheFilesArePines) {
                   run.LerRetorno({Header(u"237"), kTrailer});
               }),
               u"não é um arquivo de retorno do Banco Pine");
+
+    // CNAB 240 is not Pine's: such a file comes from Bradesco.
+    run.LerRetorno({MakeLine(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}, {158, u"000018"}}),
+                    MakeLine(240, {{1, u"23799999"}})});
+    EXPECT_EQ(run.boleto.NumeroArquivo, 18);
 }
 
 TEST(Daycoval, Remessa) {

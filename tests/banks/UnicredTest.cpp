@@ -82,6 +82,17 @@ TEST(UnicredRS, Retorno400) {
     EXPECT_EQ(run.banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"");
 }
 
+TEST(UnicredRS, TheCodeTakenFromACnab400ReturnFitsTheCnab240Headers) {
+    BankRun run(cobUnicredRS);
+    run.boleto.LeCedenteRetorno = true;
+    run.LerRetorno(
+        {MakeLine(400, {{1, u"02RETORNO"}, {27, Zeros(13) + u"7654321"}, {77, u"091"}}), MakeLine(400, {{1, u"9"}})});
+    run.AddTitle();
+    const Lines file = run.Remessa(c240);
+    EXPECT_TRUE(HasFields(file[0], {{59, u"00000007654321"}}));
+    EXPECT_TRUE(HasFields(file[1], {{60, u"00000007654321"}}));
+}
+
 TEST(UnicredES, Remessas) {
     BankRun run(cobUnicredES);
     run.cedente.SetConta(u"12345678");

@@ -18,7 +18,9 @@ TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : FamiliaHSBC(owner) {
 // ---- The slip
 
 Text TOrvoBancoBic::NumeroNoBradesco(const TOrvoTitulo& titulo) const {
-    return MidText(Cedente().Modalidade, 2, 2) + Cedente().CodigoCedente + titulo.NossoNumero();
+    // A code taken from a return file comes zero-filled to 20.
+    const TextView codigo = StripLeadingZeros(Cedente().CodigoCedente, 3);
+    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + titulo.NossoNumero();
 }
 
 Text TOrvoBancoBic::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {

@@ -1,3 +1,4 @@
+#include "banks/common/Cnab240.h"
 #include "banks/hsbc/OrvoBancoHSBC.h"
 #include "model/OrvoBoleto.h"
 
@@ -85,7 +86,7 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
     std::optional<TOrvoPessoa> pessoa;
     Text documento;
     if (!arquivo.Body().empty()) {
-        const Line lote = arquivo.Body().front();
+        const Line lote = arquivo.BatchHeader();
         if (lote.number(200, 205) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
         pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
         documento = lote.document(19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
@@ -122,8 +123,7 @@ void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoHSBC::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     TOrvoBancoClass::LerSegmentoU(linha, titulo);
-    titulo.ValorPago = linha.cents(78, 92);
-    titulo.ValorRecebido = linha.cents(93, 107);
+    LerPagoELiquidoU(linha, titulo);
 }
 
 }  // namespace pelmo

@@ -82,8 +82,6 @@ void TOrvoBancoNordeste::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& A
 }
 
 Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
-    const TOrvoSacado& sacado = titulo.Sacado;
-
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.number(18, 21, DigitsOnly(Cedente().Agencia()));
@@ -104,12 +102,8 @@ Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(150, 150, titulo.Aceite == atSim ? u"S" : u"N");
     detail.text(157, 160, InstrucoesComProtesto(titulo));
     EscreverValores400(detail, titulo);
-    EscreverSacado400(detail, sacado);
-    detail.text(275, 314, sacado.Logradouro + u" " + sacado.Numero);
-    detail.text(315, 326, sacado.Complemento);
-    detail.text(327, 334, DigitsOnly(sacado.CEP));
-    detail.text(335, 349, sacado.Cidade);
-    detail.text(350, 351, sacado.UF);
+    EscreverSacadoSemComplemento400(detail, titulo.Sacado);
+    detail.text(315, 326, titulo.Sacado.Complemento);  // in place of the district
     detail.text(352, 391, titulo.LinhaMensagem(0));
     detail.count(392, 393, titulo.DiasDeProtesto() > 0 ? titulo.DiasDeProtesto() : 99, u"DiasDeProtesto");
     detail.zeros(394, 394);

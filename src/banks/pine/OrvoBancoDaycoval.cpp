@@ -84,6 +84,7 @@ Record400 TOrvoBancoDaycoval::Detalhe400(const TOrvoTitulo& titulo) const {
 // ---- The return
 
 void TOrvoBancoDaycoval::ConferirBancoRetorno(int numero) const {
+    if (EhCnab240()) return TOrvoBancoClass::ConferirBancoRetorno(numero);
     if (numero != fpNumero) throw Exception(Boleto().NomeArqRetorno + u" não é um arquivo de retorno do " + fpNome);
 }
 

@@ -158,6 +158,7 @@ Record400 TOrvoBancoPine::MontarRegistroSacadorAvalista(const TOrvoSacadoAvalist
 // ---- The return
 
 void TOrvoBancoPine::ConferirBancoRetorno(int numero) const {
+    if (EhCnab240()) return TOrvoBancoClass::ConferirBancoRetorno(numero);
     if (numero != kNumeroPine) throw Exception(Boleto().NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine");
 }
 

@@ -90,10 +90,7 @@ Record400 TOrvoBancoUnicredRS::NovoDetalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(140, 150);
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
-    EscreverSacado400(detail, titulo.Sacado);
-    detail.text(275, 314, titulo.Sacado.Logradouro + u" " + titulo.Sacado.Numero);
-    detail.text(315, 326, titulo.Sacado.Bairro);
-    detail.text(327, 334, DigitsOnly(titulo.Sacado.CEP));
+    EscreverSacadoSemComplemento400(detail, titulo.Sacado);
     detail.text(335, 354, titulo.Sacado.Cidade);
     detail.text(355, 356, titulo.Sacado.UF);
     return detail;

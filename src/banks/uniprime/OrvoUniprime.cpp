@@ -1,6 +1,7 @@
 #include "banks/uniprime/OrvoUniprime.h"
 
 #include "banks/bradesco/FamiliaBradesco.h"
+#include "banks/common/Cnab240.h"
 #include "model/OrvoBoleto.h"
 
 namespace pelmo {
@@ -58,10 +59,7 @@ void TOrvoUniprime::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(58, 58));
     titulo.SetNossoNumero(linha.text(38, 48));
     titulo.NumeroDocumento = linha.text(59, 73);
-    titulo.SetVencimento(linha.date(74, 81));
-    titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
-    titulo.ValorDespesaCobranca = linha.cents(199, 213);
+    LerTituloT(linha, titulo);
     LerMotivosPreenchidos(linha, titulo);
 }
 

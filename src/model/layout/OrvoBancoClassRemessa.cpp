@@ -159,7 +159,9 @@ Record240 TOrvoBancoClass::MontarHeaderLote240(int NumeroRemessa) const {
 
 void TOrvoBancoClass::EscreverConta240(Record240& header, int primeira) const {
     const Text alternativa = ContaAlternativaHeader240();
-    if (!Trim(alternativa).empty()) return header.zeroFilled(primeira, primeira + 13, Trim(alternativa));
+    // A code taken from a CNAB 400 return comes zero-filled to 20.
+    const TextView codigo = StripLeadingZeros(Trim(alternativa), 14);
+    if (!codigo.empty()) return header.zeroFilled(primeira, primeira + 13, codigo);
     header.zeroFilled(primeira, primeira + 11, Cedente().Conta());
     header.text(primeira + 12, primeira + 12, MontarCampoContaDigito());
     header.text(primeira + 13, primeira + 13, MontarCampoDigitoAgenciaConta());
