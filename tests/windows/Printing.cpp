@@ -33,6 +33,13 @@ HWND WaitForWindow(const wchar_t* type, const wchar_t* caption) {
     });
 }
 
+// Restored to a known size. Besides, emulated Wine can die on closing a window that fills the screen.
+HWND WaitForPreview(const wchar_t* caption) {
+    const HWND preview = WaitForWindow(nullptr, caption);
+    SendMessageW(preview, WM_SYSCOMMAND, SC_RESTORE, 0);
+    return preview;
+}
+
 // Answers a dialog once it has had time to fill itself in.
 void Confirm(HWND dialog) {
     SendMessageW(dialog, WM_NULL, 0, 0);
@@ -142,7 +149,7 @@ void Browse(HWND preview) {
 TEST_F(Host, TheDllsPreviewIsModalAndSavesAndPrints) {
     DescribeRunToDll();
     const std::jthread user([&] {
-        const HWND preview = WaitForWindow(nullptr, L"Visualizar impressão");
+        const HWND preview = WaitForPreview(L"Visualizar impressão");
         EXPECT_FALSE(IsWindowEnabled(window));
         Browse(preview);
         SaveAs(preview, u"saved");
@@ -181,7 +188,7 @@ TEST_F(Host, PrintsStraightToTheNamedPrinter) {
 TEST_F(Host, ThePreviewTakesItsCaptionAndClosesOnEscape) {
     SampleOf(cobBradesco).AddTitle(boleto);
     printer.TituloPreview = u"Cobrança";
-    const std::jthread user([] { Press(WaitForWindow(nullptr, L"Cobrança"), VK_ESCAPE); });
+    const std::jthread user([] { Press(WaitForPreview(L"Cobrança"), VK_ESCAPE); });
     boleto.Imprimir();
 }
 
