@@ -38,7 +38,7 @@ Text TitleFields(const TOrvoTitulo& titulo, NossoNumeroForm form) {
     const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
 
     Text barcode = printed(&TOrvoBanco::MontarCodigoBarras);
-    if (titulo.LidoDeRetorno && barcode.size() != kBarcodeLength) barcode.clear();
+    if (titulo.LidoDeRetorno && (barcode.size() != kBarcodeLength || !IsAllDigits(barcode))) barcode.clear();
 
     const Text fields[] = {
         titulo.NossoNumero(),

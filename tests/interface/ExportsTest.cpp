@@ -258,6 +258,14 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
     EXPECT_FALSE(TextView(BOL_DadosTitulo(0)).starts_with(kOk));
 
+    // A blank wallet gives 44 characters, but no barcode.
+    const std::string blankWallet =
+        Record(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}}) +
+        Record(240, {{1, u"2370001300001T 06"}, {46, u"0000000004291"}, {74, u"15032027000000000015050"}}) +
+        Record(240, {{1, u"23799999"}});
+    ASSERT_EQ(LerRetorno(blankWallet), u"OK|1");
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|0|||1234-5/0012345-6|"));
+
     // A nosso número of 12 digits gives a barcode of another length.
     ASSERT_EQ(Banco("cobBradesco", 12), kOk);
     ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
