@@ -181,6 +181,17 @@ TEST_F(Banestes, Retorno240) {
     EXPECT_EQ(cedente.Conta(), u"09876543210");
 }
 
+TEST_F(Banestes, APaymentIsReadWhateverTheLengthOfItsLines) {
+    const Lines whole = Return240(u"021", {{8, u"300001T 06"}, {38, u"0001234552"}, {82, u"000000000123456"}});
+    for (const int length : {153, 241}) {
+        Lines file = whole;
+        for (std::size_t i = 2; i < file.size(); ++i) file[i] = PadRightText(file[i], length);
+        LerRetorno(file);
+        ASSERT_EQ(boleto.ListadeBoletos.Count(), 1) << length;
+        EXPECT_EQ(Title(0).ValorPago, 1230_brl) << length;
+    }
+}
+
 TEST_F(Banese, PrintedFields) {
     TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"12/000678901");

@@ -308,8 +308,10 @@ TEST_F(Bradesco, Retorno240OfAPerson) {
 }
 
 TEST_F(Bradesco, AFileCutShortIsRefusedAndOneWithoutMovementIsEmpty) {
-    for (const Lines& file :
-         {Lines{Header400(), Detail400()}, {Header240(), kSegmentT, kSegmentU}, {Header240(), kSegmentT, u"23700"}}) {
+    for (const Lines& file : {Lines{Header400(), Detail400()},
+                              {Header240(), kSegmentT, kSegmentU},
+                              {Header240(), kSegmentT, u"23700"},
+                              {Header240(), u"23700011T"}}) {
         EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"incompleto"));
     }
     for (const Lines& file : {Lines{Header400()}, {Header400(), kTrailer400}, {Header240(), kTrailer240}}) {

@@ -169,8 +169,7 @@ void TOrvoBancoBanese::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(40, 41));
     titulo.SetNossoNumero(StripLeadingZeros(linha.trimmed(42, 56)));
     titulo.NumeroDocumento = linha.text(59, 69);
-    titulo.SetVencimento(linha.date(74, 81));
-    titulo.SetValorDocumento(linha.cents(82, 96));
+    LerTituloT(linha, titulo);
     const int banco = linha.number(97, 99, -1);
     titulo.Liquidacao.Banco = banco == 0 ? 104 : banco;
     titulo.Liquidacao.Agencia = linha.text(100, 104);
@@ -179,7 +178,6 @@ void TOrvoBancoBanese::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
         titulo.SeuNumero = titulo.NumeroDocumento = titulo.NossoNumero();
     }
     titulo.Sacado.NomeSacado = linha.text(149, 188);
-    titulo.ValorDespesaCobranca = linha.cents(199, 213);
     LerMotivosSegmentoT(linha, titulo);
 }
 

@@ -18,10 +18,6 @@ TDateTime DataDoDesconto(TOrvoTipoDesconto tipo, TDateTime data) {
     return tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto ? TDateTime{} : data;
 }
 
-bool Tem240Colunas(Line linha) {
-    return linha.text(1, 241).size() == 240;
-}
-
 TDateTime DataOu(TDateTime data, TDateTime padrao) {
     return data.IsSet() ? data : padrao;
 }
@@ -224,7 +220,6 @@ void TOrvoBancoBanestes::LerRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const Text& nome = Boleto().NomeArqRetorno;
     if (header.text(1, 1).empty()) throw Exception(nome + u" está vazio.");
-    if (!Tem240Colunas(header)) return;
     if (header.number(1, 3) != fpNumero) throw Exception(nome + u" não é um arquivo do " + fpNome);
     TOrvoBancoClass::LerRetorno240(arquivo);
 }
@@ -245,14 +240,10 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().DataArquivo = DataOu(header.date(144, 151), Now().AtTime(0, 0, 0));
 
     for (const Line linha : arquivo.Body()) {
-        if (Tem240Colunas(linha) && linha.at(8) == u'1' && linha.at(9) != u'T') {
+        if (linha.at(8) == u'1' && linha.at(9) != u'T') {
             throw Exception(Boleto().NomeArqRetorno + u" não é um arquivo de retorno.");
         }
     }
-}
-
-bool TOrvoBancoBanestes::EhDetalheRetorno240(Line linha) const {
-    return Tem240Colunas(linha) && TOrvoBancoClass::EhDetalheRetorno240(linha);
 }
 
 void TOrvoBancoBanestes::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {

@@ -35,7 +35,6 @@ protected:
     TabelaOcorrencias OcorrenciasRetorno() const override;
     void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) override;
     void LerHeaderRetorno240(const ReturnFile& arquivo) override;
-    bool EhDetalheRetorno240(Line linha) const override;
     void LerSegmentoT(Line linha, TOrvoTitulo& titulo) override;
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 

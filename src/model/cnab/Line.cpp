@@ -14,7 +14,7 @@ TextView Significant(TextView number) {
 
 bool EndsAFile(Line line, TOrvoLayoutRemessa layout) {
     if (layout == c400) return line.at(1) == u'9';
-    return line.at(8) != u'3' && line.at(8) != u' ';
+    return line.at(8) == u'9' || line.at(8) == u'5';  // the file's trailer, or at least a batch's
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
     if (count <= 1) return;
     if (!EndsAFile(Line(lines[count - 1]), layout)) {
-        throw Exception(u"Arquivo de retorno incompleto: termina em um registro de detalhe, sem o trailer");
+        throw Exception(u"Arquivo de retorno incompleto: termina sem o registro trailer");
     }
     body_.reserve(count - 2);
     for (std::size_t i = 1; i < count - 1; ++i) body_.emplace_back(lines[i]);

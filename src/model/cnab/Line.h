@@ -36,7 +36,7 @@ private:
 /// A return file between its first line and its trailer. It points into the lines that it was made from.
 class ReturnFile {
 public:
-    /// Ignores empty lines and an end-of-file mark at the end. Raises when the file ends in a detail record: it was
+    /// Ignores empty lines and an end-of-file mark at the end. Raises when the last record is no trailer: the file was
     /// cut short, and payments may be missing.
     ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout);
 

@@ -192,7 +192,6 @@ protected:
     virtual void LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo);
     virtual void LerHeaderRetorno240(const ReturnFile& arquivo);
-    virtual bool EhDetalheRetorno240(Line linha) const { return linha.at(8) == u'3'; }
     virtual void LerSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerSegmentoU(Line linha, TOrvoTitulo& titulo);

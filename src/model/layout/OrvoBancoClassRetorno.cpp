@@ -221,7 +221,7 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
 
     TOrvoTitulo* titulo = nullptr;
     for (const Line linha : arquivo.Body()) {
-        if (!EhDetalheRetorno240(linha)) continue;
+        if (linha.at(8) != u'3') continue;  // a batch's header or trailer
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
             LerSegmentoT(linha, *titulo);
