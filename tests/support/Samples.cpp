@@ -5,7 +5,7 @@ namespace {
 
 // The barcodes were worked out apart from the library, from each bank's rules.
 const Sample kSamples[] = {
-    // Bradesco's family
+    // Bradesco, and the families of HSBC and Uniprime
     {.Tipo = cobBradesco,
      .Name = "Bradesco",
      .Writes = kBoth,

@@ -17,16 +17,16 @@ constexpr Especie kEspeciesRetorno400[] = {
 
 // ---- The slip
 
-Text TFamiliaBanestes::CalcularCampoASBACE(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaBanestes::CalcularCampoASBACE(const TOrvoTitulo& titulo) const {
     return ComDigitosASBACE(MontarInicioDaChave(titulo) + ZeroPadInt(fpNumero, 3));
 }
 
-Text TFamiliaBanestes::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaBanestes::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     fASBACE = CalcularCampoASBACE(titulo);
     return fASBACE;
 }
 
-Text TFamiliaBanestes::ASBACE() const {
+Text TOrvoFamiliaBanestes::ASBACE() const {
     Text grupos;
     for (int posicao = 1; posicao < 25; posicao += 4) grupos += MidText(fASBACE, posicao, 4) + u" ";
     return grupos + MidText(fASBACE, 25, 1);
@@ -34,21 +34,21 @@ Text TFamiliaBanestes::ASBACE() const {
 
 // ---- The CNAB 400 remittance
 
-Record TFamiliaBanestes::MontarHeader400(int) const {
+Record TOrvoFamiliaBanestes::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
     header.digits(27, 37, Conta400());
     header.upperCase();
     return header;
 }
 
-Text TFamiliaBanestes::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaBanestes::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
     if (!titulo.AposVencimento(titulo.DataProtesto())) {
         return ZeroPadText(titulo.Instrucao1, 2) + ZeroPadText(titulo.Instrucao2, 2);
     }
     return u"P6" + FitCount(titulo.DiasAposVencimento(titulo.DataProtesto()), 2, u"DiasDeProtesto");
 }
 
-Record400 TFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const {
+Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     const bool bancoEmite = Cedente().ResponEmissao == tbBancoEmite || Cedente().ResponEmissao == tbBancoReemite;
 
@@ -84,11 +84,11 @@ Record400 TFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const {
 
 // ---- The CNAB 400 return
 
-bool TFamiliaBanestes::EhDocumentoDoCedente(TextView documento) const {
+bool TOrvoFamiliaBanestes::EhDocumentoDoCedente(TextView documento) const {
     return !Cedente().CNPJCPF().empty() && SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()));
 }
 
-void TFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
+void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const bool conferir = !Boleto().LeCedenteRetorno;
     Boleto().DataArquivo = header.date(95, 100);
@@ -107,7 +107,7 @@ void TFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
     GuardarCedente({.Nome = header.trimmed(47, 76), .Conta = conta});
 }
 
-void TFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+void TOrvoFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.CodigoLiquidacao = linha.text(83, 84);
     titulo.SetCarteira(linha.text(108, 108));
@@ -120,7 +120,7 @@ void TFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
 }
 
-void TFamiliaBanestes::LerMotivos400(Line linha, int first, int last, TOrvoTitulo& titulo) const {
+void TOrvoFamiliaBanestes::LerMotivos400(Line linha, int first, int last, TOrvoTitulo& titulo) const {
     for (int coluna = first; coluna < last; coluna += 2) {
         const TextView codigo = linha.reason(coluna);
         if (codigo == u"00") {

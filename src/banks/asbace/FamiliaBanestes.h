@@ -5,7 +5,7 @@
 namespace pelmo {
 
 /// What Banestes and Banese have in common: the ASBACE key as free field, and nearly all of CNAB 400.
-class TFamiliaBanestes : public TOrvoBancoClass {
+class TOrvoFamiliaBanestes : public TOrvoBancoClass {
 public:
     using TOrvoBancoClass::TOrvoBancoClass;
 

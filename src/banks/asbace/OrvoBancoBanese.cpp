@@ -5,7 +5,7 @@
 
 namespace pelmo {
 
-TOrvoBancoBanese::TOrvoBancoBanese(TOrvoBanco& owner) : TFamiliaBanestes(owner) {
+TOrvoBancoBanese::TOrvoBancoBanese(TOrvoBanco& owner) : TOrvoFamiliaBanestes(owner) {
     fpNumero = 47;
     fpDigito = 7;
     fpNome = u"Banese";
@@ -141,7 +141,7 @@ Record240 TOrvoBancoBanese::SegmentoR(const TOrvoTitulo& titulo) {
 // ---- The return
 
 void TOrvoBancoBanese::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    TFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
     titulo.SetNossoNumero(linha.text(63, 71));
     LerMotivos400(linha, 378, 385, titulo);
 }

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Banese, bank 047. Its CNAB 400 and its tables are nearly those of Banestes. In CNAB 240 a title's three segments
 /// share one sequence number, and names and addresses are right-aligned.
-class TOrvoBancoBanese : public TFamiliaBanestes {
+class TOrvoBancoBanese : public TOrvoFamiliaBanestes {
 public:
     explicit TOrvoBancoBanese(TOrvoBanco& owner);
 

@@ -24,7 +24,7 @@ TDateTime DataOu(TDateTime data, TDateTime padrao) {
 
 }  // namespace
 
-TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TFamiliaBanestes(owner) {
+TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TOrvoFamiliaBanestes(owner) {
     fpNumero = 21;
     fpDigito = 3;
     fpNome = u"Banestes";
@@ -209,7 +209,7 @@ Record240 TOrvoBancoBanestes::MontarTraillerArquivo240() const {
 // ---- The return
 
 void TOrvoBancoBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    TFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
     titulo.SetNossoNumero(linha.text(63, 70));
     titulo.ValorPago = titulo.ValorRecebido;
     titulo.ValorRecebido -= titulo.ValorDespesaCobranca;

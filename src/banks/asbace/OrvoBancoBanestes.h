@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Banestes, bank 021. It knows a beneficiary by the account alone, its nosso número has two check digits, and its
 /// CNAB 240 batch trailer totals the titles by kind of collection.
-class TOrvoBancoBanestes : public TFamiliaBanestes {
+class TOrvoBancoBanestes : public TOrvoFamiliaBanestes {
 public:
     explicit TOrvoBancoBanestes(TOrvoBanco& owner);
 

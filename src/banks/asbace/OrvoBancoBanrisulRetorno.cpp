@@ -39,8 +39,7 @@ void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue comDigitos(fpTamanhoMaximoNossoNum, 10);
     titulo.SetNossoNumero(linha.text(63, 72));
     LerTitulo400(linha, titulo);
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.ValorIOF = {};  // not among this bank's amounts
     titulo.DataCredito = linha.date(296, 301);

@@ -6,7 +6,7 @@
 
 namespace pelmo {
 
-TFamiliaCaixa::TFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria) : TOrvoBancoClass(owner) {
+TOrvoFamiliaCaixa::TOrvoFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria) : TOrvoBancoClass(owner) {
     fpNumero = 104;
     fpDigito = 0;
     fpNome = u"Caixa Economica Federal";
@@ -17,13 +17,13 @@ TFamiliaCaixa::TFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria) : TOrvoBanco
         ouvidoria};
 }
 
-Text TFamiliaCaixa::LocalPagamentoPadrao() const {
+Text TOrvoFamiliaCaixa::LocalPagamentoPadrao() const {
     return u"Preferencialmente nas Casas Lotéricas até o valor limite";
 }
 
 // ---- CNAB 400
 
-Record TFamiliaCaixa::MontarHeader400(int NumeroRemessa) const {
+Record TOrvoFamiliaCaixa::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(80, 94, u"C ECON FEDERAL");
     header.number(390, 394, NumeroRemessa);
@@ -31,7 +31,7 @@ Record TFamiliaCaixa::MontarHeader400(int NumeroRemessa) const {
     return header;
 }
 
-Record400 TFamiliaCaixa::NovoRegistro400(TextView tipo) const {
+Record400 TOrvoFamiliaCaixa::NovoRegistro400(TextView tipo) const {
     Record400 record;
     record.text(1, 1, tipo);
     record.zeroFilled(2, 3, TipoInscricaoToCodigo());
@@ -39,7 +39,7 @@ Record400 TFamiliaCaixa::NovoRegistro400(TextView tipo) const {
     return record;
 }
 
-void TFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const {
+void TOrvoFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const {
     const TOrvoSacado& sacado = titulo.Sacado;
     EscreverDocumento400(detail, titulo);
     detail.number(140, 142, fpNumero);
@@ -64,25 +64,25 @@ void TFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titu
 
 // ---- CNAB 240
 
-Record240 TFamiliaCaixa::MontarHeaderArquivo240(int NumeroRemessa) const {
+Record240 TOrvoFamiliaCaixa::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.text(103, 132, UpperCase(fpNome));
     header.zeros(167, 171);  // recording density
     return header;
 }
 
-Text TFamiliaCaixa::MontarUsoReservadoHeader240() const {
+Text TOrvoFamiliaCaixa::MontarUsoReservadoHeader240() const {
     return SpaceString(20) + (Boleto().Homologacao ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO");
 }
 
-Record240 TFamiliaCaixa::MontarHeaderLote240(int NumeroRemessa) const {
+Record240 TOrvoFamiliaCaixa::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.zeros(12, 13);
     header.digits(54, 58, Cedente().Agencia());
     return header;
 }
 
-void TFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const {
+void TOrvoFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const {
     p.digits(18, 22, Cedente().Agencia());
     p.text(23, 23, MontarCampoAgenciaDigito());
     p.text(58, 60, u"112");  // simple collection, registered, book-entry
@@ -95,13 +95,13 @@ void TFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) con
     p.text(228, 229, u"09");  // reais
 }
 
-Record240 TFamiliaCaixa::MontarTraillerLote240() const {
+Record240 TOrvoFamiliaCaixa::MontarTraillerLote240() const {
     Record240 trailer = TOrvoBancoClass::MontarTraillerLote240();
     trailer.blank(93, 115);
     return trailer;
 }
 
-Record240 TFamiliaCaixa::MontarTraillerArquivo240() const {
+Record240 TOrvoFamiliaCaixa::MontarTraillerArquivo240() const {
     Record240 trailer = TOrvoBancoClass::MontarTraillerArquivo240();
     trailer.blank(30, 35);
     return trailer;
@@ -109,17 +109,17 @@ Record240 TFamiliaCaixa::MontarTraillerArquivo240() const {
 
 // ---- The return
 
-TOrvoTipoOcorrencia TFamiliaCaixa::CodOcorrenciaToTipo(int CodOcorrencia) const {
+TOrvoTipoOcorrencia TOrvoFamiliaCaixa::CodOcorrenciaToTipo(int CodOcorrencia) const {
     return OcorrenciasRetorno().TipoOu(CodOcorrencia, toTipoOcorrenciaNenhum);
 }
 
-void TFamiliaCaixa::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+void TOrvoFamiliaCaixa::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(294, 299);
 }
 
-void TFamiliaCaixa::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
+void TOrvoFamiliaCaixa::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
     titulo.NumeroDocumento = linha.text(59, 69);
     LerTituloT(linha, titulo);

@@ -5,13 +5,13 @@
 namespace pelmo {
 
 /// What the two collection systems of Caixa Econômica Federal, bank 104, have in common.
-class TFamiliaCaixa : public TOrvoBancoClass {
+class TOrvoFamiliaCaixa : public TOrvoBancoClass {
 public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const override;
 
 protected:
     /// `ouvidoria` ends the notice that is printed on every slip.
-    TFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria);
+    TOrvoFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria);
 
     Text LocalPagamentoPadrao() const override;
     /// The agency's last four characters.

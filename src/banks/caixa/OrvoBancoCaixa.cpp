@@ -3,7 +3,7 @@
 namespace pelmo {
 
 TOrvoCaixaEconomica::TOrvoCaixaEconomica(TOrvoBanco& owner)
-    : TFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474 - caixa.gov.br") {
+    : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474 - caixa.gov.br") {
     fpTamanhoMaximoNossoNum = 15;
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 50;

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Caixa Econômica Federal with the wallets "RG" and "SR". The nosso número has 17 digits, the first two of which tell
 /// the wallet and who sends the slip. The beneficiary is known by a code of six digits or, in newer layouts, seven.
-class TOrvoCaixaEconomica : public TFamiliaCaixa {
+class TOrvoCaixaEconomica : public TOrvoFamiliaCaixa {
 public:
     explicit TOrvoCaixaEconomica(TOrvoBanco& owner);
 

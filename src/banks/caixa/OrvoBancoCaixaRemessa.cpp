@@ -35,7 +35,7 @@ void EscreverMensagens(Record& record, int coluna, const TOrvoTitulo& titulo, st
 // ---- CNAB 400
 
 Record TOrvoCaixaEconomica::MontarHeader400(int NumeroRemessa) const {
-    Record header = TFamiliaCaixa::MontarHeader400(NumeroRemessa);
+    Record header = TOrvoFamiliaCaixa::MontarHeader400(NumeroRemessa);
     header.zeroFilled(27, 30, Agencia4());
     header.text(31, 37, CodigoCedenteRemessa());
     if (CodigoDeSeteDigitos()) header.text(101, 103, u"007");  // the layout's version
@@ -102,7 +102,7 @@ std::optional<Record400> TOrvoCaixaEconomica::GerarRegistroMensagem400(const TOr
 // ---- CNAB 240
 
 Record240 TOrvoCaixaEconomica::MontarHeaderArquivo240(int NumeroRemessa) const {
-    Record240 header = TFamiliaCaixa::MontarHeaderArquivo240(NumeroRemessa);
+    Record240 header = TOrvoFamiliaCaixa::MontarHeaderArquivo240(NumeroRemessa);
     header.zeros(33, 52);
     header.text(59, 65, CodigoCedenteRemessa());
     header.zeros(66, 72);
@@ -110,7 +110,7 @@ Record240 TOrvoCaixaEconomica::MontarHeaderArquivo240(int NumeroRemessa) const {
 }
 
 Record240 TOrvoCaixaEconomica::MontarHeaderLote240(int NumeroRemessa) const {
-    Record240 header = TFamiliaCaixa::MontarHeaderLote240(NumeroRemessa);
+    Record240 header = TOrvoFamiliaCaixa::MontarHeaderLote240(NumeroRemessa);
     header.text(34, 40, CodigoCedenteRemessa());
     header.zeros(41, 53);
     header.zeros(60, 73);

@@ -32,7 +32,7 @@ void TOrvoCaixaEconomica::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 15);
-    TFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
     titulo.SeuNumero = linha.text(32, 56);
     titulo.SetCarteira(linha.text(57, 58));
     titulo.SetNossoNumero(linha.text(59, 73));
@@ -64,7 +64,7 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    TFamiliaCaixa::LerSegmentoT(linha, titulo);
+    TOrvoFamiliaCaixa::LerSegmentoT(linha, titulo);
     titulo.SetCarteira(linha.text(40, 41));
     titulo.SetNossoNumero(linha.text(42, 56));
     const int banco = linha.number(97, 99, -1);

@@ -16,7 +16,7 @@ bool EhOperacao870(TextView carteira, TextView convenio) {
 }  // namespace
 
 TOrvoCaixaEconomicaSICOB::TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner)
-    : TFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
+    : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
     fpTamanhoMaximoNossoNum = 0;
     fpTamanhoConta = 8;
     fpTamanhoCarteira = 2;  // room for the numbers by which a return names the wallets
@@ -86,7 +86,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    TFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
     titulo.SetCarteira(linha.text(107, 108));
     titulo.SetNossoNumero(linha.text(63, 73));
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
@@ -118,7 +118,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoCaixaEconomicaSICOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    TFamiliaCaixa::LerSegmentoT(linha, titulo);
+    TOrvoFamiliaCaixa::LerSegmentoT(linha, titulo);
     titulo.SetNossoNumero(linha.text(47, 56));
     if (linha.reason(214) != u"00") AdicionarMotivo(titulo, linha.reason(214));
 }

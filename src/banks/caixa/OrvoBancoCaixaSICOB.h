@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Caixa's SICOB collection, with the wallets "SR", "CR", "CS" and "DE". The wallet shapes the nosso número, and the
 /// beneficiary's code has eleven digits: three of operation and eight of account.
-class TOrvoCaixaEconomicaSICOB : public TFamiliaCaixa {
+class TOrvoCaixaEconomicaSICOB : public TOrvoFamiliaCaixa {
 public:
     explicit TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner);
 

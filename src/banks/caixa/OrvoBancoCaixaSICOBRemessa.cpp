@@ -27,7 +27,7 @@ Text TOrvoCaixaEconomicaSICOB::NossoNumeroComDigito(const TOrvoTitulo& titulo) c
 // ---- CNAB 400
 
 Record TOrvoCaixaEconomicaSICOB::MontarHeader400(int NumeroRemessa) const {
-    Record header = TFamiliaCaixa::MontarHeader400(NumeroRemessa);
+    Record header = TOrvoFamiliaCaixa::MontarHeader400(NumeroRemessa);
     header.digits(27, 42, CodigoCedenteImpresso());
     return header;
 }
@@ -71,13 +71,13 @@ Text TOrvoCaixaEconomicaSICOB::ContaAlternativaHeader240() const {
 }
 
 Record240 TOrvoCaixaEconomicaSICOB::MontarHeaderArquivo240(int NumeroRemessa) const {
-    Record240 header = TFamiliaCaixa::MontarHeaderArquivo240(NumeroRemessa);
+    Record240 header = TOrvoFamiliaCaixa::MontarHeaderArquivo240(NumeroRemessa);
     header.text(164, 166, u"030");  // the layout's version, whatever the host set
     return header;
 }
 
 Record240 TOrvoCaixaEconomicaSICOB::MontarHeaderLote240(int NumeroRemessa) const {
-    Record240 header = TFamiliaCaixa::MontarHeaderLote240(NumeroRemessa);
+    Record240 header = TOrvoFamiliaCaixa::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"020");  // the batch's version
     return header;
 }
@@ -125,7 +125,7 @@ Record240 TOrvoCaixaEconomicaSICOB::SegmentoR(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoCaixaEconomicaSICOB::MontarTraillerLote240() const {
-    Record240 trailer = TFamiliaCaixa::MontarTraillerLote240();
+    Record240 trailer = TOrvoFamiliaCaixa::MontarTraillerLote240();
     trailer.blank(47, 69);
     return trailer;
 }

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// What HSBC, Banco do Nordeste, Bic and Bradesco for Sicoob share: a CNAB 400 after Bradesco's, with one set of
 /// occurrence codes from which each departs in a few rows.
-class FamiliaHSBC : public TOrvoBancoClass {
+class TOrvoFamiliaHSBC : public TOrvoBancoClass {
 public:
     using TOrvoBancoClass::TOrvoBancoClass;
 

@@ -191,19 +191,19 @@ bool MotivoUsadoPeloSicoob(TOrvoTipoOcorrencia tipo, int codigo) {
 
 // ---- The family
 
-Text FamiliaHSBC::CodigoMovimentoRemessa(const TOrvoTitulo& titulo) {
+Text TOrvoFamiliaHSBC::CodigoMovimentoRemessa(const TOrvoTitulo& titulo) {
     return TabelaOcorrencias{kMovimentos}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
 }
 
-TOrvoTipoOcorrencia FamiliaHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
+TOrvoTipoOcorrencia TOrvoFamiliaHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
     return TabelaOcorrencias{kMovimentos}.TipoOu(CodOcorrencia, toRemessaRegistrar);
 }
 
-Text FamiliaHSBC::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
+Text TOrvoFamiliaHSBC::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
     return DescreverMotivo(MotivosBradesco(), tipo, CodMotivo);
 }
 
-Text FamiliaHSBC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaHSBC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
     return Text(BuscarEspecie(kEspecies, Trim(titulo.EspecieDoc)).value_or(titulo.EspecieDoc));
 }
 

@@ -5,7 +5,7 @@
 
 namespace pelmo {
 
-TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpNumero = 237;
     fpDigito = 2;
     fpNome = u"Bradesco";

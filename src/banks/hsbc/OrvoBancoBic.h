@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Bic, bank 320, whose slips are Bradesco's: modality and beneficiary's code are part of their nosso número. Its
 /// CNAB 400 remittance has two records for each title, and a check digit of its own.
-class TOrvoBancoBic : public FamiliaHSBC {
+class TOrvoBancoBic : public TOrvoFamiliaHSBC {
 public:
     explicit TOrvoBancoBic(TOrvoBanco& owner);
 

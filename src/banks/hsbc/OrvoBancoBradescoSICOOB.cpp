@@ -13,7 +13,7 @@ TextView CodigoPessoa(TOrvoPessoa pessoa) {
 
 }  // namespace
 
-TOrvoBancoBradescoSICOOB::TOrvoBancoBradescoSICOOB(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+TOrvoBancoBradescoSICOOB::TOrvoBancoBradescoSICOOB(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpNumero = 237;
     fpDigito = 2;
     fpNome = u"Bradesco";
@@ -46,7 +46,7 @@ Text TOrvoBancoBradescoSICOOB::MontarCampoNossoNumero(const TOrvoTitulo& titulo)
 // ---- The remittance
 
 Text TOrvoBancoBradescoSICOOB::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
-    return Trim(titulo.EspecieDoc) == u"OU" ? u"99" : FamiliaHSBC::EspecieDocToCodigo(titulo);
+    return Trim(titulo.EspecieDoc) == u"OU" ? u"99" : TOrvoFamiliaHSBC::EspecieDocToCodigo(titulo);
 }
 
 Record TOrvoBancoBradescoSICOOB::MontarHeader400(int NumeroRemessa) const {
@@ -132,8 +132,7 @@ void TOrvoBancoBradescoSICOOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& tit
     LerTitulo400(linha, titulo);
     titulo.SetCarteira(linha.text(108, 108));
     titulo.SetNossoNumero(linha.text(76, 81));
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(296, 301);
     LerMotivosRetorno400(linha, titulo);

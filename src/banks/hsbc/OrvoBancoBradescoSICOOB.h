@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Bradesco slips for a beneficiary of Sicoob, whose number 756 the CNAB 400 files carry. Bradesco's nosso número is
 /// the year of issue, the agreement and the title's own six digits.
-class TOrvoBancoBradescoSICOOB : public FamiliaHSBC {
+class TOrvoBancoBradescoSICOOB : public TOrvoFamiliaHSBC {
 public:
     explicit TOrvoBancoBradescoSICOOB(TOrvoBanco& owner);
 

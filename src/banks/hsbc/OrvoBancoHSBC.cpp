@@ -57,7 +57,7 @@ void EscreverAbatimentoOuMulta(Record400& detail, const TOrvoTitulo& titulo) {
 
 }  // namespace
 
-TOrvoBancoHSBC::TOrvoBancoHSBC(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+TOrvoBancoHSBC::TOrvoBancoHSBC(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpNumero = 399;
     fpDigito = 9;
     fpNome = u"HSBC";

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// HSBC, bank 399. It has two wallets with different slips: "CSB" (or 1), which is registered by a CNAB 400
 /// remittance, and "CNR" (or 2), which is not registered at all.
-class TOrvoBancoHSBC : public FamiliaHSBC {
+class TOrvoBancoHSBC : public TOrvoFamiliaHSBC {
 public:
     explicit TOrvoBancoHSBC(TOrvoBanco& owner);
 

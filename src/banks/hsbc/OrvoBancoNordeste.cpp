@@ -25,7 +25,7 @@ double MultaInteira(const TOrvoTitulo& titulo) {
 
 }  // namespace
 
-TOrvoBancoNordeste::TOrvoBancoNordeste(TOrvoBanco& owner) : FamiliaHSBC(owner) {
+TOrvoBancoNordeste::TOrvoBancoNordeste(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpNumero = 4;
     fpDigito = 3;
     fpNome = u"Banco do Nordeste";
@@ -140,8 +140,7 @@ void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(linha.text(63, 69));
     titulo.SetCarteira(linha.text(108, 108));
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.ValorOutrosCreditos = {};  // its columns are flags here
 

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Banco do Nordeste, bank 004; CNAB 400 only. Its slips show a wallet's operation type, and its returns give their
 /// reasons as flags, one column for each.
-class TOrvoBancoNordeste : public FamiliaHSBC {
+class TOrvoBancoNordeste : public TOrvoFamiliaHSBC {
 public:
     explicit TOrvoBancoNordeste(TOrvoBanco& owner);
 

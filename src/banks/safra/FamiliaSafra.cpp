@@ -109,8 +109,7 @@ void TOrvoFamiliaSafra::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.NumeroDocumento = linha.text(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(296, 301);
 }

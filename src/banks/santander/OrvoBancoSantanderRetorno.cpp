@@ -49,8 +49,7 @@ void TOrvoBancoSantander::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) 
     LerMotivosRetorno400(linha, titulo);
     titulo.SetVencimento(linha.date(147, 152));
     titulo.EspecieDoc = CodEspecieDocToTipo(linha.text(174, 175));
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.ValorMoraJuros += linha.cents(202, 214);  // the interest comes in two fields
     titulo.Aceite = linha.at(294) == u'N' ? atNao : atSim;

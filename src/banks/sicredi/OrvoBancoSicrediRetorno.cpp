@@ -65,8 +65,7 @@ void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     if (Registrado(titulo)) {
         titulo.SetVencimento(linha.date(147, 152));
         if (const auto especie = LetraToEspecieDoc(linha.trimmed(175, 175))) titulo.EspecieDoc = *especie;
-        titulo.ValorDespesaCobranca = linha.cents(176, 188);
-        titulo.ValorOutrasDespesas = linha.cents(189, 201);
+        LerDespesas400(linha, titulo);
     }
     LerValores400(linha, titulo);
     titulo.ValorIOF = {};  // its columns are not used here

@@ -6,7 +6,7 @@
 
 namespace pelmo {
 
-FamiliaUniprime::FamiliaUniprime(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
+TOrvoFamiliaUniprime::TOrvoFamiliaUniprime(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
@@ -16,38 +16,38 @@ FamiliaUniprime::FamiliaUniprime(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 // ---- The slip
 
-Text FamiliaUniprime::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaUniprime::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     return CampoLivreBradesco(Cedente().Agencia(), titulo.Carteira(), titulo.NossoNumero(), Cedente().Conta());
 }
 
-Text FamiliaUniprime::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {
+Text TOrvoFamiliaUniprime::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {
     return DigitoBradesco(calculo);
 }
 
-Text FamiliaUniprime::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaUniprime::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     return titulo.Carteira() + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
 }
 
 // ---- Codes
 
-TabelaOcorrencias FamiliaUniprime::OcorrenciasRetorno() const {
+TabelaOcorrencias TOrvoFamiliaUniprime::OcorrenciasRetorno() const {
     return OcorrenciasRetornoBradesco(Boleto().LayoutRemessa);
 }
 
-TabelaOcorrencias FamiliaUniprime::Movimentos() const {
+TabelaOcorrencias TOrvoFamiliaUniprime::Movimentos() const {
     return MovimentosBradesco400();
 }
 
-TOrvoTipoOcorrencia FamiliaUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
+TOrvoTipoOcorrencia TOrvoFamiliaUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
     return Movimentos().TipoOu(CodOcorrencia, toRemessaRegistrar);
 }
 
-Text FamiliaUniprime::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
+Text TOrvoFamiliaUniprime::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
     const auto proprio = BuscarMotivo(MotivosProprios(), tipo, CodMotivo);
     return proprio ? Text(*proprio) : DescreverMotivo(MotivosBradesco(), tipo, CodMotivo);
 }
 
-Text FamiliaUniprime::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
+Text TOrvoFamiliaUniprime::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
     // Bradesco's table, but that "other" is spelt out.
     const TextView sigla = Trim(titulo.EspecieDoc);
     if (sigla == u"Outros") return u"99";
@@ -56,21 +56,21 @@ Text FamiliaUniprime::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 
 // ---- The remittance
 
-NossoNumeroRemessa FamiliaUniprime::MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const {
+NossoNumeroRemessa TOrvoFamiliaUniprime::MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const {
     const Text& numero = titulo.NossoNumero();
     const bool semNumero =
         numero.empty() || (Cedente().ResponEmissao == tbBancoEmite && StripLeadingZeros(numero) == u"0");
     return {numero, semNumero ? u"0" : CalcularDigitoVerificador(titulo)};
 }
 
-void FamiliaUniprime::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+void TOrvoFamiliaUniprime::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = Detalhe400(titulo);
     detail.upperCase();
     AppendNumbered(ARemessa, std::move(detail));
     if (auto mensagem = GerarRegistroMensagem400(titulo)) AppendNumbered(ARemessa, std::move(*mensagem));
 }
 
-Record400 FamiliaUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
+Record400 TOrvoFamiliaUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = NovoDetalheBradesco(titulo, MontarNossoNumeroRemessa(titulo));
     detail.text(93, 93, CarteiraEnvioToCodigo(titulo));
     detail.text(109, 110, Movimentos().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01"));
@@ -79,7 +79,7 @@ Record400 FamiliaUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
     return detail;
 }
 
-std::optional<Record400> FamiliaUniprime::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
+std::optional<Record400> TOrvoFamiliaUniprime::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
     auto message = TOrvoBancoClass::GerarRegistroMensagem400(titulo);
     if (!message) return message;
     message->blank(322, 359);
@@ -89,7 +89,7 @@ std::optional<Record400> FamiliaUniprime::GerarRegistroMensagem400(const TOrvoTi
 
 // ---- The CNAB 400 return
 
-void FamiliaUniprime::LerHeaderRetorno400(const ReturnFile& arquivo) {
+void TOrvoFamiliaUniprime::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     Boleto().NumeroArquivo = header.number(109, 113);
     Boleto().DataArquivo = header.date(95, 100);
@@ -101,12 +101,11 @@ void FamiliaUniprime::LerHeaderRetorno400(const ReturnFile& arquivo) {
     LerEmpresaRetorno400(header, 27, 46, CodigoDaEmpresa());
 }
 
-void FamiliaUniprime::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
+void TOrvoFamiliaUniprime::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(linha.text(71, 81));
     titulo.SetCarteira(linha.text(22, 24));
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(296, 301);
     LerMotivosRetorno400(linha, titulo);

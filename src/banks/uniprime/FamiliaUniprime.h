@@ -6,9 +6,9 @@ namespace pelmo {
 
 /// The co-operatives that use Bradesco's slip, occurrence codes and CNAB 400 with a few columns changed. The records
 /// here are Uniprime's; Uniprime Norte do Paraná and Cresol rewrite some of their columns.
-class FamiliaUniprime : public TOrvoBancoClass {
+class TOrvoFamiliaUniprime : public TOrvoBancoClass {
 public:
-    explicit FamiliaUniprime(TOrvoBanco& owner);
+    explicit TOrvoFamiliaUniprime(TOrvoBanco& owner);
 
     Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const override;
     void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) override;

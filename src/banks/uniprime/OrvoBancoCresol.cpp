@@ -20,7 +20,7 @@ constexpr Especie kEspecies[] = {
 
 }  // namespace
 
-TOrvoBancoCresol::TOrvoBancoCresol(TOrvoBanco& owner) : FamiliaUniprime(owner) {
+TOrvoBancoCresol::TOrvoBancoCresol(TOrvoBanco& owner) : TOrvoFamiliaUniprime(owner) {
     fpNumero = 237;
     fpDigito = 2;
     fpNome = u"Bradesco";
@@ -53,7 +53,7 @@ Text TOrvoBancoCresol::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 }
 
 Record TOrvoBancoCresol::MontarHeader400(int NumeroRemessa) const {
-    Record header = FamiliaUniprime::MontarHeader400(NumeroRemessa);
+    Record header = TOrvoFamiliaUniprime::MontarHeader400(NumeroRemessa);
     header.zeroFilled(27, 46, Cedente().Convenio);
     header.rightAligned(47, 76, Cedente().Nome);
     header.upperCase();
@@ -61,7 +61,7 @@ Record TOrvoBancoCresol::MontarHeader400(int NumeroRemessa) const {
 }
 
 Record400 TOrvoBancoCresol::Detalhe400(const TOrvoTitulo& titulo) const {
-    Record400 detail = FamiliaUniprime::Detalhe400(titulo);
+    Record400 detail = TOrvoFamiliaUniprime::Detalhe400(titulo);
     detail.blank(63, 65);
     detail.blank(83, 92);  // no discount per day
     detail.blank(140, 147);
@@ -70,7 +70,7 @@ Record400 TOrvoBancoCresol::Detalhe400(const TOrvoTitulo& titulo) const {
 }
 
 std::optional<Record400> TOrvoBancoCresol::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
-    auto message = FamiliaUniprime::GerarRegistroMensagem400(titulo);
+    auto message = TOrvoFamiliaUniprime::GerarRegistroMensagem400(titulo);
     if (message) message->zeros(322, 359);
     return message;
 }

@@ -6,7 +6,7 @@ namespace pelmo {
 
 /// Cresol, bank 133, which collects through Bradesco; CNAB 400 only. Its agencies have five digits, of which the slip
 /// shows four.
-class TOrvoBancoCresol : public FamiliaUniprime {
+class TOrvoBancoCresol : public TOrvoFamiliaUniprime {
 public:
     explicit TOrvoBancoCresol(TOrvoBanco& owner);
 

@@ -19,7 +19,7 @@ constexpr MotivosDaOcorrencia kMotivos[] = {
 
 }  // namespace
 
-TOrvoUniprime::TOrvoUniprime(TOrvoBanco& owner) : FamiliaUniprime(owner) {
+TOrvoUniprime::TOrvoUniprime(TOrvoBanco& owner) : TOrvoFamiliaUniprime(owner) {
     fpNumero = 99;
     fpDigito = 4;
     fpNome = u"Uniprime";
@@ -31,7 +31,7 @@ std::span<const MotivosDaOcorrencia> TOrvoUniprime::MotivosProprios() const {
 }
 
 Record400 TOrvoUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
-    Record400 detail = FamiliaUniprime::Detalhe400(titulo);
+    Record400 detail = TOrvoFamiliaUniprime::Detalhe400(titulo);
     detail.text(157, 160, InstrucoesComProtesto(titulo));
     detail.text(335, 394, titulo.LinhaMensagem(0));
     return detail;
@@ -39,7 +39,7 @@ Record400 TOrvoUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
 
 void TOrvoUniprime::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     ExigirOcorrenciaNumerica(linha);
-    FamiliaUniprime::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaUniprime::LerDetalheRetorno400(linha, titulo);
 }
 
 void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {

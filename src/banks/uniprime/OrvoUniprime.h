@@ -5,7 +5,7 @@
 namespace pelmo {
 
 /// Uniprime, bank 099. It writes CNAB 400 only, and has a CNAB 240 return of its own.
-class TOrvoUniprime : public FamiliaUniprime {
+class TOrvoUniprime : public TOrvoFamiliaUniprime {
 public:
     explicit TOrvoUniprime(TOrvoBanco& owner);
 

@@ -14,7 +14,7 @@ constexpr MotivosDaOcorrencia kMotivos[] = {
 
 }  // namespace
 
-TOrvoUniprimeNortePR::TOrvoUniprimeNortePR(TOrvoBanco& owner) : FamiliaUniprime(owner) {
+TOrvoUniprimeNortePR::TOrvoUniprimeNortePR(TOrvoBanco& owner) : TOrvoFamiliaUniprime(owner) {
     fpNumero = 84;
     fpDigito = 1;
     fpNome = u"Uniprime";
@@ -28,7 +28,7 @@ std::span<const MotivosDaOcorrencia> TOrvoUniprimeNortePR::MotivosProprios() con
 Record400 TOrvoUniprimeNortePR::Detalhe400(const TOrvoTitulo& titulo) const {
     const TOrvoSacado& sacado = titulo.Sacado;
 
-    Record400 detail = FamiliaUniprime::Detalhe400(titulo);
+    Record400 detail = TOrvoFamiliaUniprime::Detalhe400(titulo);
     detail.number(63, 65, fpNumero);
     detail.blank(83, 92);  // no discount per day
     detail.blank(106, 106);
@@ -44,7 +44,7 @@ Record400 TOrvoUniprimeNortePR::Detalhe400(const TOrvoTitulo& titulo) const {
 
 void TOrvoUniprimeNortePR::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     ExigirOcorrenciaNumerica(linha);
-    FamiliaUniprime::LerDetalheRetorno400(linha, titulo);
+    TOrvoFamiliaUniprime::LerDetalheRetorno400(linha, titulo);
 }
 
 }  // namespace pelmo

@@ -5,7 +5,7 @@
 namespace pelmo {
 
 /// Uniprime Norte do Paraná, bank 084; CNAB 400 only. Its detail has the payer's full address, and no instructions.
-class TOrvoUniprimeNortePR : public FamiliaUniprime {
+class TOrvoUniprimeNortePR : public TOrvoFamiliaUniprime {
 public:
     explicit TOrvoUniprimeNortePR(TOrvoBanco& owner);
 

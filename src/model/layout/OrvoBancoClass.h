@@ -222,6 +222,11 @@ protected:
     /// What nearly every CNAB 400 detail has in the same columns: `SeuNumero`, the event and its date, the document
     /// number and the due date.
     void LerTitulo400(Line linha, TOrvoTitulo& titulo) const;
+    /// A CNAB 400 detail's 176-201: the bank's fee and other expenses.
+    static void LerDespesas400(Line linha, TOrvoTitulo& titulo);
+    /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
+    /// rebate, discount, amount received, interest and other credits in 215-292.
+    static void LerValores400(Line linha, TOrvoTitulo& titulo);
     /// The file's date and the credit date, from a batch header; zeros leave them as they are.
     void LerDatasDoLote240(Line lote) const;
     /// Segment T, 214-217: a payment or a write-off tells its channel, described by `canal`, and its means; the answer
@@ -233,9 +238,6 @@ protected:
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
     /// For `LerOutroSegmento`: adds the reason of a segment W, which must be a number, and ignores other segments.
     void LerSegmentoW(Line linha, TOrvoTitulo& titulo) const;
-    /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
-    /// rebate, discount, amount received, interest and other credits in 215-292.
-    static void LerValores400(Line linha, TOrvoTitulo& titulo);
 
     // ---- The bank's identity and sizes, set by its constructor
 

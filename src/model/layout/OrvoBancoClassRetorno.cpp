@@ -160,8 +160,7 @@ void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
     titulo.Liquidacao.Agencia = linha.text(169, 172);
-    titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    titulo.ValorOutrasDespesas = linha.cents(189, 201);
+    LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.ValorPago = titulo.ValorRecebido;
     titulo.DataCredito = linha.date(296, 301);
@@ -180,6 +179,11 @@ void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.NumeroDocumento = linha.text(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
+}
+
+void TOrvoBancoClass::LerDespesas400(Line linha, TOrvoTitulo& titulo) {
+    titulo.ValorDespesaCobranca = linha.cents(176, 188);
+    titulo.ValorOutrasDespesas = linha.cents(189, 201);
 }
 
 void TOrvoBancoClass::LerValores400(Line linha, TOrvoTitulo& titulo) {
