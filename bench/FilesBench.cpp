@@ -116,7 +116,10 @@ void WritingIni(benchmark::State& state) {
     AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
     for (auto _ : state) {
         boleto.GravarArqIni(directory.Path(), u"run.ini");
+        state.PauseTiming();
         RemoveFile(directory / u"run.ini");
+        malloc_trim(0);  // as in `StartAfresh`
+        state.ResumeTiming();
     }
     ReportTitles(state, Titles(state));
 }

@@ -125,7 +125,11 @@ TMemIniFile TMemIniFile::FromFile(TextView fileName) {
 }
 
 void TMemIniFile::SaveToFile(TextView fileName) const {
+    std::size_t size = 0;
+    for (const IniSection& section : sections_)
+        size += section.name_.size() + section.text_.size() + kLineBreak.size() * (section.lines_.size() + 3);
     std::string bytes;
+    bytes.reserve(size);  // growing by halves would hold a large file three times over
     if (!preamble_.lines_.empty()) preamble_.AppendAnsiLines(bytes);
     for (const IniSection& section : sections_) {
         AppendAnsi(bytes, u"[" + section.Name() + u"]\r\n");
