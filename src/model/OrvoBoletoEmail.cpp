@@ -34,7 +34,7 @@ Text WithoutTags(TextView html) {
     Text text;
     while (!html.empty()) {
         const char16_t next = html.size() > 1 ? html[1] : u' ';
-        const bool letter = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z');
+        const bool letter = IsAlphanumeric(next) && !IsDigit(next);
         const bool opensTag = html[0] == u'<' && (letter || next == u'/' || next == u'!');
         const std::size_t end = opensTag ? html.find(u'>') : TextView::npos;
         if (end == TextView::npos) text += html[0];

@@ -72,10 +72,8 @@ bool TBoletoWSClass::Executar(TextView request, const std::function<void(TOrvoSS
     }
     noteOutcome();
 
-    RetornoWS = ssl.SSLHttpClass.DataResp;
-    if (IsHttpSuccess(ssl.HTTPResultCode())) return true;
-    RetornoWS = ToUtf8(OAuth.WithoutSecrets(FromUtf8(EnsureUtf8(RetornoWS))));
-    return false;
+    RetornoWS = OAuth.WithoutToken(ssl.SSLHttpClass.DataResp);
+    return IsHttpSuccess(ssl.HTTPResultCode());
 }
 
 Text TBoletoWSSOAP::GerarRemessa() {

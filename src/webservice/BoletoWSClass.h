@@ -19,7 +19,7 @@ public:
     virtual ~TBoletoWSClass() = default;
 
     const TOrvoTitulo* Titulos = nullptr;  ///< The title being registered.
-    std::string RetornoWS;                 ///< The last reply, as it arrived.
+    std::string RetornoWS;                 ///< The last reply, as it arrived but for a quoted token.
     TOAuth OAuth;
 
     /// Builds the message and returns it.

@@ -5,9 +5,31 @@
 #include "webservice/OrvoBoletoWSException.h"
 
 namespace pelmo {
+namespace {
+
+constexpr std::size_t kShortestSecret = 6;  // anything shorter would match innocent words of a reply
+
+const Text& Required(const Text& value, TextView name) {
+    if (value.empty()) throw Exception(name + u" não Informado");
+    return value;
+}
+
+}  // namespace
 
 TOAuth::TOAuth(TOrvoSSL& ssl, TextView clientID, TextView clientSecret, TextView scope)
     : fSSL(ssl), fClientID(clientID), fClientSecret(clientSecret), fScope(scope) {}
+
+const Text& TOAuth::Scope() const {
+    return Required(fScope, u"Scope");
+}
+
+const Text& TOAuth::ClientID() const {
+    return Required(fClientID, u"Client_ID");
+}
+
+const Text& TOAuth::ClientSecret() const {
+    return Required(fClientSecret, u"Client_Secret");
+}
 
 bool TOAuth::GerarToken() {
     if (!fToken.empty() && fExpire > Now()) return true;
@@ -26,14 +48,15 @@ Text TOAuth::Credentials() const {
 void TOAuth::SolicitarToken() {
     fErroComunicacao.clear();
     if (URL.empty()) throw Exception(u"Método de Autenticação inválido. URL não definida!");
-    if (fScope.empty()) throw Exception(u"Scope não Informado");
+    const Text query = u"?grant_type=" + UrlEncode(GrantType.empty() ? u"client_credentials" : GrantType) + u"&scope=" +
+                       UrlEncode(Scope());
 
     TOrvoSSLHttpClass& http = fSSL.SSLHttpClass;
     http.Clear();
-    http.AddHeader(u"Content-Type", ContentType);
+    http.AddHeader(u"Content-Type", ContentType.empty() ? u"application/x-www-form-urlencoded" : ContentType);
     http.AddHeader(u"Authorization", u"Basic " + Credentials());
     http.AddHeader(u"Cache-Control", u"no-cache");
-    fSSL.HTTPMethod(u"POST", URL + u"?grant_type=" + UrlEncode(GrantType) + u"&scope=" + UrlEncode(fScope));
+    fSSL.HTTPMethod(u"POST", URL + query);
     LerRespostaToken(fSSL.HTTPResultCode(), http.DataResp);
 }
 
@@ -48,7 +71,7 @@ void TOAuth::LerRespostaToken(int status, std::string_view reply) {
     if (!json) throw Exception(u"A resposta não é um objeto JSON (" + httpCode + u")");
 
     if (!IsHttpSuccess(status)) {
-        fErroComunicacao = httpCode + u" Erro=" + WithoutSecrets(json->TextOf(u"error_description"));
+        fErroComunicacao = httpCode + u" Erro=" + WithoutCredentials(json->TextOf(u"error_description"));
         return;
     }
     fToken = json->TextOf(u"access_token");
@@ -59,13 +82,22 @@ void TOAuth::LerRespostaToken(int status, std::string_view reply) {
     }
 }
 
-Text TOAuth::WithoutSecrets(TextView text) const {
-    constexpr std::size_t kShortest = 6;  // anything shorter would match innocent words of the reply
-    Text clean(text);
-    for (const Text& secret : {Credentials(), fToken, fClientSecret}) {
-        if (secret.size() >= kShortest) clean = ReplaceAll(clean, secret, u"***");
+Text TOAuth::WithoutCredentials(Text text) const {
+    for (const Text& secret : {Credentials(), fClientSecret}) {
+        if (secret.size() >= kShortestSecret) text = ReplaceAll(text, secret, u"***");
     }
-    return clean;
+    return text;
+}
+
+std::string TOAuth::WithoutToken(const std::string& reply) const {
+    if (fToken.size() < kShortestSecret) return reply;
+    const std::string token = ToAnsi(fToken);
+    std::string clean;
+    std::size_t start = 0;
+    for (std::size_t found = 0; (found = reply.find(token, start)) != std::string::npos; start = found + token.size()) {
+        clean.append(reply, start, found - start).append("***");
+    }
+    return clean.append(reply, start);
 }
 
 }  // namespace pelmo

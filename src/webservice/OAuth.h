@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/net/OrvoSSL.h"
@@ -14,8 +15,13 @@ public:
     TOAuth(TOrvoSSL& ssl, TextView clientID, TextView clientSecret, TextView scope);
 
     Text URL;
-    Text ContentType = u"application/x-www-form-urlencoded";
-    Text GrantType = u"client_credentials";
+    Text ContentType;  ///< When empty, "application/x-www-form-urlencoded".
+    Text GrantType;    ///< When empty, "client_credentials".
+
+    // Each raises when it is empty. A token is asked for even without the last two: the endpoint decides.
+    const Text& Scope() const;
+    const Text& ClientID() const;
+    const Text& ClientSecret() const;
 
     /// Makes sure that `Token` is valid. False when the endpoint refuses, with `ErroComunicacao` saying why; raises
     /// when there is no readable answer.
@@ -27,12 +33,14 @@ public:
     TDateTime Expire() const { return fExpire; }
     const Text& ErroComunicacao() const { return fErroComunicacao; }
 
-    /// The text without the secret and the token: servers like to quote what they refuse.
-    Text WithoutSecrets(TextView text) const;
+    /// The reply of a service with the token masked, every other byte kept: servers like to quote what they refuse,
+    /// and a refusal can come with any status.
+    std::string WithoutToken(const std::string& reply) const;
 
 private:
     void SolicitarToken();
     Text Credentials() const;
+    Text WithoutCredentials(Text text) const;
 
     TOrvoSSL& fSSL;
     Text fClientID;

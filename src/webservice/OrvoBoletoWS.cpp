@@ -13,10 +13,20 @@
 namespace pelmo {
 namespace {
 
-/// Document numbers such as "123/1" are common, and must not name another directory.
+/// Names that Windows takes for a device in any directory, whatever follows a dot after them.
+bool IsDeviceName(TextView name) {
+    const Text upper = UpperCase(TrimRight(name));
+    const bool port =
+        upper.size() == 4 && IsDigit(upper[3]) && (upper.starts_with(u"COM") || upper.starts_with(u"LPT"));
+    return port || upper == u"CON" || upper == u"PRN" || upper == u"AUX" || upper == u"NUL";
+}
+
+/// Document numbers such as "123/1" or "CON.123" must name neither another directory nor a device.
 Text SafeInFileName(Text text) {
     const auto unsafe = [](char16_t c) { return c < u' ' || TextView(u"\\/:*?\"<>|").find(c) != TextView::npos; };
     std::ranges::replace_if(text, unsafe, u'_');
+    const std::size_t dot = text.find(u'.');
+    if (dot != Text::npos && IsDeviceName(text.substr(0, dot))) text[dot] = u'_';
     return text;
 }
 

@@ -83,6 +83,16 @@ TEST_F(LoopbackRegistration, ItauDocument) {
         R"("valor_maximo_recebimento":"00000000000020000","percentual_maximo_recebimento":"000000000000"}})");
 }
 
+TEST_F(LoopbackRegistration, ItauTakesAllEightDigitsWhenTheCheckDigitFollowsThem) {
+    Prepare(cobItau);
+    boleto.Banco.SetTamanhoMaximoNossoNum(9);
+    boleto.ListadeBoletos[0].SetNossoNumero(u"123456789");
+    TBoletoWS run(boleto);
+    run.GerarRemessa();
+    EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(),
+                         uR"("nosso_numero":"12345678","digito_verificador_nosso_numero":"9")"));
+}
+
 TEST_F(LoopbackRegistration, ItauFixedChargesAndWhatItCannotBeSent) {
     Choose(cobItau);
     TOrvoTitulo& titulo = AddFullTitle();
@@ -140,12 +150,13 @@ TEST_F(LoopbackRegistration, TokenFailuresQuoteNoSecretAndSendNoTitle) {
 }
 
 TEST_F(LoopbackRegistration, ARefusalInMidRunIsNotHiddenByALaterSuccess) {
-    Prepare(cobItau, {u"1", u"REFUSED", u"HTTP203", u"4"});
+    Prepare(cobItau, {u"1", u"REFUSED", u"HTTP203", u"QUOTING"});
     boleto.Configuracoes.Arquivos.LogRegistro = true;
     EXPECT_FALSE(boleto.EnviarBoleto());
     ASSERT_EQ(replies.Count(), 4);
     EXPECT_EQ(replies[1].CodRetorno, u"422");
     EXPECT_EQ(replies[1].OriRetorno, u"No ['***']") << "the bank quoted the token";
+    EXPECT_EQ(replies[3].MsgRetorno, u"No ['***']") << "and did so with status 200";
 
     Lines replyFiles;
     for (const Text& name : directory.Entries()) {
@@ -153,7 +164,7 @@ TEST_F(LoopbackRegistration, ARefusalInMidRunIsNotHiddenByALaterSuccess) {
         EXPECT_FALSE(Contains(content, u"token-") || Contains(content, kPassword));
         if (Contains(name, u"retorno")) replyFiles.push_back(name);
     }
-    EXPECT_EQ(replyFiles, (Lines{u"1-retorno_registro.xml", u"4-retorno_registro.xml"}));
+    EXPECT_EQ(replyFiles, (Lines{u"1-retorno_registro.xml", u"QUOTING-retorno_registro.xml"}));
 }
 
 TEST_F(LoopbackRegistration, AtCaixaARefusedStatusEndsTheRun) {

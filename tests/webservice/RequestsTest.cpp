@@ -190,6 +190,12 @@ TEST_F(Requests, FilesAreWrittenOnRequestAndStayInTheirDirectory) {
     const Text hostile = directory / u".._.._C_a__-registro_boleto.xml";
     EXPECT_EQ(run.GerarRemessa(), u"\r\n" + directory / u"123-registro_boleto.xml" + u"\r\n" + hostile);
     EXPECT_EQ(FromAnsi(ReadAllBytes(hostile)), run.BoletoWSClass().DadosMsg());
+
+    for (const auto& [number, stem] :
+         {std::pair{u"con.1.2", u"con_1.2"}, {u"COM1.2", u"COM1_2"}, {u"CONT.1", u"CONT.1"}}) {
+        boleto.ListadeBoletos[1].NumeroDocumento = number;
+        EXPECT_EQ(run.ObterNomeArquivo(), directory / stem + u"-registro_boleto.xml");
+    }
 }
 
 TEST_F(Requests, AFailureBeforeTheExchangeNamesItsCause) {
@@ -217,6 +223,12 @@ TEST_F(Requests, AFailureBeforeTheExchangeNamesItsCause) {
 
     service.Operacao = tpAltera;
     EXPECT_EQ(causeFor(cobBancoDoBrasil), u"TOrvoTituloOperação ALTERA_BOLETO nao Implementado para este Banco");
+}
+
+TEST_F(Requests, AMissingCredentialIsNamedWhenRead) {
+    const TOAuth oauth(service, u"", u"", u"cobranca");
+    EXPECT_EQ(ErrorOf([&] { oauth.ClientID(); }), u"Client_ID não Informado");
+    EXPECT_EQ(ErrorOf([&] { oauth.ClientSecret(); }), u"Client_Secret não Informado");
 }
 
 }  // namespace

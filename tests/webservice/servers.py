@@ -169,6 +169,7 @@ MISHAPS = {
     "HTTP202": lambda bank, reply: bank.answer(202, reply),
     "HTTP203": lambda bank, reply: bank.answer(203, reply),
     "REFUSED": lambda bank, reply: bank.answer(422, json.dumps({"codigo": "422", "mensagem": f"No {tokens[-1:]}"})),
+    "QUOTING": lambda bank, reply: bank.answer(200, json.dumps({"codigo_mensagem_erro": f"No {tokens[-1:]}"})),
     "REDIRECT": lambda bank, reply: bank.answer(307, "", {"Location": bank.path}),
     "GZIP": lambda bank, reply: bank.answer_gzip(reply.encode()),
     "BOMB": lambda bank, reply: bank.answer_gzip(b" " * (32 << 20)),

@@ -8,8 +8,7 @@ namespace pelmo {
 namespace {
 
 bool IsUnreserved(char16_t c) {
-    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-           TextView(u"-._~").find(c) != TextView::npos;
+    return IsAlphanumeric(c) || TextView(u"-._~").find(c) != TextView::npos;
 }
 
 }  // namespace
