@@ -180,7 +180,7 @@ BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
 }
 
 BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
-    return Answer(OnError::kAnswer, [&](const TOrvoBoleto& boleto) {
+    return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
         return kOk + TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
     });
 }
@@ -193,8 +193,8 @@ BOL_Result BOL_CALL BOL_LimparBoletos() {
 }
 
 BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
-    return Answer(OnError::kAnswer, [](const TOrvoBoleto& boleto) {
-        const TListadeBoletos& titulos = boleto.ListadeBoletos;
+    return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
+        TListadeBoletos& titulos = boleto.ListadeBoletos;
         return kOk + TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
     });
 }

@@ -33,7 +33,7 @@ Text SlipField(const TOrvoTitulo& titulo, Build build) {
 
 }  // namespace
 
-Text TitleFields(const TOrvoTitulo& titulo, NossoNumeroForm form) {
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form) {
     const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
     const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
 

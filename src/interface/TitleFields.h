@@ -8,6 +8,6 @@ namespace pelmo {
 enum class NossoNumeroForm { kStored, kPrinted };
 
 /// The 17 fields by which a host reads a title back, each after a "|".
-Text TitleFields(const TOrvoTitulo& titulo, NossoNumeroForm form);
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form);
 
 }  // namespace pelmo

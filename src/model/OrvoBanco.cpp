@@ -66,7 +66,8 @@ Text TOrvoBanco::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& 
     return fBancoClass->MontarLinhaDigitavel(CodigoBarras, titulo);
 }
 
-Text TOrvoBanco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+Text TOrvoBanco::MontarCampoNossoNumero(TOrvoTitulo& titulo) const {
+    fBancoClass->NormalizarCarteira(titulo);
     return fBancoClass->MontarCampoNossoNumero(titulo);
 }
 

@@ -55,7 +55,8 @@ public:
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
     Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
-    Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
+    /// Also leaves the title's wallet in the form that the bank prints.
+    Text MontarCampoNossoNumero(TOrvoTitulo& titulo) const;
     Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
     Text MontarCampoCarteira(const TOrvoTitulo& titulo) const;
 

@@ -57,7 +57,7 @@ std::vector<Band> BandsOf(TOrvoBolLayOut layout, const Slip& slip) {
 std::optional<report::Document> TOrvoBoletoFCRelatorioFr::Prepare(const report::Progress& progress) {
     const int count = fBoletoFC.IndiceImprimirIndividual >= 0 ? 1 : fBoletoFC.OrvoBoleto()->ListadeBoletos.Count();
     const auto bandsOf = [this](size_t record) {
-        const TOrvoTitulo& titulo = Titulo(record);
+        TOrvoTitulo& titulo = Titulo(record);
         Slip slip = DescribeSlip(titulo);
         slip.logoBanco = BankLogo();
         if (fBoletoFC.LayOut == lFaturaDetal) slip.logoEmpresa = CompanyLogo(titulo);
@@ -71,7 +71,7 @@ std::optional<report::Document> TOrvoBoletoFCRelatorioFr::Prepare(const report::
                            progress);
 }
 
-const TOrvoTitulo& TOrvoBoletoFCRelatorioFr::Titulo(size_t record) const {
+TOrvoTitulo& TOrvoBoletoFCRelatorioFr::Titulo(size_t record) const {
     const int single = fBoletoFC.IndiceImprimirIndividual;
     return fBoletoFC.OrvoBoleto()->ListadeBoletos[single >= 0 ? single : static_cast<int>(record)];
 }

@@ -19,7 +19,7 @@ public:
     std::optional<report::Document> Prepare(const report::Progress& progress);
 
 private:
-    const TOrvoTitulo& Titulo(size_t record) const;
+    TOrvoTitulo& Titulo(size_t record) const;
     double Scale() const;
     TPicture BankLogo();
     TPicture CompanyLogo(const TOrvoTitulo& titulo);

@@ -39,12 +39,12 @@ Text PayableBarcode(const TOrvoBanco& banco, const TOrvoTitulo& titulo) {
     return digits;
 }
 
-void DescribeBankFields(Slip& slip, const TOrvoBoleto& boleto, const TOrvoTitulo& titulo) {
+void DescribeBankFields(Slip& slip, const TOrvoBoleto& boleto, TOrvoTitulo& titulo) {
     const TOrvoBanco& banco = boleto.Banco;
     slip.numeroBanco = ZeroPadInt(banco.Numero(), 3) + u"-" + (banco.Digito() >= 10 ? u"X" : IntToStr(banco.Digito()));
     slip.codigoBarras = PayableBarcode(banco, titulo);
     slip.linhaDigitavel = banco.MontarLinhaDigitavel(slip.codigoBarras, titulo);
-    slip.nossoNumero = banco.MontarCampoNossoNumero(titulo);
+    slip.nossoNumero = banco.MontarCampoNossoNumero(titulo);  // before the wallet, which it may rename
     slip.codigoCedente = banco.MontarCampoCodigoCedente(titulo);
     slip.carteira = banco.MontarCampoCarteira(titulo);
     slip.carteiraDoTitulo = slip.carteiraComVariacao = titulo.Carteira();
@@ -124,7 +124,7 @@ Text SlipParty::PostalLine() const {
     return cep + u" " + cidade + u" " + uf;
 }
 
-Slip DescribeSlip(const TOrvoTitulo& titulo) {
+Slip DescribeSlip(TOrvoTitulo& titulo) {
     const TOrvoBoleto& boleto = titulo.OrvoBoleto();
     Slip slip;
     DescribeBankFields(slip, boleto, titulo);

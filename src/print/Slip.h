@@ -81,6 +81,6 @@ struct Slip {
 Text ThreeDigits(int number);
 
 /// All but the logos. Raises when the title's barcode is not one that a bank would take.
-Slip DescribeSlip(const TOrvoTitulo& titulo);
+Slip DescribeSlip(TOrvoTitulo& titulo);
 
 }  // namespace pelmo

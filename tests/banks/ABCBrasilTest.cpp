@@ -47,6 +47,7 @@ TEST_F(ABCBrasil, Remessa240) {
     titulo.CriarNFeNaLista() = {u"CHAVE", EncodeDate(2024, 3, 9), u"1001", 99.9_brl};
     TOrvoTitulo& other = AddTitle();
     other.CaracTitulo = tcCaucionada;
+    other.Sacado.Pessoa = pNenhum;
     other.OcorrenciaOriginal.Tipo = toRemessaConcederDesconto;
 
     const Lines file = Remessa(c240);
@@ -75,6 +76,7 @@ TEST_F(ABCBrasil, Remessa240) {
     EXPECT_TRUE(
         IsRecord(file[5], {{1, u"2460001300004Y 01521001"}, {35, u"00000000000999009032024CHAVE"}, {117, Zeros(67)}}));
     EXPECT_TRUE(HasFields(file[6], {{16, u"07"}, {58, u"3"}, {118, u"3" + Zeros(47)}, {221, u"3002"}}));
+    EXPECT_TRUE(HasFields(file[7], {{14, u"Q 079"}}));
     const Text one = u"00000100000000000123456";
     EXPECT_TRUE(IsRecord(file[9], {{1, u"24600015"}, {18, u"000009" + one + Zeros(23) + one + Zeros(23)}}));
     EXPECT_TRUE(IsRecord(file[10], {{1, u"24699999"}, {18, u"000001000011000000"}}));

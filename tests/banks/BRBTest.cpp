@@ -8,7 +8,7 @@ struct BRB : ::testing::Test, BankRun {
 };
 
 TEST_F(BRB, PrintedFields) {
-    const TOrvoTitulo& titulo = AddTitle();
+    TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"101234507038");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"000-123.067.890-1");
     cedente.Modalidade = u" ";

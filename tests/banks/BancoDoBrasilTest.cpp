@@ -36,7 +36,7 @@ TEST_F(BancoDoBrasil, TheAgreementShapesNumberAndBarcode) {
         {u"1234567", u"18", u"12345670000000042", u"12345670000000042", u"0000001234567000000004218"},
     };
     for (const auto& c : cases) {
-        const TOrvoTitulo& titulo = OnlyTitle(c.convenio, c.carteira, c.numero);
+        TOrvoTitulo& titulo = OnlyTitle(c.convenio, c.carteira, c.numero);
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), c.impresso);
         EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(19), c.campoLivre);
     }
@@ -182,7 +182,7 @@ TEST_F(BancoDoBrasil, ATitleThatTheBankNumbersStillNeedsTheAgreement) {
 TEST_F(BancoDoBrasil, Retorno400Type7) {
     LerRetorno(RetornoBrasil400(u"001", {}, {{1, u"7"}, {39, u"pedido 77"}, {64, u"12345670000012345"}, {87, u"02"}}));
     ASSERT_NO_FATAL_FAILURE(ExpectPagamentoBrasil(boleto));
-    const TOrvoTitulo& titulo = Title(0);
+    TOrvoTitulo& titulo = Title(0);
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"12345670000012345");
     EXPECT_EQ((std::vector{titulo.ValorRecebido, titulo.ValorOutrasDespesas, titulo.ValorOutrosCreditos}),
               (std::vector{1230_brl, 3.02_brl, 8.07_brl}));

@@ -42,7 +42,7 @@ Lines Return240(const Text& bank, const Fields& segmentT, const Text& account = 
 }
 
 TEST_F(Banestes, PrintedFields) {
-    const TOrvoTitulo& titulo = AddTitle();
+    TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"00012345-52");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"123/00000067890");
     const TOrvoBancoBanestes layout(banco);

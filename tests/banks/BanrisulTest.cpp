@@ -59,7 +59,7 @@ TEST(ASBACE, CheckDigits) {
 }
 
 TEST_F(Banrisul, PrintedFields) {
-    const TOrvoTitulo& titulo = AddTitle();
+    TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"00012345.52");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/456789.0.12");
     cedente.ResponEmissao = tbBancoEmite;

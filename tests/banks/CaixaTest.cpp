@@ -168,7 +168,7 @@ TEST_F(Caixa, Remessa240) {
 
 TEST_F(Caixa, Retorno400) {
     for (const TextView codigo : {u"654321 ", u"0654321", u"6543210"}) LerRetorno(Retorno400(codigo));
-    const TOrvoTitulo& t = Title(0);
+    TOrvoTitulo& t = Title(0);
     EXPECT_EQ(banco.MontarCampoNossoNumero(t), u"14123456789012345-8");
     EXPECT_EQ((std::vector{t.ValorDocumento(), t.ValorDespesaCobranca, t.ValorRecebido}),
               (std::vector{1234.56_brl, 2.01_brl, 1230_brl}));

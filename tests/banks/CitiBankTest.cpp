@@ -8,7 +8,7 @@ TEST(CitiBank, Slip) {
     run.cedente.AgenciaDigito.clear();
     run.cedente.SetConta(u"12345678");
     run.cedente.ContaDigito = u"9";
-    const TOrvoTitulo& titulo = run.AddTitle();
+    TOrvoTitulo& titulo = run.AddTitle();
     EXPECT_EQ(run.banco.MontarCampoNossoNumero(titulo), u"00000012345-5");
     EXPECT_EQ(run.banco.MontarCampoCodigoCedente(titulo), u"01234/000012345678-9");
     EXPECT_TRUE(HasFields(run.banco.MontarCodigoBarras(titulo), {{20, u"3100123456789"}}));

@@ -109,6 +109,17 @@ TEST_F(Safra, Remessa240) {
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c240); }), u"TipoDesconto"));
 }
 
+TEST_F(Safra, Cnab240WithoutDatesOrAKindOfPayer) {
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.Sacado.Pessoa = pNenhum;
+    titulo.ValorDesconto = 5_brl;
+    titulo.PercentualMulta = 2;
+
+    const Lines file = Remessa(c240);
+    EXPECT_TRUE(HasFields(file[3], {{18, u"0"}}));
+    EXPECT_TRUE(HasFields(file[4], {{43, Zeros(8)}, {66, u"216042024"}}));  // the day after it is due
+}
+
 TEST_F(Safra, Retorno400) {
     const Text header = Header400(u"01234000678901");
     LerRetorno({header, Detail400(u"06"), Detail400(u"03"), kTrailer400});

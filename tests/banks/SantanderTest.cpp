@@ -100,6 +100,15 @@ TEST_F(Santander, Remessa240) {
     EXPECT_TRUE(IsRecord(file[11], {{1, u"03399999"}, {18, u"000001000012"}}));
 }
 
+TEST_F(Santander, AFixedFineWithoutADate) {
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.SetValorDocumento(400_brl);
+    titulo.PercentualMulta = 10;
+    titulo.MultaValorFixo = true;
+    EXPECT_TRUE(HasFields(Remessa(c400)[1], {{78, u"40250"}, {102, Zeros(6)}}));  // 2.5 %
+    EXPECT_TRUE(HasFields(Remessa(c240)[4], {{66, u"1" + Zeros(8) + u"000000000001000"}}));
+}
+
 TEST_F(Santander, Cnab240RefusesUnknownCodes) {
     TOrvoTitulo& titulo = AddTitle();
     titulo.EspecieDoc = u"XX";

@@ -35,7 +35,7 @@ Lines Retorno400(TextView documento, TextView nossoNumero = u"242123454") {
 }
 
 TEST_F(Sicredi, PrintedFields) {
-    const TOrvoTitulo& titulo = AddTitle();
+    TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"24/212345-4");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234.05.54321");
 }

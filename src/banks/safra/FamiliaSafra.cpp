@@ -101,14 +101,10 @@ void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoFamiliaSafra::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(linha.text(63, 71));
     titulo.SetCarteira(linha.text(108, 108));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     LerMotivosRetorno400(linha, titulo);
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
-    titulo.SetVencimento(linha.date(147, 152));
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(296, 301);

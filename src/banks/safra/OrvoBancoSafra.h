@@ -36,7 +36,6 @@ protected:
     void LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) override;
     void LerHeaderRetorno240(const ReturnFile& arquivo) override;
     void LerSegmentoT(Line linha, TOrvoTitulo& titulo) override;
-    void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) override;
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 
 private:

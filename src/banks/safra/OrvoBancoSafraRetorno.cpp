@@ -41,13 +41,7 @@ void TOrvoBancoSafra::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.text(59, 73);
     LerTituloT(linha, titulo);
-    LerMotivosSegmentoT(linha, titulo);
-}
-
-void TOrvoBancoSafra::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    for (int coluna = 214; coluna <= 222; coluna += 2) {
-        if (!linha.trimmed(coluna, coluna + 1).empty()) AdicionarMotivo(titulo, linha.reason(coluna));
-    }
+    LerMotivosPreenchidos(linha, titulo);
 }
 
 void TOrvoBancoSafra::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {

@@ -31,12 +31,14 @@ Text TOrvoBancoSantander::MontarCampoLivre(const TOrvoTitulo& titulo) const {
            ZeroPadText(Cedente().Modalidade, 3);
 }
 
-Text TOrvoBancoSantander::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
+void TOrvoBancoSantander::NormalizarCarteira(TOrvoTitulo& titulo) const {
+    const int codigo = TextToIntDef(titulo.Carteira(), 0);
     for (const CarteiraSantander& carteira : kCarteirasSantander) {
-        if (carteira.Codigo != TextToIntDef(titulo.Carteira(), 0)) continue;
-        // The slip and the host both read the wallet from the title afterwards. No title is a constant object.
-        const_cast<TOrvoTitulo&>(titulo).SetCarteira(IntToStr(carteira.Numero));
+        if (carteira.Codigo == codigo) titulo.SetCarteira(IntToStr(carteira.Numero));
     }
+}
+
+Text TOrvoBancoSantander::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     return ZeroPadText(titulo.NossoNumero(), 12) + u" " + CalcularDigitoVerificador(titulo);
 }
 

@@ -10,7 +10,8 @@ class TOrvoBancoSantander : public TOrvoFamiliaSantander {
 public:
     explicit TOrvoBancoSantander(TOrvoBanco& owner);
 
-    /// Also turns the title's wallet code 4, 5 or 6 into the wallet's number.
+    /// Turns the wallet code 4, 5 or 6 into the wallet's number.
+    void NormalizarCarteira(TOrvoTitulo& titulo) const override;
     Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const override;
     Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const override;
     Text GerarRegistroTransacao240(TOrvoTitulo& titulo) override;

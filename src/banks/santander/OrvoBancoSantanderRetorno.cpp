@@ -40,14 +40,10 @@ void TOrvoBancoSantander::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoSantander::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    LerTitulo400(linha, titulo);
     titulo.SetNossoNumero(linha.text(63, 69));
     titulo.SetCarteira(linha.text(108, 108));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
-    titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
     LerMotivosRetorno400(linha, titulo);
-    titulo.SetVencimento(linha.date(147, 152));
     titulo.EspecieDoc = CodEspecieDocToTipo(linha.text(174, 175));
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
@@ -72,8 +68,7 @@ void TOrvoBancoSantander::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Text documento = header.document(19, 32, pessoa);
     const Text conta = ZeroPadText(header.digits(38, 46), fpTamanhoConta);
     // The file has nine columns for the code; the barcode takes the first seven of what is stored.
-    TextView codigo = header.text(53, 61);
-    while (codigo.size() > 7 && codigo.front() == u'0') codigo.remove_prefix(1);
+    const TextView codigo = StripLeadingZeros(header.text(53, 61), 7);
 
     ValidarDadosRetorno(header.text(33, 36), conta, documento);
     GuardarCedente({.TipoInscricao = pessoa,

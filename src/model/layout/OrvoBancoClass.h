@@ -52,6 +52,8 @@ public:
     /// 44 digits, as long as the bank's free field has its 25. It is never cut to look right.
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
     virtual Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
+    /// For a bank that takes a wallet under two names: gives the title the one that is printed.
+    virtual void NormalizarCarteira(TOrvoTitulo&) const {}
     // The texts printed in the slip's boxes.
     virtual Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
     virtual Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
