@@ -21,7 +21,7 @@ void Tolerate(Action action) {
 /// written at all must have records of its layout's length.
 inline void UseTitles(TOrvoBoleto& boleto) {
     const TOrvoBanco& banco = boleto.Banco;
-    for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+    for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
         Lines instructions;
         Tolerate([&] { boleto.AdicionarMensagensPadroes(titulo, instructions); });
         Tolerate([&] { banco.MontarLinhaDigitavel(banco.MontarCodigoBarras(titulo), titulo); });
