@@ -259,6 +259,8 @@ int main(int argc, char** argv) {
     OpenWindow();
     CheckVersionResource();
 
+    /* The system's dialogs and spooler do arithmetic of their own as they load; only the DLL's is at stake here. */
+    EXPECT(LoadLibraryW(L"comdlg32.dll") && LoadLibraryW(L"winspool.drv"));
     SetFloatingPoint(kX87Control, kSseControl);
     if (!Load()) return 1;
     EXPECT(FloatingPointIsUntouched());
