@@ -15,40 +15,51 @@ void SoftwareHouseLabel(PageSetup& page, const char* name, double middle, double
     page.everyPage.RotatedLabel(name, {0.8, middle - reach, 3.2, 2 * reach}, Arial(9), text);
 }
 
-PageSetup PageOf(TOrvoBolLayOut layout, TextView softwareHouse) {
+struct Layout {
     PageSetup page{.left = 4, .top = 5, .bottom = 5};
-    switch (layout) {
-        case lCarne: page = {.left = 5, .top = 2, .bottom = 0}; break;
-        case lReciboTopo: CutLineWithSign(page.divider, {5.6, 141.3, 199.5, 4.2}); break;
-        case lFaturaDetal:
-            SoftwareHouseLabel(page, "txtSwHouseCentDet", 171.5, 38, softwareHouse);
-            SoftwareHouseLabel(page, "txtSwHouseDet", 251.1, 38, softwareHouse);
-            break;
-        case lTermica80mm:
-            page = {.paper = {240, 80}, .left = 2, .top = 2, .bottom = 0};
-            SoftwareHouseLabel(page, "txtSwHouse80mm", 62.2, 16, softwareHouse);
-            break;
-        default: SoftwareHouseLabel(page, "txtSwHouse", 187.4, 50, softwareHouse);
-    }
-    return page;
+    std::vector<Band (*)(const Slip&)> bands;
+};
+
+Layout LayoutBoleto(const TOrvoBoletoFCClass& printer) {
+    Layout layout;
+    SoftwareHouseLabel(layout.page, "txtSwHouse", 187.4, 50, printer.SoftwareHouse);
+    if (printer.LayOut == lPadraoEntrega) layout.bands.push_back(RLBand4);
+    if (printer.LayOut == lPadraoEntrega2) layout.bands.push_back(rlbndComprovanteEntrega2);
+    layout.bands.push_back(RLBand1);
+    layout.bands.push_back(RLBand2);
+    return layout;
 }
 
-std::vector<Band> BandsOf(TOrvoBolLayOut layout, const Slip& slip) {
-    const auto fill = [&](auto... band) {
-        std::vector<Band> filled;
-        (filled.push_back(band(slip)), ...);
-        return filled;
-    };
-    switch (layout) {
-        case lCarne: return fill(RLBand3);
-        case lReciboTopo: return fill(RLBand5);
-        case lFaturaDetal:
-            return slip.verso ? fill(RLBandReciboPagDetal, RLBandDetalhamento, RLBand6, RLBand8, rlVerso)
-                              : fill(RLBandReciboPagDetal, RLBandDetalhamento, RLBand6, RLBand8);
-        case lTermica80mm: return fill(RLBand7);
-        case lPadraoEntrega: return fill(RLBand4, RLBand1, RLBand2);
-        case lPadraoEntrega2: return fill(rlbndComprovanteEntrega2, RLBand1, RLBand2);
-        default: return fill(RLBand1, RLBand2);
+Layout BoletoCarne() {
+    return {.page = {.left = 5, .top = 2, .bottom = 0}, .bands = {RLBand3}};
+}
+
+Layout BoletoReciboTopo() {
+    Layout layout{.bands = {RLBand5}};
+    CutLineWithSign(layout.page.divider, {1.6, 136.3, 199.5, 4.2});
+    return layout;
+}
+
+Layout LayoutFaturaDetal(const TOrvoBoletoFCClass& printer) {
+    Layout layout{.bands = {RLBandReciboPagDetal, RLBandDetalhamento, RLBand6, RLBand8}};
+    SoftwareHouseLabel(layout.page, "txtSwHouseCentDet", 171.5, 38, printer.SoftwareHouse);
+    SoftwareHouseLabel(layout.page, "txtSwHouseDet", 251.1, 38, printer.SoftwareHouse);
+    return layout;
+}
+
+Layout LayoutTermica(const TOrvoBoletoFCClass& printer) {
+    Layout layout{.page = {.paper = {240, 80}, .left = 2, .top = 2, .bottom = 0}, .bands = {RLBand7}};
+    SoftwareHouseLabel(layout.page, "txtSwHouse80mm", 62.2, 16, printer.SoftwareHouse);
+    return layout;
+}
+
+Layout LayoutOf(const TOrvoBoletoFCClass& printer) {
+    switch (printer.LayOut) {
+        case lCarne: return BoletoCarne();
+        case lReciboTopo: return BoletoReciboTopo();
+        case lFaturaDetal: return LayoutFaturaDetal(printer);
+        case lTermica80mm: return LayoutTermica(printer);
+        default: return LayoutBoleto(printer);
     }
 }
 
@@ -56,15 +67,20 @@ std::vector<Band> BandsOf(TOrvoBolLayOut layout, const Slip& slip) {
 
 std::optional<report::Document> TOrvoBoletoFCRelatorioFr::Prepare(const report::Progress& progress) {
     const int count = fBoletoFC.IndiceImprimirIndividual >= 0 ? 1 : fBoletoFC.OrvoBoleto()->ListadeBoletos.Count();
-    const auto bandsOf = [this](size_t record) {
+    const Layout layout = LayoutOf(fBoletoFC);
+    const bool invoice = fBoletoFC.LayOut == lFaturaDetal;
+    const auto bandsOf = [&](size_t record) {
         TOrvoTitulo& titulo = Titulo(record);
         Slip slip = DescribeSlip(titulo);
         slip.logoBanco = BankLogo();
-        if (fBoletoFC.LayOut == lFaturaDetal) slip.logoEmpresa = CompanyLogo(titulo);
-        return BandsOf(fBoletoFC.LayOut, slip);
+        if (invoice) slip.logoEmpresa = CompanyLogo(titulo);
+        std::vector<Band> filled;
+        for (const auto band : layout.bands) filled.push_back(band(slip));
+        if (invoice && titulo.Verso) filled.push_back(rlVerso(slip));
+        return filled;
     };
     return report::Prepare({.title = fBoletoFC.MontarTituloRelatorio(),
-                            .page = PageOf(fBoletoFC.LayOut, fBoletoFC.SoftwareHouse),
+                            .page = layout.page,
                             .scale = Scale(),
                             .recordCount = static_cast<size_t>(count),
                             .bandsOf = bandsOf},

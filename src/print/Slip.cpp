@@ -76,7 +76,6 @@ void DescribeTerms(Slip& slip, const TOrvoBoleto& boleto, const TOrvoTitulo& tit
     slip.instrucoes = titulo.Mensagem;
     boleto.AdicionarMensagensPadroes(titulo, slip.instrucoes);
     slip.detalhamento = titulo.Detalhamento;
-    slip.verso = titulo.Verso;
 }
 
 void DescribeBeneficiary(Slip& slip, const TOrvoCedente& cedente) {

@@ -61,7 +61,6 @@ struct Slip {
     Lines instrucoes;
     Lines orientacoes;
     Lines detalhamento;
-    bool verso = false;
 
     SlipParty cedente;
     Text linhaCedente;  ///< Name and document.

@@ -117,6 +117,22 @@ TEST_F(Boleto, ThePrinterLinkGoesBothWaysAndEndsWithEitherSide) {
     EXPECT_EQ(first.OrvoBoleto(), nullptr);
 }
 
+TEST_F(Boleto, ThePrintersNamesDefaultToTheHostsDirectory) {
+    TOrvoBoletoFCClass printer;
+    EXPECT_EQ(printer.DirLogo(), os::HostDirectory() + u"Logos");
+    EXPECT_EQ(printer.NomeArquivo(), os::HostDirectory() + u"boleto");
+    printer.SetNomeArquivo(u" saida.pdf ");
+    EXPECT_EQ(printer.NomeArquivo(), os::HostDirectory() + u"saida.pdf");
+    printer.SetNomeArquivo(directory / u"");
+    EXPECT_EQ(printer.NomeArquivo(), directory / u"boleto");
+    printer.SetDirLogo(u" C:\\Logos\\/ ");
+    EXPECT_EQ(printer.DirLogo(), u"C:\\Logos");
+
+    EXPECT_EQ(ErrorOf([&] { printer.GerarPDF(); }), u"Componente não está associado a OrvoBoleto");
+    printer.SetOrvoBoleto(&boleto);
+    EXPECT_EQ(ErrorOf([&] { printer.GerarHTML(); }), u"Lista de Boletos está vazia");
+}
+
 TEST_F(Boleto, AnExportRestoresThePrintersSettings) {
     RecordingPrinter printer;
     printer.SetOrvoBoleto(&boleto);

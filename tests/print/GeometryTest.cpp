@@ -1,6 +1,7 @@
 // Where things land on the page.
 #include <algorithm>
 
+#include "platform/report/Desktop.h"
 #include "print/PrintRun.h"
 
 namespace pelmo {
@@ -111,6 +112,15 @@ TEST_F(PrintRun, StandardBarsHaveTheBanksSizeAndFollowTheScale) {
     EXPECT_NEAR(Find(Prepare(lPadrao).pages[0], "imgCodigoBarra").width, 77.25, 0.01);
     printer.NovaEscala = 0;
     EXPECT_EQ(ErrorOf([&] { Prepare(lPadrao); }), u"NovaEscala inválida: 0");
+}
+
+TEST_F(PrintRun, TheCutBetweenTwoShrunkenSlipsMissesTheBars) {
+    AddTitle();
+    printer.AlterarEscalaPadrao = true;
+    printer.NovaEscala = report::ScreenPixelsPerInch() * 2 / 3;
+    const report::Page page = Prepare(lReciboTopo).pages.at(0);
+    const Ink bars = InkOf(Find(page, "imgBarrasRecTop1"));
+    for (const Mark& mark : page) EXPECT_FALSE(mark.IsRule() && bars.Touches(InkOf(mark))) << mark.y;
 }
 
 TEST_F(PrintRun, InvoiceDetailGoesOnOverleafAndTheSlipStaysAtTheFoot) {

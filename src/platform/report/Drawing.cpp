@@ -43,9 +43,6 @@ public:
 
     // The four are kept until the process ends.
     static const Font& Of(Face face) {
-        // Linked statically on Windows, cairo prepares its locks only with its first surface or pattern. A font asked
-        // for before that waits for ever.
-        [[maybe_unused]] static const bool started = (cairo_pattern_destroy(cairo_pattern_create_rgb(0, 0, 0)), true);
         static const Font fonts[] = {Font(Face::kArial), Font(Face::kArialBold), Font(Face::kCourier),
                                      Font(Face::kCourierBold)};
         return fonts[static_cast<size_t>(face)];

@@ -128,7 +128,7 @@ private:
 
     void AddDivider(double shift) {
         const std::vector<Mark>& marks = setup_.divider.marks_;
-        if (InkHeight(marks) + shift <= setup_.top + room_) Append(marks, 0, shift);
+        if (InkHeight(marks) + shift <= room_) Append(marks, setup_.left, setup_.top + shift);
     }
 
     void Append(const std::vector<Mark>& marks, double x, double y) {

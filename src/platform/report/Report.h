@@ -14,9 +14,9 @@ struct PageSetup {
     double left = 0;
     double top = 0;
     double bottom = 0;
-    /// These two are measured from the corner of the paper.
-    Band everyPage = Band();
-    Band divider = Band();  ///< Parts the first band of a page from the next, and so gives way when that one grows.
+    Band everyPage = Band();  ///< Measured from the corner of the paper.
+    /// Parts the first band of a page from the next. It is measured like that band, and gives way when it grows.
+    Band divider = Band();
 };
 
 struct Report {

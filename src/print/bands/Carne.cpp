@@ -87,7 +87,7 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Memo("txtLocal", {40.7, 13.8, 109.0, 4.4}, Arial(11), {slip.localPagamento});
     band.Label("txtVencCarne2", InColumn(14.5), kFigure.Bold(), slip.vencimento);
     band.Label("txtEndCedenteCarne", {52.4, 18.8, 97.4}, Arial(9), slip.cedente.SpacedAddress());
-    band.Label("txtNomeCedente", {40.7, 21.6, 109.1}, Arial(9), slip.linhaCedente);
+    band.Label("txtNomeCedente", {40.7, 21.2, 109.1}, Arial(9), slip.linhaCedente);
     band.Label("txtCodCedenteCarne2", InColumn(21.4), kFigure, slip.codigoCedente);
     band.Label("txtDataDocto", {40.2, 28.0, 24.0}, kCell, slip.dataDocumento);
     band.Label("txtNumeroDocto", {65.4, 28.0, 25.3}, kCell, slip.numeroDocumento);
@@ -97,7 +97,7 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Label("txtNossoNumCan", InColumn(28.0), kFigure, slip.nossoNumero);
     band.Label("txtCarteira", {65.4, 34.7, 12.2}, kCell, slip.carteira);
     band.Label("txtValorCar", InColumn(34.7), kFigure.Bold(), slip.valor);
-    band.Memo("mIntrucoes", {40.2, 44.5, 108.5, 14.8}, Arial(9), slip.instrucoes);
+    band.Memo("mIntrucoes", {40.2, 44.5, 108.5, 14.8}, Courier(9), slip.instrucoes);
     band.Label("txtNomeSacado", {49.7, 60.1, 100.1}, Arial(11), sacado.nome);
     band.Label("txtCPFCarne2", InColumn(62.7), Arial(11), sacado.documento);
     band.Label("txtEndSacado", {49.7, 63.5, 100.1}, Arial(11), sacado.Street() + u" " + sacado.bairro);

@@ -87,7 +87,7 @@ Band RLBand4(const Slip& slip) {
     band.Label("txtDataVencimento4", {2.4, 29.9, 17.6}, kValue, slip.vencimento);
     band.Label("txtNumeroDocumento4", {21.2, 29.9, 38.7}, kValue, slip.numeroDocumento);
     band.Label("txtEspecie4", {61.1, 29.9, 14.2}, kValue, u"R$");
-    band.Label("txtValorDocumento4", {76.5, 29.9, 44.9}, kValue.Right(), slip.valor);
+    band.Label("txtValorDocumento4", {76.5, 29.9, 44.9}, kValue, slip.valor);
     band.Label("lblLocalPagto4", {2.4, 44.7, 131.2}, kValue, slip.localPagamento);
     band.Label("txtDataProcessamento4", {170.4, 44.7, 29.1}, kValue, slip.dataProcessamento);
     return band;

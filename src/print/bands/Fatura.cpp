@@ -93,7 +93,7 @@ Band RLBandReciboPagDetal(const Slip& slip) {
     band.Label("txtDataDocumentoTopDet", {1.6, 16.9, 34.6}, Arial(12), slip.dataDocumento);
     band.Label("txtCompetenciaTopDet", {37.6, 16.9, 35.0}, Arial(12), slip.competencia);
     band.Label("txtValorDocumentoTopDet", {73.8, 16.9, 34.9}, Arial(12).Bold().Centred(), u"R$ " + slip.valor);
-    band.Label("txtDataVencimentoTopDet", {119.3, 16.9, 33.0}, Arial(12).Bold(), slip.vencimento);
+    band.Label("txtDataVencimentoTopDet", {119.3, 17.2, 33.0}, Arial(12).Bold(), slip.vencimento);
     band.Label("txtNumeroDocumentoTopDet", {153.7, 16.9, 46.3}, Arial(12).Bold(), slip.numeroDocumento);
     band.Label("txtNomeSacadoTopDet", {11.1, 22.0, 141.2}, Arial(12).Bold(), slip.sacado.nome);
     band.Label("txtEnderecoSacadoTopDet", {11.1, 25.9, 141.2}, Arial(11), CloseStreet(slip.sacado));
@@ -160,8 +160,8 @@ Band RLBand8(const Slip& slip) {
     band.Memo("txtInstrucoesDet", {1.3, 45.8, 140.0, 21.7}, Courier(11), slip.instrucoes);
     band.Label("txtNomeSacadoDet", {28.6, 68.0, 116.1}, Arial(11), slip.sacado.nome);
     band.Label("txtCpfCnpjSacadoDet", InColumn(70.4), Arial(11), slip.sacado.documento);
-    band.Label("txtEnderecoSacadoDet", {28.6, 71.3, 116.1}, Arial(11), CloseStreet(slip.sacado));
-    band.Label("txtCidadeSacadodet", {28.6, 74.6, 116.1}, Arial(11), Locality(slip.sacado, u" "));
+    band.Label("txtEnderecoSacadoDet", {28.6, 71.4, 116.1}, Arial(11), CloseStreet(slip.sacado));
+    band.Label("txtCidadeSacadodet", {28.6, 74.9, 116.1}, Arial(11), Locality(slip.sacado, u" "));
     band.Label("txtSacadorAvalistaDet", {28.6, 77.8, 116.1}, Arial(11), slip.avalista.nome);
     band.Barcode("imgCodigoBarraDet", BarsIn({2.6, 83.3, 109.5, 15.3}), slip.codigoBarras);
     return band;

@@ -120,7 +120,7 @@ Band RLBand2(const Slip& slip) {
     band.Memo("txtLocalPagamento3", {1.1, 16.9, 141.0, 4.5}, Arial(9), {slip.localPagamento});
     band.Label("txtDataVencimento3", InColumn(17.5), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("txtNomeCedente3", {13.2, 21.6, 137.1}, Arial(11), slip.linhaCedente);
-    band.Memo("txtEndCedente1", {13.2, 24.8, 133.1, 5.6}, Arial(9), {BeneficiaryAddress(slip)});
+    band.Memo("txtEndCedente1", {13.2, 24.6, 133.1, 5.8}, Arial(9), {BeneficiaryAddress(slip)});
     band.Label("txtCodigoCedente3", InColumn(25.9), kFigure, slip.codigoCedente);
     band.Label("txtDataDocumento3", {1.1, 33.3, 32.4}, kCell, slip.dataDocumento);
     band.Label("txtNumeroDocumento3", {34.7, 33.3, 31.8}, kCell, slip.numeroDocumento);

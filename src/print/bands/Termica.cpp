@@ -80,7 +80,7 @@ void StubFields(Band& band, const Slip& slip) {
 void CompensationFields(Band& band, const Slip& slip) {
     band.Image("lTerImgBanco", {45.5, 2.9, 46.0, 10.1}, slip.logoBanco);
     band.Label("lTertxtNumeroBanco", {92.6, 6.1, 16.9}, Arial(24).Bold().Centred(), slip.numeroBanco);
-    band.Label("lTertxtLinhaDigitavel", InColumn(110.0, 7.9), Arial(16).Bold().Right(), slip.linhaDigitavel);
+    band.Label("lTertxtLinhaDigitavel", InColumn(110.8, 7.9), Arial(16).Bold(), slip.linhaDigitavel);
     band.FixedMemo("lTerlblLocalPagto", {66.6, 14.3, 117.3, 3.6}, Arial(9), {slip.localPagamento});
     band.Label("lTertxtDataVencimento", InColumn(199.8, 14.0), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("lTertxtNomeCedente", {58.2, 18.3, 125.7}, Arial(9), slip.linhaCedente);
