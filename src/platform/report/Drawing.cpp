@@ -18,8 +18,6 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr const char* kCreator = "Pelmo.Boleto " PELMO_VERSION;
 
-using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
-
 void Check(cairo_status_t status) {
     if (status == CAIRO_STATUS_SUCCESS) return;
     throw Exception(u"Não foi possível desenhar a página: " + FromUtf8(cairo_status_to_string(status)));
@@ -108,6 +106,18 @@ void Attach(cairo_surface_t* surface, const char* type, std::string_view bytes) 
     Check(status);
 }
 
+std::vector<Surface> PicturesOf(const Document& document, PagedSurface::Kind kind) {
+    std::vector<Surface> images;
+    for (const TPicture& picture : document.pictures) {
+        cairo_surface_t* image = images.emplace_back(SurfaceOver(picture.Pixels())).get();
+        // A PDF stores the pictures of one id once.
+        Attach(image, CAIRO_MIME_TYPE_UNIQUE_ID, std::to_string(images.size()));
+        if (kind == PagedSurface::kVector && !picture.Jpeg().empty())
+            Attach(image, CAIRO_MIME_TYPE_JPEG, picture.Jpeg());
+    }
+    return images;
+}
+
 // Draws in millimetres.
 class Painter {
 public:
@@ -124,9 +134,9 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter() { cairo_destroy(cr_); }
 
-    void Draw(const Page& page) {
+    void Draw(const Page& page, const std::vector<Surface>& pictures) {
         for (const Mark& mark : page) {
-            if (mark.kind == Mark::kImage) DrawImage(mark);
+            if (mark.kind == Mark::kImage) DrawImage(mark, pictures[mark.content].get());
         }
         DrawLines(page);
         for (const Mark& mark : page) {
@@ -220,18 +230,12 @@ private:
         }
     }
 
-    void DrawImage(const Mark& mark) {
-        const TPicture& picture = document_.pictures[mark.content];
-        const Bitmap& bitmap = picture.Pixels();
-        const Surface image = SurfaceOver(bitmap);
-        // A PDF stores the pictures of one id once.
-        Attach(image.get(), CAIRO_MIME_TYPE_UNIQUE_ID, std::to_string(mark.content));
-        if (!dots_ && !picture.Jpeg().empty()) Attach(image.get(), CAIRO_MIME_TYPE_JPEG, picture.Jpeg());
-
+    void DrawImage(const Mark& mark, cairo_surface_t* image) {
         cairo_save(cr_);
         cairo_translate(cr_, mark.x, mark.y);
-        cairo_scale(cr_, mark.width / bitmap.width, mark.height / bitmap.height);
-        cairo_set_source_surface(cr_, image.get(), 0, 0);
+        cairo_scale(cr_, mark.width / cairo_image_surface_get_width(image),
+                    mark.height / cairo_image_surface_get_height(image));
+        cairo_set_source_surface(cr_, image, 0, 0);
         cairo_paint(cr_);
         cairo_restore(cr_);
     }
@@ -263,11 +267,15 @@ double TextWidth(TextView text, Face face) {
     return width;
 }
 
-PagedSurface::PagedSurface(cairo_surface_t* surface, Kind kind, Viewport viewport)
-    : surface_(surface, cairo_surface_destroy), kind_(kind), viewport_(viewport) {}
+PagedSurface::PagedSurface(cairo_surface_t* surface, Kind kind, Viewport viewport, const Document& document)
+    : surface_(surface, cairo_surface_destroy),
+      kind_(kind),
+      viewport_(viewport),
+      document_(document),
+      pictures_(PicturesOf(document, kind)) {}
 
-void PagedSurface::AddPage(const Document& document, size_t page) {
-    Painter(surface_.get(), kind_, viewport_, document).Draw(document.pages[page]);
+void PagedSurface::AddPage(size_t page) {
+    Painter(surface_.get(), kind_, viewport_, document_).Draw(document_.pages[page], pictures_);
     cairo_surface_show_page(surface_.get());
     Check(cairo_surface_status(surface_.get()));
 }
@@ -279,7 +287,8 @@ void PagedSurface::Finish() {
 
 Bitmap RenderPage(const Document& document, size_t page, Viewport viewport, int width, int height) {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height, 0xFFFFFFFF)};
-    Painter(SurfaceOver(bitmap).get(), PagedSurface::kDots, viewport, document).Draw(document.pages[page]);
+    Painter(SurfaceOver(bitmap).get(), PagedSurface::kDots, viewport, document)
+        .Draw(document.pages[page], PicturesOf(document, PagedSurface::kDots));
     return bitmap;
 }
 
@@ -288,14 +297,14 @@ bool RenderPdf(const Document& document, const std::function<void(std::string_vi
     std::string pending;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Gather, &pending, document.paper.width * kPoints,
                                                                    document.paper.height * kPoints);
-    PagedSurface pdf(surface, PagedSurface::kVector, {kPointsPerInch, kPointsPerInch});
+    PagedSurface pdf(surface, PagedSurface::kVector, {kPointsPerInch, kPointsPerInch}, document);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, kCreator);
     if (!document.title.empty()) {
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ToUtf8(document.title).c_str());
     }
     for (size_t page = 0; page < document.pages.size(); ++page) {
         if (!progress(page, document.pages.size())) return false;
-        pdf.AddPage(document, page);
+        pdf.AddPage(page);
         write(pending);
         pending.clear();
     }

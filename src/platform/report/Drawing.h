@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/report/Document.h"
 
@@ -21,23 +22,27 @@ struct Viewport {
     double top = 0;
 };
 
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+
 /// A surface of many pages: a PDF file or a print job.
 class PagedSurface {
 public:
     /// On a device of dots, bars and rules are made a whole number of them wide.
     enum Kind { kVector, kDots };
 
-    /// Takes over the surface.
-    PagedSurface(cairo_surface_t* surface, Kind kind, Viewport viewport);
+    /// Takes over the surface; the document must outlive it.
+    PagedSurface(cairo_surface_t* surface, Kind kind, Viewport viewport, const Document& document);
 
-    void AddPage(const Document& document, size_t page);
+    void AddPage(size_t page);
     /// Raises when anything could not be drawn or written.
     void Finish();
 
 private:
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+    Surface surface_;
     Kind kind_;
     Viewport viewport_;
+    const Document& document_;
+    std::vector<Surface> pictures_;  // kept across pages, or cairo would copy each logo's pixels for every page
 };
 
 /// A bitmap of the given size, white where the page has nothing.

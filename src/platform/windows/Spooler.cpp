@@ -160,12 +160,12 @@ void Spool(const Document& document, Job& job, const Progress& progress) {
     std::unique_ptr<HDC__, decltype(&AbortDoc)> unfinished(device.get(), AbortDoc);
 
     PagedSurface surface(cairo_win32_printing_surface_create(device.get()), PagedSurface::kDots,
-                         PaperViewport(device.get()));
+                         PaperViewport(device.get()), document);
     const size_t total = job.pageCount * job.copies;
     for (size_t sheet = 0; sheet < total; ++sheet) {
         if (!progress(sheet, total)) return;
         if (StartPage(device.get()) <= 0) RaisePrintError();
-        surface.AddPage(document, job.firstPage + (job.collated ? sheet % job.pageCount : sheet / job.copies));
+        surface.AddPage(job.firstPage + (job.collated ? sheet % job.pageCount : sheet / job.copies));
         if (EndPage(device.get()) <= 0) RaisePrintError();
     }
     surface.Finish();
