@@ -15,19 +15,24 @@ int Titles(const benchmark::State& state) {
     return static_cast<int>(state.range());
 }
 
-/// Empties the list and gives its memory back, off the clock: a small run then pays for fresh pages as a large one
-/// does.
-void StartAfresh(benchmark::State& state, TOrvoBoleto& boleto) {
+/// Tidies up and gives the memory back, off the clock: a small run then pays for fresh pages as a large one does, and
+/// as a host's only run would.
+void StartAfresh(
+    benchmark::State& state, const std::function<void()>& tidy = [] {}) {
     state.PauseTiming();
-    boleto.ListadeBoletos.Clear();
+    tidy();
     malloc_trim(0);
     state.ResumeTiming();
+}
+
+void StartWithoutTitles(benchmark::State& state, TOrvoBoleto& boleto) {
+    StartAfresh(state, [&] { boleto.ListadeBoletos.Clear(); });
 }
 
 void AddingTitles(benchmark::State& state) {
     TOrvoBoleto boleto;
     for (auto _ : state) {
-        StartAfresh(state, boleto);
+        StartWithoutTitles(state, boleto);
         AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
     }
     ReportTitles(state, Titles(state));
@@ -57,7 +62,10 @@ void Remittance(benchmark::State& state, const Sample& sample, TOrvoLayoutRemess
     boleto.NomeArqRemessa = u"remessa.rem";
     Discard discard;
     std::ostream file(&discard);
-    for (auto _ : state) boleto.GerarRemessaStream(1, file);
+    for (auto _ : state) {
+        StartAfresh(state);
+        boleto.GerarRemessaStream(1, file);
+    }
     ReportTitles(state, Titles(state));
 }
 
@@ -104,7 +112,7 @@ void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
     SampleOf(cobBradesco).Configure(boleto);
     const std::string file = Payments(layout, Titles(state));
     for (auto _ : state) {
-        StartAfresh(state, boleto);
+        StartWithoutTitles(state, boleto);
         boleto.LerRetornoBytes(file);
     }
     ReportTitles(state, boleto.ListadeBoletos.Count());
@@ -116,10 +124,7 @@ void WritingIni(benchmark::State& state) {
     AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
     for (auto _ : state) {
         boleto.GravarArqIni(directory.Path(), u"run.ini");
-        state.PauseTiming();
-        RemoveFile(directory / u"run.ini");
-        malloc_trim(0);  // as in `StartAfresh`
-        state.ResumeTiming();
+        StartAfresh(state, [&] { RemoveFile(directory / u"run.ini"); });
     }
     ReportTitles(state, Titles(state));
 }
@@ -130,7 +135,7 @@ void ReadingIni(benchmark::State& state) {
     AddTitles(boleto, SampleOf(cobBradesco), Titles(state));
     boleto.GravarArqIni(directory.Path(), u"run.ini");
     for (auto _ : state) {
-        StartAfresh(state, boleto);
+        StartWithoutTitles(state, boleto);
         boleto.LerArqIni(directory / u"run.ini");
     }
     ReportTitles(state, boleto.ListadeBoletos.Count());

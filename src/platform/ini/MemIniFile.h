@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/text/Text.h"
@@ -61,7 +61,7 @@ private:
     std::vector<Line> lines_;
 };
 
-/// An INI text in memory. Sections keep their order and are found in constant time, without regard to case; of a
+/// An INI text in memory. Sections keep their order and are found through an index, without regard to case; of a
 /// repeated section the first one counts.
 class TMemIniFile {
 public:
@@ -84,7 +84,7 @@ private:
 
     IniSection preamble_;
     std::vector<IniSection> sections_;
-    std::unordered_map<Text, std::size_t> indexByUpperName_;
+    std::map<Text, std::size_t> indexByUpperName_;  // numbered names stay close in a tree; a hash scatters them
 };
 
 /// A text that holds "[", "]" and "=" is INI content; any other is the name of a file.
