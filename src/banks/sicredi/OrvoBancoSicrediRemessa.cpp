@@ -190,6 +190,10 @@ Record400 TOrvoBancoSicredi::MontarTrailler400() const {
 
 // ---- CNAB 240
 
+Text TOrvoBancoSicredi::TipoInscricaoToCodigo() const {
+    return Text(CodigoPessoa240(Cedente().TipoInscricao));  // neither a person nor a company: "9"
+}
+
 Record240 TOrvoBancoSicredi::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.digits(59, 70, Cedente().Conta());
