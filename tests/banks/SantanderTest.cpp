@@ -60,6 +60,15 @@ TEST_F(Santander, WalletsAndNumbersOfCnab400) {
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"NossoNumero"));
 }
 
+TEST_F(Santander, Remessa400CodesOnlyACompanyAs02) {
+    AddTitle();
+    for (const auto& [pessoa, codigo] :
+         {std::pair{pJuridica, u"02"}, {pFisica, u"01"}, {pOutras, u"01"}, {pNenhum, u"01"}}) {
+        cedente.TipoInscricao = pessoa;
+        EXPECT_TRUE(HasFields(Remessa(c400)[1], {{1, u"1"}, {2, codigo}})) << static_cast<int>(pessoa);
+    }
+}
+
 TEST_F(Santander, Remessa240) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
