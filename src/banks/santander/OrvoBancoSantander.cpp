@@ -54,8 +54,6 @@ int TOrvoBancoSantander::CodigoOutraCarteira(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = TOrvoFamiliaSantander::Detalhe400(titulo);
-    // Only a company is "02"; a beneficiary of any other kind is sent as a person.
-    detail.text(2, 3, Cedente().TipoInscricao == pJuridica ? u"02" : u"01");
     detail.date(102, 107, titulo.DataMulta);
     detail.rightAligned(148, 149, EspecieDocToCodigo(titulo));
     return detail;
