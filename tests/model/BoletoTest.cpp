@@ -133,6 +133,30 @@ TEST_F(Boleto, ThePrintersNamesDefaultToTheHostsDirectory) {
     EXPECT_EQ(ErrorOf([&] { printer.GerarHTML(); }), u"Lista de Boletos está vazia");
 }
 
+TEST_F(Boleto, ThePrintersOwnTextsComeFromTheBankAndTheBeneficiary) {
+    TOrvoBoletoFCClass printer;
+    for (const auto& [asked, kept] : {std::pair{0, 1}, {-3, 1}, {3, 3}}) {
+        printer.SetNumCopias(asked);
+        EXPECT_EQ(printer.NumCopias(), kept) << asked;
+    }
+
+    printer.SetOrvoBoleto(&boleto);
+    cedente.SetAgencia(u"1234");
+    cedente.AgenciaDigito = u"5";
+    cedente.SetConta(u"1234");
+    cedente.ContaDigito = u"6";
+    EXPECT_EQ(printer.MontarTituloRelatorio(), u"Boleto - BRADESCO Ag:1234-5 Conta:0001234-6");
+
+    printer.SetDirLogo(directory / u"");
+    EXPECT_EQ(printer.ArquivoLogo(), directory / u"237.bmp");
+    banco.SetTipoCobranca(cobBanrisul);
+    EXPECT_EQ(printer.ArquivoLogo(), directory / u"041.bmp");
+
+    AddTitle().NumeroDocumento = u"S/N";
+    EXPECT_EQ(printer.MontarNomeArquivoPDFTitulo(directory / u"lote.pdf", 0), directory / u"lote_.pdf");
+    EXPECT_EQ(printer.MontarNomeArquivoPDFTitulo(u"", 0), os::HostDirectory() + u".pdf");
+}
+
 TEST_F(Boleto, AnExportRestoresThePrintersSettings) {
     RecordingPrinter printer;
     printer.SetOrvoBoleto(&boleto);
