@@ -196,6 +196,18 @@ TEST(Bic, Remessa) {
     EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"somente à Carteira 09"));
 }
 
+TEST(Bic, BothRecordsCodeTheBeneficiarysKind) {
+    for (const auto& [pessoa, codigo] :
+         {std::pair{pJuridica, u"02"}, {pFisica, u"01"}, {pOutras, u"  "}, {pNenhum, u"  "}}) {
+        BankRun run(cobBicBanco);
+        run.AddTitle();
+        run.cedente.TipoInscricao = pessoa;
+        const Lines file = run.Remessa(c400);
+        EXPECT_TRUE(HasFields(file[1], {{1, u"1"}, {2, codigo}})) << static_cast<int>(pessoa);
+        EXPECT_TRUE(HasFields(file[2], {{1, u"2"}, {2, codigo}})) << static_cast<int>(pessoa);
+    }
+}
+
 TEST(Bic, TheCodeTakenFromAReturnKeepsTheSlip) {
     BankRun run(cobBicBanco);
     run.boleto.LeCedenteRetorno = true;

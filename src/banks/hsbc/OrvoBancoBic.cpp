@@ -63,9 +63,11 @@ void TOrvoBancoBic::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemes
 Record400 TOrvoBancoBic::NovoRegistro400(TextView tipo, const TOrvoTitulo& titulo) const {
     const bool bancoNumera = Cedente().ResponEmissao != tbCliEmite && titulo.NossoNumero().empty();
 
+    const TOrvoPessoa pessoa = Cedente().TipoInscricao;
     Record400 record;
     record.text(1, 1, tipo);
-    record.zeroFilled(2, 3, TipoInscricaoToCodigo());
+    // The bank knows a person and a company; a beneficiary of any other kind leaves the code blank.
+    record.text(2, 3, pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"  ");
     record.digits(4, 18, Cedente().CNPJCPF());
     record.zeroFilled(19, 28, Cedente().CodigoTransmissao);
     record.zeros(63, 63);
