@@ -93,7 +93,7 @@ Text TOrvoBancoCecred::MontarCampoDigitoAgenciaConta() const {
 
 Record240 TOrvoBancoCecred::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoFamiliaBrasil::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(18, 18, Cedente().TipoInscricao == pJuridica ? u"2" : u"1");  // only a company is "2"
+    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     header.text(103, 132, u"CECRED");
     header.zeros(167, 171);
     return header;
@@ -101,7 +101,7 @@ Record240 TOrvoBancoCecred::MontarHeaderArquivo240(int NumeroRemessa) const {
 
 Record240 TOrvoBancoCecred::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoFamiliaBrasil::MontarHeaderLote240(NumeroRemessa);
-    header.text(18, 18, Cedente().TipoInscricao == pJuridica ? u"2" : u"1");
+    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     return header;
 }
 

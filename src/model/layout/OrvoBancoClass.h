@@ -170,6 +170,8 @@ protected:
     virtual Text TipoDiasProtestoToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text AceiteToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text TipoInscricaoToCodigo() const;
+    /// "2" for a company, "1" for any other beneficiary: the headers of banks that send the rest as a person.
+    Text TipoInscricaoEmpresaToCodigo() const;
     virtual Text ResponEmissaoToCodigo() const;
     /// The two instruction fields of a CNAB 400 detail: two codes, or a code and its days.
     virtual Text MontarCodigosInstrucao(const TOrvoTitulo& titulo) const;

@@ -113,6 +113,10 @@ Text TOrvoBancoClass::TipoInscricaoToCodigo() const {
     return Cedente().TipoInscricao == pFisica ? u"1" : u"2";
 }
 
+Text TOrvoBancoClass::TipoInscricaoEmpresaToCodigo() const {
+    return Cedente().TipoInscricao == pJuridica ? u"2" : u"1";
+}
+
 Text TOrvoBancoClass::ResponEmissaoToCodigo() const {
     switch (Cedente().ResponEmissao) {
         case tbBancoEmite: return u"1";
