@@ -212,6 +212,17 @@ TEST_F(Sicredi, Retorno240) {
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"não correspondem"));
 }
 
+TEST_F(Sicredi, Retorno240ReadsTheWholeNossoNumeroWhenAsked) {
+    // Columns 38-46 hold eight digits and the check digit; only on request is the digit kept.
+    const Lines file{
+        MakeLine(240, {{1, u"74800000"}, {18, u"100052998224725"}, {53, u"0123490000000678901"}, {143, u"2"}}),
+        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"242123454"}}), MakeLine(240, {{1, u"74899999"}})};
+    boleto.LerNossoNumeroCompleto = true;
+    LerRetorno(file);
+    EXPECT_EQ(Title(0).NossoNumero(), u"242123454");
+    EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 5);
+}
+
 TEST_F(Sicredi, Reasons) {
     const struct {
         TOrvoLayoutRemessa Layout;
