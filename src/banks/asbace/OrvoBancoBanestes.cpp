@@ -95,7 +95,6 @@ void TOrvoBancoBanestes::EscreverConta(Record240& record, int primeira) const {
 
 Record240 TOrvoBancoBanestes::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     EscreverConta(header, 53);
     header.zeros(72, 72);
     header.text(103, 132, UpperCase(fpNome));
@@ -104,7 +103,6 @@ Record240 TOrvoBancoBanestes::MontarHeaderArquivo240(int NumeroRemessa) const {
 
 Record240 TOrvoBancoBanestes::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     EscreverConta(header, 54);
     return header;
 }

@@ -25,6 +25,7 @@ protected:
     Text Conta400() const override;
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
+    Text TipoInscricaoHeader240ToCodigo() const override { return TipoInscricaoEmpresaToCodigo(); }
     Record240 MontarTraillerLote240() const override;
     Record240 MontarTraillerArquivo240() const override;
     void ZerarContadores() override;

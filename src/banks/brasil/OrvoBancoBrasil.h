@@ -26,6 +26,7 @@ protected:
 
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
+    Text TipoInscricaoHeader240ToCodigo() const override { return TipoInscricaoEmpresaToCodigo(); }
     Record240 MontarTraillerArquivo240() const override;
     Text MontarCampoConvenio(int largura) const override;
     Text MontarCodigoDesconto(const TOrvoTitulo& titulo) const override;

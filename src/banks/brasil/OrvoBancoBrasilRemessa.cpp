@@ -142,7 +142,6 @@ Record240 TOrvoBancoBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
     const int versao = VersaoDoLayout(fpLayoutVersaoArquivo).Arquivo;
 
     Record240 header = TOrvoFamiliaBrasil::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     header.text(103, 132, u"BANCO DO BRASIL");
     header.number(164, 166, versao);
     header.zeros(167, 171);
@@ -155,7 +154,6 @@ Record240 TOrvoBancoBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoBrasil::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoFamiliaBrasil::MontarHeaderLote240(NumeroRemessa);
     header.zeros(12, 13);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     header.number(14, 16, VersaoDoLayout(fpLayoutVersaoArquivo).Lote);
     return header;
 }

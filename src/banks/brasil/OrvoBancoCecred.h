@@ -25,7 +25,7 @@ protected:
 
     Record MontarHeader400(int NumeroRemessa) const override;
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
-    Record240 MontarHeaderLote240(int NumeroRemessa) const override;
+    Text TipoInscricaoHeader240ToCodigo() const override { return TipoInscricaoEmpresaToCodigo(); }
     Text MontarCampoConvenio(int largura) const override;
     Text MontarCampoDigitoAgenciaConta() const override;
     Text CodigoNegativacaoToCodProtesto(const TOrvoTitulo& titulo) const override;

@@ -93,15 +93,8 @@ Text TOrvoBancoCecred::MontarCampoDigitoAgenciaConta() const {
 
 Record240 TOrvoBancoCecred::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoFamiliaBrasil::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     header.text(103, 132, u"CECRED");
     header.zeros(167, 171);
-    return header;
-}
-
-Record240 TOrvoBancoCecred::MontarHeaderLote240(int NumeroRemessa) const {
-    Record240 header = TOrvoFamiliaBrasil::MontarHeaderLote240(NumeroRemessa);
-    header.text(18, 18, TipoInscricaoEmpresaToCodigo());
     return header;
 }
 

@@ -33,7 +33,7 @@ protected:
     Record400 MontarTrailler400() const override;
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
-    Text TipoInscricaoToCodigo() const override;
+    Text TipoInscricaoHeader240ToCodigo() const override;
     Text MontarCampoConvenio(int largura) const override { return SpaceString(largura); }
     Text MontarCampoAgenciaDigito() const override { return u" "; }
     Text MontarCampoDigitoAgenciaConta() const override { return Cedente().DigitoVerificadorAgenciaConta; }

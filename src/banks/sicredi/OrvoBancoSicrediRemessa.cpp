@@ -190,7 +190,7 @@ Record400 TOrvoBancoSicredi::MontarTrailler400() const {
 
 // ---- CNAB 240
 
-Text TOrvoBancoSicredi::TipoInscricaoToCodigo() const {
+Text TOrvoBancoSicredi::TipoInscricaoHeader240ToCodigo() const {
     return Text(CodigoPessoa240(Cedente().TipoInscricao));  // neither a person nor a company: "9"
 }
 

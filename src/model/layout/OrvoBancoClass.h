@@ -170,6 +170,8 @@ protected:
     virtual Text TipoDiasProtestoToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text AceiteToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text TipoInscricaoToCodigo() const;
+    /// Column 18 of the CNAB 240 file and batch headers: the beneficiary's code, unless a bank codes it apart.
+    virtual Text TipoInscricaoHeader240ToCodigo() const { return TipoInscricaoToCodigo(); }
     /// "2" for a company, "1" for any other beneficiary: the headers of banks that send the rest as a person.
     Text TipoInscricaoEmpresaToCodigo() const;
     virtual Text ResponEmissaoToCodigo() const;

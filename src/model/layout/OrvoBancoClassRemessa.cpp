@@ -122,7 +122,7 @@ Text TOrvoBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
 Record240 TOrvoBancoClass::MontarHeaderArquivo240(int NumeroRemessa) const {
     const TDateTime now = Now();
     Record240 header = NovoRegistro240(0, u"0");
-    header.text(18, 18, TipoInscricaoToCodigo());
+    header.text(18, 18, TipoInscricaoHeader240ToCodigo());
     header.digits(19, 32, Cedente().CNPJCPF());
     header.text(33, 52, MontarCampoConvenio(20));
     header.digits(53, 57, Cedente().Agencia());
@@ -144,7 +144,7 @@ Record240 TOrvoBancoClass::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = NovoRegistro240(1, u"1");
     header.text(9, 11, u"R01");  // a remittance of the collection service
     header.number(14, 16, fpLayoutVersaoLote);
-    header.text(18, 18, TipoInscricaoToCodigo());
+    header.text(18, 18, TipoInscricaoHeader240ToCodigo());
     header.digits(19, 33, Cedente().CNPJCPF());
     header.text(34, 53, MontarCampoConvenio(20));
     header.zeroFilled(54, 58, Cedente().Agencia());
