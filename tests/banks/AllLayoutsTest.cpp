@@ -174,6 +174,30 @@ TEST_P(EveryLayout, AnUnknownReturnCodeIsNotAConfirmedEntry) {
     }
 }
 
+// Column 18 of the CNAB 240 file and batch headers, where a bank codes the beneficiary's kind its own way.
+TEST(Cnab240Headers, CodeTheBeneficiarysKindAsTheBankDoes) {
+    const struct {
+        TOrvoTipoCobranca Tipo;
+        TextView Fisica, Juridica, Outras, Nenhum;
+    } cases[] = {
+        {cobBancoDoBrasil, u"1", u"2", u"1", u"1"},
+        {cobBancoCECRED, u"1", u"2", u"1", u"1"},
+        {cobBanestes, u"1", u"2", u"1", u"1"},
+        {cobSicred, u"1", u"2", u"9", u"9"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(c.Tipo);
+        run.AddTitle();
+        for (const auto& [pessoa, codigo] :
+             {std::pair{pFisica, c.Fisica}, {pJuridica, c.Juridica}, {pOutras, c.Outras}, {pNenhum, c.Nenhum}}) {
+            run.cedente.TipoInscricao = pessoa;
+            const Lines file = run.Remessa(c240);
+            EXPECT_TRUE(HasFields(file[0], {{18, Text(codigo)}})) << run.sample.Name << " " << static_cast<int>(pessoa);
+            EXPECT_TRUE(HasFields(file[1], {{18, Text(codigo)}})) << run.sample.Name << " " << static_cast<int>(pessoa);
+        }
+    }
+}
+
 TEST(Samples, CoverEveryCollectionType) {
     for (int tipo = cobNenhum + 1; tipo <= cobUnicredSC; ++tipo)
         EXPECT_NO_THROW(SampleOf(static_cast<TOrvoTipoCobranca>(tipo))) << tipo;

@@ -148,17 +148,6 @@ TEST_F(BancoDoBrasil, Remessa240) {
     EXPECT_TRUE(HasFields(Remessa(c240)[1], {{14, u"042"}}));
 }
 
-TEST_F(BancoDoBrasil, Headers240CodeOnlyACompanyAs2) {
-    AddTitle();
-    for (const auto& [pessoa, codigo] :
-         {std::pair{pJuridica, u"2"}, {pFisica, u"1"}, {pOutras, u"1"}, {pNenhum, u"1"}}) {
-        cedente.TipoInscricao = pessoa;
-        const Lines file = Remessa(c240);
-        EXPECT_TRUE(HasFields(file[0], {{18, codigo}})) << static_cast<int>(pessoa);
-        EXPECT_TRUE(HasFields(file[1], {{18, codigo}})) << static_cast<int>(pessoa);
-    }
-}
-
 TEST_F(BancoDoBrasil, SegmentPVariants) {
     cedente.ResponEmissao = tbBancoEmite;
     const Variant cases[] = {

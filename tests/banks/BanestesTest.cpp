@@ -136,17 +136,6 @@ TEST_F(Banestes, Remessa240) {
     EXPECT_TRUE(IsRecord(file[19], {{1, u"02199999"}, {18, Zeros(18)}}));
 }
 
-TEST_F(Banestes, Headers240CodeOnlyACompanyAs2) {
-    AddTitle();
-    for (const auto& [pessoa, codigo] :
-         {std::pair{pJuridica, u"2"}, {pFisica, u"1"}, {pOutras, u"1"}, {pNenhum, u"1"}}) {
-        cedente.TipoInscricao = pessoa;
-        const Lines file = Remessa(c240);
-        EXPECT_TRUE(HasFields(file[0], {{18, codigo}})) << static_cast<int>(pessoa);
-        EXPECT_TRUE(HasFields(file[1], {{18, codigo}})) << static_cast<int>(pessoa);
-    }
-}
-
 TEST_F(Banestes, Retorno400) {
     Lines file = Return400(u"021");
     LerRetorno(file);

@@ -96,18 +96,6 @@ TEST_F(Cecred, Remessa240) {
     EXPECT_TRUE(HasFields(Remessa(c240)[6], {{66, u"117042024000000000000200"}}));
 }
 
-TEST_F(Cecred, Headers240CodeOnlyACompanyAs2) {
-    cedente.DigitoVerificadorAgenciaConta = u"9";
-    AddTitle();
-    for (const auto& [pessoa, codigo] :
-         {std::pair{pJuridica, u"2"}, {pFisica, u"1"}, {pOutras, u"1"}, {pNenhum, u"1"}}) {
-        cedente.TipoInscricao = pessoa;
-        const Lines file = Remessa(c240);
-        EXPECT_TRUE(HasFields(file[0], {{18, codigo}})) << static_cast<int>(pessoa);
-        EXPECT_TRUE(HasFields(file[1], {{18, codigo}})) << static_cast<int>(pessoa);
-    }
-}
-
 TEST_F(Cecred, Retorno400) {
     LerRetorno(
         RetornoBrasil400(u"085", {}, {{1, u"7"}, {39, u"pedido 77"}, {64, nossoNumero}, {306, u"0000000122799"}}));

@@ -158,17 +158,6 @@ TEST_F(Sicredi, Remessa240) {
     EXPECT_TRUE(IsRecord(file[8], {{1, u"74800015"}, {18, u"000008" + Zeros(92)}}));
 }
 
-TEST_F(Sicredi, Remessa240HeadersCodeTheBeneficiarysKind) {
-    AddTitle();
-    for (const auto& [pessoa, codigo] :
-         {std::pair{pFisica, u"1"}, {pJuridica, u"2"}, {pOutras, u"9"}, {pNenhum, u"9"}}) {
-        cedente.TipoInscricao = pessoa;
-        const Lines file = Remessa(c240);
-        EXPECT_TRUE(HasFields(file[0], {{18, codigo}})) << static_cast<int>(pessoa);
-        EXPECT_TRUE(HasFields(file[1], {{18, codigo}})) << static_cast<int>(pessoa);
-    }
-}
-
 TEST_F(Sicredi, Retorno400) {
     LerRetorno(Retorno400(u"11222333000181"));
     const TOrvoTitulo& t = Title(0);
