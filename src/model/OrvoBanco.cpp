@@ -18,13 +18,19 @@ auto NamingTheTitle(const TOrvoTitulo& titulo, Operation operation) {
     }
 }
 
+/// A refused file leaves the beneficiary as it was; a damaged one leaves no title either, since any of them may hold
+/// what another title's columns said.
 template <typename Operation>
-void UndoOnFailure(TOrvoCedente& cedente, Operation operation) {
-    TOrvoCedente before = cedente;
+void UndoOnFailure(TOrvoBoleto& boleto, Operation operation) {
+    TOrvoCedente before = boleto.Cedente;
     try {
         operation();
+    } catch (const ELinhaCortada&) {
+        boleto.ListadeBoletos.Clear();
+        boleto.Cedente = std::move(before);
+        throw;
     } catch (...) {
-        cedente = std::move(before);
+        boleto.Cedente = std::move(before);
         throw;
     }
 }
@@ -108,11 +114,11 @@ Text TOrvoBanco::GerarRegistroTrailler240(const Lines& ARemessa) {
 }
 
 void TOrvoBanco::LerRetorno400(const Lines& ARetorno) {
-    UndoOnFailure(fOrvoBoleto.Cedente, [&] { fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400)); });
+    UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400)); });
 }
 
 void TOrvoBanco::LerRetorno240(const Lines& ARetorno) {
-    UndoOnFailure(fOrvoBoleto.Cedente, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
+    UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
 }
 
 bool TOrvoBanco::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF,

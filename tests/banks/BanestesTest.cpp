@@ -181,15 +181,19 @@ TEST_F(Banestes, Retorno240) {
     EXPECT_EQ(cedente.Conta(), u"09876543210");
 }
 
-TEST_F(Banestes, APaymentIsReadWhateverTheLengthOfItsLines) {
+TEST_F(Banestes, APaymentIsReadFromLongerLinesButNotFromCutOnes) {
     const Lines whole = Return240(u"021", {{8, u"300001T 06"}, {38, u"0001234552"}, {82, u"000000000123456"}});
-    for (const int length : {153, 241}) {
-        Lines file = whole;
-        for (std::size_t i = 2; i < file.size(); ++i) file[i] = PadRightText(file[i], length);
-        LerRetorno(file);
-        ASSERT_EQ(boleto.ListadeBoletos.Count(), 1) << length;
-        EXPECT_EQ(Title(0).ValorPago, 1230_brl) << length;
-    }
+    Lines file = whole;
+    for (std::size_t i = 2; i < file.size(); ++i) file[i] += u' ';
+    LerRetorno(file);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(Title(0).ValorPago, 1230_brl);
+
+    // Cut through the fee of segment T, a line is no payment to read.
+    for (std::size_t i = 2; i < file.size(); ++i) file[i] = PadRightText(file[i], 153);
+    EXPECT_EQ(ErrorOf([&] { LerRetorno(file); }),
+              u"Arquivo de retorno danificado: a linha 3 termina na coluna 153, antes do campo das colunas 199-213");
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
 }
 
 TEST_F(Banese, PrintedFields) {

@@ -256,13 +256,14 @@ void TOrvoBancoBanestes::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SeuNumero = linha.text(106, 130);
     if (titulo.Sacado.Pessoa == pOutras) titulo.Sacado.CNPJCPF = linha.trimmed(134, 148);
     titulo.Sacado.NomeSacado = linha.text(149, 188);
-    LerMotivosPreenchidos(Line(linha.text(1, 221)), titulo);  // four of them: the species has the fifth one's place
+    LerMotivosPreenchidos(Line(linha.text(1, 221), linha.Number()),
+                          titulo);  // four of them: the species has the fifth one's place
     const int especie = linha.number(222, 223);
     titulo.EspecieDoc = BuscarSigla(kEspecies, especie).value_or(especie == 32 ? u"BDP" : u"");
 }
 
 void TOrvoBancoBanestes::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
-    TOrvoBancoClass::LerSegmentoU(Line(linha.text(1, 145)), titulo);  // without a credit date
+    LerValoresSegmentoU(linha, titulo);  // without a credit date
     LerPagoELiquidoU(linha, titulo);
     titulo.DataOcorrencia = DataOu(linha.date(138, 145), Boleto().DataArquivo);
 }

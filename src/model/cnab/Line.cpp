@@ -24,14 +24,33 @@ char16_t Line::at(int column) const {
     return character.empty() ? u' ' : character.front();
 }
 
+void Line::require(int first, int last) const {
+    if (last <= std::ssize(line_)) return;
+    throw ELinhaCortada(u"Arquivo de retorno danificado: a linha " + IntToStr(number_) + u" termina na coluna " +
+                        IntToStr(std::ssize(line_)) + u", antes do campo das colunas " + IntToStr(first) + u"-" +
+                        IntToStr(last));
+}
+
+TextView Line::whole(int first, int last) const {
+    require(first, last);
+    return text(first, last);
+}
+
+int Line::count(int first, int last) const {
+    require(first, last);
+    return number(first, last);
+}
+
 Currency Line::cents(int first, int last) const {
+    require(first, last);
     return Currency::FromCents(TryTextToInt64(trimmed(first, last)).value_or(0));
 }
 
 TDateTime Line::date(int first, int last) const {
+    require(first, last);
     const int day = number(first, first + 1);
     const int year = number(first + 4, last, -1);
-    if (day <= 0 || year < 0 || last > std::ssize(line_)) return {};
+    if (day <= 0 || year < 0) return {};
     return TryEncodeDate(last - first == 5 ? CompleteYear(year) : year, number(first + 2, first + 3), day)
         .value_or(TDateTime{});
 }
@@ -45,7 +64,7 @@ Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
 }
 
 ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
-    : header_(lines.empty() ? TextView{} : lines.front()) {
+    : header_(lines.empty() ? TextView{} : lines.front(), 1) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
     if (count <= 1) return;
@@ -53,7 +72,12 @@ ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
         throw Exception(u"Arquivo de retorno incompleto: termina sem o registro trailer");
     }
     body_.reserve(count - 2);
-    for (std::size_t i = 1; i < count - 1; ++i) body_.emplace_back(lines[i]);
+    for (std::size_t i = 1; i < count - 1; ++i) {
+        const Line line(lines[i], static_cast<int>(i + 1));
+        // Every CNAB 400 record ends with its sequence number in 395-400: a shorter one was cut.
+        if (layout == c400 && !Trim(lines[i]).empty()) line.require(395, 400);
+        body_.push_back(line);
+    }
 }
 
 std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {

@@ -100,6 +100,13 @@ void Record::digits(int first, int last, TextView value) {
     zeroFilled(first, last, DigitsOnly(value));
 }
 
+void Record::digits(int first, int last, TextView value, TextView field) {
+    const Columns columns = Field(first, last);
+    const Text digits = DigitsOnly(value);
+    if (std::ssize(StripLeadingZeros(digits)) > std::ssize(columns)) RaiseDoesNotFit(field, value, columns);
+    WriteRight(columns, RightText(digits, static_cast<int>(columns.size())), u'0');
+}
+
 void Record::number(int first, int last, std::int64_t value) {
     if (!WriteWhole(Field(first, last), value)) zeroFilled(first, last, IntToStr(value));
 }

@@ -39,8 +39,11 @@ public:
     void rightAligned(int first, int last, TextView value);  ///< Spaces on the left.
     void zeroFilled(int first, int last, TextView value);    ///< As it stands, zeros on the left.
     void digits(int first, int last, TextView value);        ///< Its digits only, zeros on the left.
-    void number(int first, int last, std::int64_t value);    ///< Zeros on the left.
-    void number(int first, int last, TextView value);        ///< The text's value; 0 when it is no number.
+    /// An identifier: an agency, an account, a beneficiary's code or agreement, a nosso número. Its digits only, zeros
+    /// on the left; only leading zeros may be dropped, and any other excess raises an `EFieldError` that names `field`.
+    void digits(int first, int last, TextView value, TextView field);
+    void number(int first, int last, std::int64_t value);  ///< Zeros on the left.
+    void number(int first, int last, TextView value);      ///< The text's value; 0 when it is no number.
 
     // Quantities, zero-filled. One that is negative or too long raises an `EFieldError` that names `field`.
     void cents(int first, int last, Currency value, TextView field);

@@ -201,6 +201,8 @@ protected:
     virtual void LerSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo);
     virtual void LerSegmentoU(Line linha, TOrvoTitulo& titulo);
+    /// Segment U's amounts and the date of the event, without the credit date.
+    static void LerValoresSegmentoU(Line linha, TOrvoTitulo& titulo);
     /// Any other segment that follows a title's T.
     virtual void LerOutroSegmento(Line, TOrvoTitulo&) {}
 

@@ -303,6 +303,11 @@ void TOrvoBancoClass::LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) con
 }
 
 void TOrvoBancoClass::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
+    LerValoresSegmentoU(linha, titulo);
+    if (const TDateTime data = linha.date(146, 153); data.IsSet()) titulo.DataCredito = data;
+}
+
+void TOrvoBancoClass::LerValoresSegmentoU(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorMoraJuros = linha.cents(18, 32);
     titulo.ValorDesconto = linha.cents(33, 47);
     titulo.ValorAbatimento = linha.cents(48, 62);
@@ -311,7 +316,6 @@ void TOrvoBancoClass::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorOutrasDespesas = linha.cents(108, 122);
     titulo.ValorOutrosCreditos = linha.cents(123, 137);
     if (const TDateTime data = linha.date(138, 145); data.IsSet()) titulo.DataOcorrencia = data;
-    if (const TDateTime data = linha.date(146, 153); data.IsSet()) titulo.DataCredito = data;
 }
 
 void TOrvoBancoClass::LerSegmentoW(Line linha, TOrvoTitulo& titulo) const {
