@@ -198,6 +198,36 @@ TEST(Cnab240Headers, CodeTheBeneficiarysKindAsTheBankDoes) {
     }
 }
 
+// A piece of the wrong size would move every digit after it. The error names the title and what to mend.
+TEST(Barcodes, AnInputOfTheWrongSizeIsNamedAndGivesNoBarcode) {
+    const struct {
+        TOrvoTipoCobranca Tipo;
+        void (*Change)(TOrvoCedente&, TOrvoTitulo&);
+        TextView Entrada;
+    } cases[] = {
+        {cobBicBanco, [](TOrvoCedente& c, TOrvoTitulo&) { c.CodigoCedente = u"45"; }, u"CodigoCedente"},
+        {cobBanestes, [](TOrvoCedente& c, TOrvoTitulo&) { c.Modalidade = u"12"; }, u"Modalidade"},
+        {cobBradesco, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
+        {cobBRB, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetNossoNumero(u"1234567"); }, u"NossoNumero"},
+        {cobDaycoval, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
+        {cobBancoPine, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
+        {cobUniprime, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
+        {cobBancoABCBrasil, [](TOrvoCedente& c, TOrvoTitulo&) { c.Operacao = u"1"; }, u"Operacao"},
+        {cobDaycoval, [](TOrvoCedente& c, TOrvoTitulo&) { c.Operacao = u"1"; }, u"Operacao"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(c.Tipo);
+        TOrvoTitulo& titulo = run.AddTitle();
+        ASSERT_EQ(run.banco.MontarCodigoBarras(titulo).size(), 44u) << run.sample.Name;
+        c.Change(run.cedente, titulo);
+        const Text error = ErrorOf([&] { run.banco.MontarCodigoBarras(titulo); });
+        EXPECT_TRUE(Contains(error, titulo.Identificacao())) << run.sample.Name << ": " << ToUtf8(error);
+        EXPECT_TRUE(Contains(error, u"44 dígitos")) << run.sample.Name << ": " << ToUtf8(error);
+        EXPECT_TRUE(Contains(error, c.Entrada)) << run.sample.Name << ": " << ToUtf8(error);
+        EXPECT_EQ(ErrorOf([&] { run.banco.MontarCodigoBarras(titulo); }), error) << "the inputs were put back";
+    }
+}
+
 TEST(Samples, CoverEveryCollectionType) {
     for (int tipo = cobNenhum + 1; tipo <= cobUnicredSC; ++tipo)
         EXPECT_NO_THROW(SampleOf(static_cast<TOrvoTipoCobranca>(tipo))) << tipo;

@@ -18,7 +18,7 @@ TEST_F(BRB, PrintedFields) {
 
 TEST_F(BRB, ANumberOfSevenDigitsIsNeverCut) {
     AddTitle().SetNossoNumero(u"1234567");
-    EXPECT_NE(banco.MontarCodigoBarras(Title(0)).size(), 44u);
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(Title(0)); }), u"NossoNumero"));
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"NossoNumero"));
 }
 

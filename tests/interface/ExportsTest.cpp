@@ -258,6 +258,13 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
     EXPECT_FALSE(TextView(BOL_DadosTitulo(0)).starts_with(kOk));
 
+    // A slip of the host's own without the wallet that the barcode carries is refused, and says what to mend.
+    ASSERT_EQ(BOL_LimparBoletos(), kOk);
+    ASSERT_EQ(NovoTitulo({{7, ""}}), kOk);
+    const Text shortWallet = BOL_DadosUltimoTitulo();
+    EXPECT_FALSE(TextView(shortWallet).starts_with(kOk)) << ToUtf8(shortWallet);
+    EXPECT_TRUE(Contains(shortWallet, u"44 dígitos") && Contains(shortWallet, u"Carteira")) << ToUtf8(shortWallet);
+
     // A blank wallet gives 44 characters, but no barcode.
     const std::string blankWallet =
         Record(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}}) +

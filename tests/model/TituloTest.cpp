@@ -112,7 +112,7 @@ TEST_F(Titulo, TheDueDateFactorStartsAgainIn2025) {
 
 TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
     titulo.SetCarteira(u"ABC");
-    EXPECT_EQ(banco.MontarCodigoBarras(titulo).size(), 45u);
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"44 dígitos"));
     titulo.SetValorDocumento(100'000'000_brl);
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NF-1001"));
 }

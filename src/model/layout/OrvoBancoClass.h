@@ -282,6 +282,8 @@ private:
     friend class TOrvoBanco;
 
     void EscreverConta240(Record240& header, int primeira) const;
+    /// The inputs whose size decides the free field's, for an error that names them.
+    Text EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const;
     TOrvoTitulo& CriarTituloDeRetorno();
 
     TOrvoBanco& fpAOwner;

@@ -54,9 +54,57 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
     codigo += u'9';  // the currency: reais
     codigo += CalcularFatorVencimento(titulo.Vencimento());
     codigo += FitCents(titulo.ValorDocumento(), 10, u"ValorDocumento");
-    codigo += MontarCampoLivre(titulo);
+    const Text campoLivre = MontarCampoLivre(titulo);
+    if (campoLivre.size() != 25 || !IsAllDigits(campoLivre)) {
+        // A piece of the wrong size would move every digit after it: a slip that pays another title, or none.
+        throw EFieldError(u"o código de barras não teria 44 dígitos: o campo livre do banco, \"" + campoLivre +
+                          u"\", tem " + IntToStr(std::ssize(campoLivre)) +
+                          u" caracteres em vez de 25 dígitos; confira " +
+                          EntradasSemTamanhoFixo(const_cast<TOrvoTitulo&>(titulo)));
+    }
+    codigo += campoLivre;
     codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
+    if (codigo.size() != 44 || !IsAllDigits(codigo)) {
+        throw EFieldError(u"o código de barras \"" + codigo + u"\" não tem 44 dígitos");
+    }
     return codigo;
+}
+
+// Asked only once a free field has come out of the wrong size, to name what to mend: the inputs that the bank copies
+// as they stand, so that one digit more or less in any of them changes the field's size. Each is put back as it was;
+// every title is the component's own, never a constant.
+Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
+    const std::size_t antes = MontarCampoLivre(titulo).size();
+    Text nomes;
+    const auto mudaOTamanho = [&](auto gravar, TextView outro) {
+        try {
+            gravar(outro);
+            return MontarCampoLivre(titulo).size() != antes;
+        } catch (const Exception&) {  // a value that the title refuses, or that the bank cannot take
+            return false;
+        }
+    };
+    const auto experimentar = [&](TextView nome, const Text& valor, auto gravar) {
+        const Text original = valor;
+        if (mudaOTamanho(gravar, original + u"0") ||
+            (!original.empty() && mudaOTamanho(gravar, TextView(original).substr(0, original.size() - 1)))) {
+            nomes += (nomes.empty() ? u"" : u", ") + Text(nome);
+        }
+        gravar(original);
+    };
+    experimentar(u"Carteira", titulo.Carteira(), [&](TextView v) { titulo.SetCarteira(v); });
+    experimentar(u"NossoNumero", titulo.NossoNumero(), [&](TextView v) { titulo.SetNossoNumero(v); });
+    TOrvoCedente& cedente = Cedente();
+    for (const auto& [nome, campo] : {std::pair{u"CodigoCedente", &cedente.CodigoCedente},
+                                      {u"CodigoTransmissao", &cedente.CodigoTransmissao},
+                                      {u"Convenio", &cedente.Convenio},
+                                      {u"Modalidade", &cedente.Modalidade},
+                                      {u"Operacao", &cedente.Operacao},
+                                      {u"AgenciaDigito", &cedente.AgenciaDigito},
+                                      {u"ContaDigito", &cedente.ContaDigito}}) {
+        experimentar(nome, *campo, [campo](TextView v) { *campo = v; });
+    }
+    return nomes.empty() ? Text(u"os dados do cedente e do título que o banco põe no código de barras") : nomes;
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
