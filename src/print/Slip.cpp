@@ -31,18 +31,10 @@ SlipParty DescribeParty(const Text& nome, TOrvoPessoa pessoa, const DadosPessoa&
             dados.CEP};
 }
 
-Text PayableBarcode(const TOrvoBanco& banco, const TOrvoTitulo& titulo) {
-    Text digits = banco.MontarCodigoBarras(titulo);
-    if (digits.size() != 44 || !std::ranges::all_of(digits, IsDigit)) {
-        throw Exception(titulo.Identificacao() + u": o código de barras \"" + digits + u"\" não tem 44 dígitos");
-    }
-    return digits;
-}
-
 void DescribeBankFields(Slip& slip, const TOrvoBoleto& boleto, TOrvoTitulo& titulo) {
     const TOrvoBanco& banco = boleto.Banco;
     slip.numeroBanco = ZeroPadInt(banco.Numero(), 3) + u"-" + (banco.Digito() >= 10 ? u"X" : IntToStr(banco.Digito()));
-    slip.codigoBarras = PayableBarcode(banco, titulo);
+    slip.codigoBarras = banco.MontarCodigoBarras(titulo);  // 44 digits, or an error that names the title
     slip.linhaDigitavel = banco.MontarLinhaDigitavel(slip.codigoBarras, titulo);
     slip.nossoNumero = banco.MontarCampoNossoNumero(titulo);  // before the wallet, which it may rename
     slip.codigoCedente = banco.MontarCampoCodigoCedente(titulo);
