@@ -159,7 +159,8 @@ TEST_F(Banrisul, Retorno400) {
     EXPECT_EQ(titulo.ValorIOF, 0_brl);
     EXPECT_EQ(titulo.DataCredito, EncodeDate(2024, 4, 17));
     EXPECT_TRUE(titulo.MotivoRejeicaoComando.empty());
-    EXPECT_TRUE(HasFields(Remessa(c400)[1], {{63, u"0001234552"}}));
+    Title(0).OcorrenciaOriginal.Tipo = toRemessaBaixar;  // a paid title, written off
+    EXPECT_TRUE(HasFields(Remessa(c400)[1], {{63, u"0001234552"}, {109, u"02"}}));
 
     const Lines other = Return400(u"987111222333", u"03");  // an agency of three digits
     EXPECT_EQ(ErrorOf([&] { LerRetorno(other); }), u"Agência\\Conta do arquivo inválido");

@@ -69,7 +69,8 @@ TEST_F(BrasilSicoob, Retorno240) {
     EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando, Lines{u"09-Liquidação em cartório"});
 
     // An instruction for a returned title names the same number, or is refused.
-    EXPECT_TRUE(HasFields(Remessa(c240)[1], {{41, nossoNumero}}));
+    titulo.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    EXPECT_TRUE(HasFields(Remessa(c240)[1], {{16, u"02"}, {41, nossoNumero}}));
     cedente.Convenio = u"7654321";
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c240); }), u"NossoNumero (17 dígitos)"));
 

@@ -57,6 +57,22 @@ constexpr Ocorrencia kRemessa400Banestes[] = {
     {24, toRemessaAlterarDadosSacadorAvalista},
 };
 
+// Commands that the manual sends as entries, "01", where the other CNAB has a code of their own.
+constexpr Ocorrencia kEntradas240[] = {
+    {1, toRemessaAlterarSeuNumero, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarUsoEmpresa, {}, kSoTipoParaCodigo},
+    {1, toRemessaNaoProtestar, {}, kSoTipoParaCodigo},
+};
+
+constexpr Ocorrencia kEntradas400Banestes[] = {
+    {1, toRemessaAlterarOutrosDados, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarNumeroTituloBeneficiario, {}, kSoTipoParaCodigo},
+    {1, toRemessaRecusaAlegacaoPagador, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarDadosRateioCredito, {}, kSoTipoParaCodigo},
+    {1, toRemessaPedidoCancelamentoDadosRateioCredito, {}, kSoTipoParaCodigo},
+    {1, toRemessaPedidoDesagendamentoDebietoAutom, {}, kSoTipoParaCodigo},
+};
+
 constexpr Ocorrencia kRemessa400Banese[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
@@ -319,8 +335,9 @@ Text Descrever(std::span<const MotivosDaOcorrencia> tabela, TOrvoTipoOcorrencia 
 // ---- Banestes
 
 Text TOrvoBancoBanestes::TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const {
-    return (EhCnab240() ? TabelaOcorrencias{kRemessa240} : TabelaOcorrencias{kRemessa400Banestes})
-        .CodigoOu(tipo, u"01");
+    return CodigoComando(EhCnab240() ? TabelaOcorrencias{kRemessa240, kEntradas240}
+                                     : TabelaOcorrencias{kRemessa400Banestes, kEntradas400Banestes},
+                         tipo);
 }
 
 TabelaOcorrencias TOrvoBancoBanestes::OcorrenciasRetorno() const {
@@ -335,7 +352,8 @@ Text TOrvoBancoBanestes::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, 
 // ---- Banese
 
 Text TOrvoBancoBanese::TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const {
-    return (EhCnab240() ? TabelaOcorrencias{kRemessa240} : TabelaOcorrencias{kRemessa400Banese}).CodigoOu(tipo, u"01");
+    return CodigoComando(
+        EhCnab240() ? TabelaOcorrencias{kRemessa240, kEntradas240} : TabelaOcorrencias{kRemessa400Banese}, tipo);
 }
 
 TabelaOcorrencias TOrvoBancoBanese::OcorrenciasRetorno() const {

@@ -113,6 +113,8 @@ Record TOrvoBancoBRB::MontarHeader400(int) const {
 }
 
 void TOrvoBancoBRB::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    // The detail has no command field, so it registers every title it carries: any other command is refused here.
+    CodigoMovimento(titulo);
     Record400 detail = Detalhe400(titulo);
     EscreverInstrucoes(detail, titulo);
     Text& record = ARemessa.emplace_back(std::move(detail).str());

@@ -44,8 +44,8 @@ private:
     /// The movement of a segment T that says "AB": paid, and not yet credited.
     static constexpr int kEmTransito = 999;
 
-    static Text Movimento400(const TOrvoTitulo& titulo);
-    static Text Movimento240(const TOrvoTitulo& titulo);
+    Text Movimento400(const TOrvoTitulo& titulo) const;
+    Text Movimento240(const TOrvoTitulo& titulo) const;
     TextView Agencia4() const { return LeftText(Trim(Cedente().Agencia()), 4); }
     Text AgenciaECodigo() const { return Agencia4() + DigitsOnly(Cedente().CodigoCedente); }
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;

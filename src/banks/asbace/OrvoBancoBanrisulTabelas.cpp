@@ -166,12 +166,12 @@ constexpr MotivosDaOcorrencia kMotivos[] = {
 
 }  // namespace
 
-Text TOrvoBanrisul::Movimento400(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa400}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBanrisul::Movimento400(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa400}, titulo);
 }
 
-Text TOrvoBanrisul::Movimento240(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa240}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBanrisul::Movimento240(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa240}, titulo);
 }
 
 TOrvoTipoOcorrencia TOrvoBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

@@ -42,8 +42,8 @@ private:
     static Text Parcela(const TOrvoTitulo& titulo, int largura);
 
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
-    static Text Movimento400(const TOrvoTitulo& titulo);
-    static Text Movimento240(const TOrvoTitulo& titulo);
+    Text Movimento400(const TOrvoTitulo& titulo) const;
+    Text Movimento240(const TOrvoTitulo& titulo) const;
     /// 19 columns: agency and account with their digits.
     void EscreverAgenciaConta240(Record240& record, int primeira) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);

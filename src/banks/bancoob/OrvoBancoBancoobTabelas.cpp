@@ -271,12 +271,12 @@ TOrvoTipoOcorrencia TOrvoBancoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) 
     return TabelaOcorrencias{kRemessa400}.TipoOu(CodOcorrencia, toRemessaRegistrar);
 }
 
-Text TOrvoBancoob::Movimento400(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa400}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBancoob::Movimento400(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa400}, titulo);
 }
 
-Text TOrvoBancoob::Movimento240(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa240}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBancoob::Movimento240(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa240}, titulo);
 }
 
 Text TOrvoBancoob::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {

@@ -41,10 +41,6 @@ std::int64_t ValorDosDigitos(TextView texto) {
     return valor ? *valor : StrToInt(digitos);
 }
 
-Text CodigoComando(const TabelaOcorrencias& comandos, const TOrvoTitulo& titulo) {
-    return comandos.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
-}
-
 bool TOrvoFamiliaBrasil::ConvenioLongo() const {
     return Trim(Cedente().Convenio).size() > 6;
 }

@@ -78,7 +78,5 @@ protected:
 Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente);
 /// The value of a text's digits. Raises when it has none.
 std::int64_t ValorDosDigitos(TextView texto);
-/// The code of the title's command; "01", an entry, for one that the table lacks.
-Text CodigoComando(const TabelaOcorrencias& comandos, const TOrvoTitulo& titulo);
 
 }  // namespace pelmo

@@ -578,8 +578,8 @@ TabelaOcorrencias TOrvoCaixaEconomica::OcorrenciasRemessa() const {
     return {kRemessaCaixa240};
 }
 
-Text TOrvoCaixaEconomica::Movimento400(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessaCaixa400}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoCaixaEconomica::Movimento400(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessaCaixa400}, titulo);
 }
 
 TextView TOrvoCaixaEconomica::Especie400(const TOrvoTitulo& titulo) {
@@ -609,12 +609,12 @@ TOrvoTipoOcorrencia TOrvoCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int Cod
     return TabelaOcorrencias{kRemessaSicob400}.TipoOu(CodOcorrencia, toRemessaRegistrar);
 }
 
-Text TOrvoCaixaEconomicaSICOB::Movimento240(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessaSicob240}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoCaixaEconomicaSICOB::Movimento240(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessaSicob240}, titulo);
 }
 
-Text TOrvoCaixaEconomicaSICOB::Movimento400(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessaSicob400}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoCaixaEconomicaSICOB::Movimento400(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessaSicob400}, titulo);
 }
 
 TextView TOrvoCaixaEconomicaSICOB::Especie400(const TOrvoTitulo& titulo) {

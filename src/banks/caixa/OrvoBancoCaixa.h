@@ -54,7 +54,7 @@ private:
 
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     static Text NossoNumero400(const TOrvoTitulo& titulo);
-    static Text Movimento400(const TOrvoTitulo& titulo);
+    Text Movimento400(const TOrvoTitulo& titulo) const;
     static TextView Especie400(const TOrvoTitulo& titulo);
     TDateTime DataMulta400(const TOrvoTitulo& titulo) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);

@@ -50,9 +50,9 @@ private:
     Text CalcularDVAgenciaConta(int tamanhoConta) const;
 
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
-    static Text Movimento400(const TOrvoTitulo& titulo);
+    Text Movimento400(const TOrvoTitulo& titulo) const;
     static TextView Especie400(const TOrvoTitulo& titulo);
-    static Text Movimento240(const TOrvoTitulo& titulo);
+    Text Movimento240(const TOrvoTitulo& titulo) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);
     Record240 SegmentoR(const TOrvoTitulo& titulo);

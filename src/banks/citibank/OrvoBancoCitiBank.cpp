@@ -71,7 +71,7 @@ Record240 TOrvoBancoCitiBank::MontarHeaderLote240(int NumeroRemessa) const {
 
 Text TOrvoBancoCitiBank::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
     SomarTitulo(titulo);
-    const Text movimento = TabelaOcorrencias{kMovimentos}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+    const Text movimento = CodigoComando({kMovimentos}, titulo);
     const Record240 p = SegmentoP(titulo, movimento);
     const Record240 q = SegmentoQ(titulo, movimento);
     return JoinRecords(p, q);

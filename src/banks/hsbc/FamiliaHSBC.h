@@ -14,7 +14,7 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
-    static Text CodigoMovimentoRemessa(const TOrvoTitulo& titulo);
+    Text CodigoMovimentoRemessa(const TOrvoTitulo& titulo) const;
     /// The species of all but HSBC itself.
     Text EspecieDocToCodigo(const TOrvoTitulo& titulo) const override;
 };

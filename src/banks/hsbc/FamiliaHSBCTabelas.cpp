@@ -191,8 +191,8 @@ bool MotivoUsadoPeloSicoob(TOrvoTipoOcorrencia tipo, int codigo) {
 
 // ---- The family
 
-Text TOrvoFamiliaHSBC::CodigoMovimentoRemessa(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kMovimentos}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoFamiliaHSBC::CodigoMovimentoRemessa(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kMovimentos}, titulo);
 }
 
 TOrvoTipoOcorrencia TOrvoFamiliaHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

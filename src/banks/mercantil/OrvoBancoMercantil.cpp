@@ -87,7 +87,7 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.digits(83, 97, Cedente().CNPJCPF());
     detail.cents(98, 107, titulo.ValorDocumento(), u"ValorDocumento");
     detail.text(108, 108, u"1");
-    detail.text(109, 110, TabelaOcorrencias{kRemessa}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01"));
+    detail.text(109, 110, CodigoComando({kRemessa}, titulo));
     EscreverDocumento400(detail, titulo);
     detail.number(140, 142, fpNumero);
     detail.zeros(143, 147);        // collecting agency

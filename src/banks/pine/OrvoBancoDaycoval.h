@@ -26,7 +26,7 @@ protected:
 private:
     Text NossoNumeroCompleto(const TOrvoTitulo& titulo) const;
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
-    static Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo);
+    Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) const;
     static TextView EspecieDocToCodigoRemessa(TextView especie);
 };
 

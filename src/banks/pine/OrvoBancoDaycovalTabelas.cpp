@@ -57,8 +57,8 @@ TOrvoTipoOcorrencia TOrvoBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorre
     return TipoRemessaItau(CodOcorrencia);
 }
 
-Text TOrvoBancoDaycoval::CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) {
-    return TabelaOcorrencias{kMovimentos}.CodigoOu(tipo, u"01");
+Text TOrvoBancoDaycoval::CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) const {
+    return CodigoComando({kMovimentos}, tipo);
 }
 
 TextView TOrvoBancoDaycoval::EspecieDocToCodigoRemessa(TextView especie) {

@@ -41,7 +41,7 @@ protected:
 private:
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     static Record400 MontarRegistroSacadorAvalista(const TOrvoSacadoAvalista& avalista);
-    static Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo);
+    Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) const;
     static TextView EspecieDocToCodigoRemessa(TextView especie);
     static TextView CodigoToEspecieDoc(int codigo);
 };

@@ -134,8 +134,8 @@ Text TOrvoBancoPine::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int 
     return DescreverMotivo(kMotivos, tipo, CodMotivo);
 }
 
-Text TOrvoBancoPine::CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) {
-    return TabelaOcorrencias{kMovimentos}.CodigoOu(tipo, u"01");
+Text TOrvoBancoPine::CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) const {
+    return CodigoComando({kMovimentos}, tipo);
 }
 
 TextView TOrvoBancoPine::EspecieDocToCodigoRemessa(TextView especie) {

@@ -71,7 +71,7 @@ void TOrvoFamiliaSafra::GerarRegistroTrailler400(Lines& ARemessa) {
 }
 
 Text TOrvoFamiliaSafra::Movimento400(const TOrvoTitulo& titulo) const {
-    return Comandos400().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+    return CodigoComando(Comandos400(), titulo);
 }
 
 TOrvoTipoOcorrencia TOrvoFamiliaSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

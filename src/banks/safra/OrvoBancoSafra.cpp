@@ -97,7 +97,7 @@ Record240 TOrvoBancoSafra::MontarHeaderLote240(int NumeroRemessa) const {
 }
 
 Text TOrvoBancoSafra::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
-    const Text movimento = RemessaSantander240().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+    const Text movimento = CodigoComando(RemessaSantander240(), titulo);
     DefinirCodigoProtesto(titulo, TipoDiasProtestoToCodigo(titulo));
 
     Text segments = SegmentoP(titulo, movimento).str();

@@ -59,7 +59,7 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.percent(79, 82, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.zeros(83, 97);
     detail.number(108, 108, carteira);
-    detail.text(109, 110, TabelaOcorrencias{kRemessaSantander}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01"));
+    detail.text(109, 110, CodigoComando({kRemessaSantander}, titulo));
     EscreverDocumento400(detail, titulo);
     detail.text(140, 142, u"033");  // collecting bank and, in wallet 5, agency
     detail.zeroFilled(143, 147, carteira == 5 ? DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito : Text{});

@@ -38,7 +38,7 @@ protected:
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 
 private:
-    static Text Movimento240(const TOrvoTitulo& titulo);
+    Text Movimento240(const TOrvoTitulo& titulo) const;
     void EscreverCedente240(Record240& header, int primeira) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);

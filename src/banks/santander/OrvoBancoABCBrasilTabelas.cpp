@@ -286,8 +286,8 @@ Text Descrever(std::span<const MotivoABC> motivos, TextView codigo) {
 
 }  // namespace
 
-Text TOrvoBancoABCBrasil::Movimento240(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa240}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBancoABCBrasil::Movimento240(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa240}, titulo);
 }
 
 TabelaOcorrencias TOrvoBancoABCBrasil::OcorrenciasRetorno() const {

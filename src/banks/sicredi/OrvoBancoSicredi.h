@@ -65,8 +65,8 @@ private:
     Record400 Complemento400(TextView tipo, const TOrvoTitulo& titulo) const;
     Record400 Avalista400(const TOrvoTitulo& titulo) const;
     Record400 Desconto400(const TOrvoTitulo& titulo) const;
-    static Text Movimento400(const TOrvoTitulo& titulo);
-    static Text Movimento240(const TOrvoTitulo& titulo);
+    Text Movimento400(const TOrvoTitulo& titulo) const;
+    Text Movimento240(const TOrvoTitulo& titulo) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);
     Record240 SegmentoR(const TOrvoTitulo& titulo);

@@ -126,12 +126,12 @@ TOrvoTipoOcorrencia TOrvoBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorren
     return TabelaOcorrencias{kRemessa400, kRemessaComum}.TipoOu(CodOcorrencia, toRemessaRegistrar);
 }
 
-Text TOrvoBancoSicredi::Movimento400(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa400, kRemessaComum}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBancoSicredi::Movimento400(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa400, kRemessaComum}, titulo);
 }
 
-Text TOrvoBancoSicredi::Movimento240(const TOrvoTitulo& titulo) {
-    return TabelaOcorrencias{kRemessa240, kRemessaComum}.CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01");
+Text TOrvoBancoSicredi::Movimento240(const TOrvoTitulo& titulo) const {
+    return CodigoComando({kRemessa240, kRemessaComum}, titulo);
 }
 
 Text TOrvoBancoSicredi::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {

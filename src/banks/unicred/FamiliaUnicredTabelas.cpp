@@ -84,6 +84,35 @@ constexpr Ocorrencia kRemessa400ES[] = {
     {40, toRemessaAlterarStatusDesconto},
 };
 
+// Commands that the manual sends as entries, "01", where the other CNAB has a code of their own.
+constexpr Ocorrencia kEntradas240RS[] = {
+    {1, toRemessaAlterarNumeroControle, {}, kSoTipoParaCodigo},
+    {1, toRemessaOutrasOcorrencias, {}, kSoTipoParaCodigo},
+    {1, toRemessaNaoProtestar, {}, kSoTipoParaCodigo},
+    {1, toRemessaPedidoNegativacao, {}, kSoTipoParaCodigo},
+    {1, toRemessaExcluirNegativacaoBaixar, {}, kSoTipoParaCodigo},
+    {1, toRemessaExcluirNegativacaoManterEmCarteira, {}, kSoTipoParaCodigo},
+};
+
+constexpr Ocorrencia kEntradas400RS[] = {
+    {1, toRemessaAlterarControleParticipante, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarDadosPagador, {}, kSoTipoParaCodigo},
+};
+
+constexpr Ocorrencia kEntradas240ES[] = {
+    {1, toRemessaAlterarSeuNumero, {}, kSoTipoParaCodigo},
+    {1, toRemessaSustarProtestoBaixarTitulo, {}, kSoTipoParaCodigo},
+    {1, toRemessaSustarProtestoManterCarteira, {}, kSoTipoParaCodigo},
+    {1, toRemessaProtestoAutomatico, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarStatusDesconto, {}, kSoTipoParaCodigo},
+};
+
+constexpr Ocorrencia kEntradas400ES[] = {
+    {1, toRemessaCancelarInstrucaoProtestoBaixa, {}, kSoTipoParaCodigo},
+    {1, toRemessaCancelarInstrucaoProtesto, {}, kSoTipoParaCodigo},
+    {1, toRemessaAlterarControleParticipante, {}, kSoTipoParaCodigo},
+};
+
 constexpr Motivo kRegistroConfirmado400[] = {
     {0, u"00-Ocorrencia aceita"},
 };
@@ -281,7 +310,8 @@ TabelaOcorrencias TOrvoBancoUnicredRS::OcorrenciasRetorno() const {
 }
 
 TabelaOcorrencias TOrvoBancoUnicredRS::OcorrenciasRemessa() const {
-    return EhCnab240() ? TabelaOcorrencias{kRemessa240} : TabelaOcorrencias{kRemessa400RS};
+    return EhCnab240() ? TabelaOcorrencias{kRemessa240, kEntradas240RS}
+                       : TabelaOcorrencias{kRemessa400RS, kEntradas400RS};
 }
 
 TOrvoTipoOcorrencia TOrvoBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
@@ -299,7 +329,8 @@ TabelaOcorrencias TOrvoBancoUnicredES::OcorrenciasRetorno() const {
 }
 
 TabelaOcorrencias TOrvoBancoUnicredES::OcorrenciasRemessa() const {
-    return EhCnab240() ? TabelaOcorrencias{kRemessa240} : TabelaOcorrencias{kRemessa400ES};
+    return EhCnab240() ? TabelaOcorrencias{kRemessa240, kEntradas240ES}
+                       : TabelaOcorrencias{kRemessa400ES, kEntradas400ES};
 }
 
 TOrvoTipoOcorrencia TOrvoBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

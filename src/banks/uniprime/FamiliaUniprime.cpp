@@ -73,7 +73,7 @@ void TOrvoFamiliaUniprime::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines&
 Record400 TOrvoFamiliaUniprime::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = NovoDetalheBradesco(titulo, MontarNossoNumeroRemessa(titulo));
     detail.text(93, 93, CarteiraEnvioToCodigo(titulo));
-    detail.text(109, 110, Movimentos().CodigoOu(titulo.OcorrenciaOriginal.Tipo, u"01"));
+    detail.text(109, 110, CodigoComando(Movimentos(), titulo));
     detail.text(148, 149, EspecieDocToCodigo(titulo));
     detail.text(275, 314, EnderecoComCidade(titulo.Sacado));
     return detail;

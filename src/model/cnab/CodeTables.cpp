@@ -30,11 +30,6 @@ TOrvoTipoOcorrencia TabelaOcorrencias::TipoOu(int codigo, TOrvoTipoOcorrencia pa
     return row != nullptr ? row->Tipo : padrao;
 }
 
-Text TabelaOcorrencias::CodigoOu(TOrvoTipoOcorrencia tipo, TextView padrao) const {
-    const Ocorrencia* row = PorTipo(tipo);
-    return row != nullptr ? DoisDigitos(row->Codigo) : Text(padrao);
-}
-
 const Ocorrencia* TabelaOcorrencias::Relatada(TOrvoTipoOcorrencia tipo) const {
     const Ocorrencia* row = PorTipo(tipo);
     return row != nullptr || tipo == toRetornoOutrasOcorrencias ? row : PorCodigo(CodigoPadrao);

@@ -32,8 +32,6 @@ struct TabelaOcorrencias {
     const Ocorrencia* PorCodigo(int codigo) const;
     const Ocorrencia* PorTipo(TOrvoTipoOcorrencia tipo) const;
     TOrvoTipoOcorrencia TipoOu(int codigo, TOrvoTipoOcorrencia padrao) const;
-    /// The type's code in two digits.
-    Text CodigoOu(TOrvoTipoOcorrencia tipo, TextView padrao) const;
     /// The row that a type is reported by: its own, else that of `CodigoPadrao`. An unknown event of a return file
     /// (`toRetornoOutrasOcorrencias`) never borrows that one, which would report it as a confirmed entry.
     const Ocorrencia* Relatada(TOrvoTipoOcorrencia tipo) const;

@@ -158,6 +158,11 @@ protected:
     virtual TabelaOcorrencias OcorrenciasRemessa() const;
     /// `TipoOcorrenciaToCodRemessa` of the title's command.
     Text CodigoMovimento(const TOrvoTitulo& titulo) const;
+    /// The bank's code for a command in `comandos`, the table of the file being written. A new title is "01" in every
+    /// bank; any other command without a row raises an `EFieldError` that names it and the bank, since sending it as
+    /// "01" would register again a title that the bank already holds.
+    Text CodigoComando(const TabelaOcorrencias& comandos, TOrvoTipoOcorrencia tipo) const;
+    Text CodigoComando(const TabelaOcorrencias& comandos, const TOrvoTitulo& titulo) const;
 
     /// Zeros when the bank issues the slips and numbers them itself.
     virtual NossoNumeroRemessa MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const;

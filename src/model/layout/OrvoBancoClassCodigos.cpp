@@ -36,11 +36,22 @@ TOrvoTipoOcorrencia TOrvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 }
 
 Text TOrvoBancoClass::TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const {
-    return OcorrenciasRemessa().CodigoOu(tipo, u"01");
+    return CodigoComando(OcorrenciasRemessa(), tipo);
 }
 
 Text TOrvoBancoClass::CodigoMovimento(const TOrvoTitulo& titulo) const {
     return TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+}
+
+Text TOrvoBancoClass::CodigoComando(const TabelaOcorrencias& comandos, TOrvoTipoOcorrencia tipo) const {
+    if (tipo == toRemessaRegistrar) return u"01";
+    if (const Ocorrencia* row = comandos.PorTipo(tipo)) return DoisDigitos(row->Codigo);
+    throw EFieldError(u"O banco " + ZeroPadInt(fpNumero, 3) + u" (" + fpNome + u") não tem, no CNAB " +
+                      (EhCnab240() ? u"240" : u"400") + u", código para o comando " + TipoOcorrenciaToNome(tipo));
+}
+
+Text TOrvoBancoClass::CodigoComando(const TabelaOcorrencias& comandos, const TOrvoTitulo& titulo) const {
+    return CodigoComando(comandos, titulo.OcorrenciaOriginal.Tipo);
 }
 
 Text TOrvoBancoClass::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia, int) const {
