@@ -68,12 +68,19 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     EXPECT_EQ(titulo.DiasDeNegativacao(), 20);
 }
 
-TEST_F(IniForm, AMissingOrMalformedValueGivesTheFormsOwnDefault) {
+TEST_F(IniForm, AnAbsentOrEmptyKeyGivesTheFormsOwnDefault) {
     boleto.Cedente.ResponEmissao = tbBancoEmite;
-    const TOrvoTitulo& titulo = ReadTitle(u"Vencimento=2027-12-31\nAceite=sim\nLocalPagamento= ");
+    const TOrvoTitulo& titulo = ReadTitle(
+        u"Vencimento=\nDataDocumento= \nAceite=\nValorDocumento=\nMultaValorFixo=\nDiasDeProtesto=\n"
+        u"PercentualMulta=\nCodigoMoraJuros=\nLocalPagamento= ");
 
     EXPECT_EQ(titulo.Vencimento(), Now());
+    EXPECT_EQ(titulo.DataDocumento, Now());
     EXPECT_FALSE(titulo.DataMulta.IsSet());
+    EXPECT_EQ(titulo.ValorDocumento(), 0_brl);
+    EXPECT_FALSE(titulo.MultaValorFixo);
+    EXPECT_EQ(titulo.DiasDeProtesto(), 0);
+    EXPECT_EQ(titulo.PercentualMulta, 0);
     EXPECT_EQ(titulo.Aceite, atNao);
     EXPECT_EQ(titulo.Sacado.Pessoa, pOutras);
     EXPECT_EQ(titulo.CarteiraEnvio, tceCedente);
@@ -81,6 +88,122 @@ TEST_F(IniForm, AMissingOrMalformedValueGivesTheFormsOwnDefault) {
     EXPECT_EQ((Lines{titulo.CodigoMora(), titulo.EspecieDoc, titulo.LocalPagamento}),
               (Lines{u"1", u"DM", boleto.Banco.LocalPagamento()}));
     EXPECT_TRUE(titulo.Mensagem.empty());
+}
+
+// A run is a file that a host wrote: a value that is there and is not one stops it, rather than becoming a default.
+TEST_F(IniForm, AValueThatIsNotOneStopsTheRunAndNamesItsSectionKeyAndValue) {
+    const struct {
+        TextView section;
+        TextView key;
+        TextView value;
+        TextView cause;
+    } cases[] = {
+        {u"Titulo1", u"ValorDocumento", u"100.00", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"ValorAbatimento", u"1.234,56", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"ValorMoraJuros", u"R$ 0,41", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"Vencimento", u"2027-12-31", u"não é uma data válida como 31/12/2027"},
+        {u"Titulo1", u"DataDocumento", u"31/02/2027", u"não é uma data válida como 31/12/2027"},
+        {u"Titulo1", u"DataMulta", u"11/02", u"não é uma data válida como 31/12/2027"},
+        {u"Titulo1", u"DataProtesto", u"10/13/2027", u"não é uma data válida como 31/12/2027"},  // beside its days
+        {u"Titulo1", u"DiasDeProtesto", u"dez", u"não é um número inteiro"},
+        {u"Titulo1", u"Parcela", u"1,0", u"não é um número inteiro"},
+        {u"Titulo1", u"PercentualMulta", u"2.5", u"não é um número como 2,5"},
+        {u"Titulo1", u"MultaValorFixo", u"sim", u"não é um número inteiro: 0 para não, outro para sim"},
+        {u"Titulo1", u"Verso", u"True", u"não é um número inteiro: 0 para não, outro para sim"},
+        {u"Titulo1", u"Aceite", u"N", u"não é um número inteiro"},
+        {u"Titulo1", u"Aceite", u"2", u"não é uma opção de 0 a 1"},
+        {u"Titulo1", u"TipoDiasProtesto", u"-1", u"não é uma opção de 0 a 1"},
+        {u"Titulo1", u"CodigoMoraJuros", u"0x5", u"não é uma opção de 0 a 4"},
+        {u"NFe1", u"ValorNFe", u"7.5", u"não é um valor como 1234,56"},
+        {u"NFe1", u"EmissaoNFe", u"2027-01-04", u"não é uma data válida como 31/12/2027"},
+        {u"Cedente", u"TipoPessoa", u"J", u"não é um número inteiro"},
+        {u"Cedente", u"RespEmis", u"5", u"não é uma opção de 0 a 4"},
+        {u"Cedente", u"TipoDocumento", u"258", u"não é um número de 0 a 255"},  // not 2, book-entry
+        {u"Cedente", u"LAYOUTBOL", u"carne", u"não é um número inteiro"},       // with no printer to take it
+        {u"Banco", u"CNAB", u"400a", u"não é um número inteiro: 0 para não, outro para sim"},
+        {u"Banco", u"VersaoLote", u"4.5", u"não é um número inteiro"},
+        {u"Banco", u"NumeroCorrespondente", u"x", u"não é um número inteiro"},
+    };
+    for (const auto& c : cases) {
+        // The value comes first in its section, since of a repeated key the first one counts.
+        const auto section = [&](TextView name, TextView keys) {
+            return u"[" + name + u"]\n" + (name == c.section ? c.key + u"=" + c.value + u"\n" : Text()) + keys;
+        };
+        const Text run = section(u"Cedente", u"") + section(u"Banco", u"Numero=237\n") +
+                         section(u"Titulo1", u"NumeroDocumento=1\nDiasDeProtesto=5\n") +
+                         section(u"NFe1", u"ChaveNFe=k");
+        TOrvoBoleto fresh;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerArqIni(run); }),
+                  u"Seção [" + c.section + u"], chave " + c.key + u", valor \"" + c.value + u"\": " + c.cause)
+            << ToUtf8(c.key);
+    }
+}
+
+TEST_F(IniForm, AnErrorOfASetterNamesTheSectionAndTheKeyItCameFrom) {
+    const Text noBank = u"Banco não definido ou não implementado no OrvoBoleto!";
+    const std::pair<TextView, Text> cases[] = {
+        {u"[Cedente]\nCNPJCPF=11.222.333/0001-80",
+         u"Seção [Cedente], chave CNPJCPF, valor \"11.222.333/0001-80\": CNPJ inválido."},
+        {u"[Banco]\nNumero=999",
+         u"Seção [Banco], chave Numero, valor \"999\": Erro ao configurar o tipo de cobrança.\r\n"
+         u"Número do Banco inválido: 999"},
+        {u"[Banco]\nNumero=237\nIndiceOrvo=261", u"Seção [Banco], chave IndiceOrvo, valor \"261\": " + noBank},
+        {u"[Banco]\nTipoCobranca=261\nIndiceOrvo=", u"Seção [Banco], chave TipoCobranca, valor \"261\": " + noBank},
+        {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nNossoNumero=123456789012",
+         u"Seção [Titulo1], chave NossoNumero, valor \"123456789012\": Tamanho Máximo do Nosso Número é: 11"},
+        {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCodigoMora=3",
+         u"Seção [Titulo1], chave CodigoMora, valor \"3\": Código de Mora/Juros informado não é permitido para este "
+         u"banco!"},
+    };
+    for (const auto& [run, error] : cases) {
+        TOrvoBoleto fresh;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerArqIni(run); }), error);
+    }
+
+    TOrvoBoletoFCClass printer;
+    printer.LayOut = lCarne;
+    boleto.SetOrvoBoletoFC(&printer);
+    EXPECT_EQ(ErrorOf([&] { ReadTitle(u"TotalParcelas=2\nParcela=3"); }),
+              u"Seção [Titulo1], chave Parcela, valor \"3\": Numero da Parcela Atual deve ser menor que o Total de "
+              u"Parcelas do Carnê");
+}
+
+// What the writer writes, a run reads as it was: written again, it is the same file.
+TEST_F(IniForm, WhatTheWriterWritesReadsBackAsItWas) {
+    boleto.LerArqIni(
+        u"[Cedente]\nNome=Ipê\nCNPJCPF=11222333000181\nCodigoCedente=1234567\nModalidade=2\nCodTransmissao=3\n"
+        u"Convenio=4\n[Banco]\nIndiceOrvo=5\nVersaoArquivo=89\nVersaoLote=41\n"
+        u"[Conta]\nConta=56789\nDigitoConta=2\nAgencia=1234\nDigitoAgencia=3");
+    const auto add = [&](TDateTime vencimento, Currency valor, Currency pequeno) {
+        TOrvoTitulo& titulo = boleto.CriarTituloNaLista();
+        titulo.NumeroDocumento = u"N" + IntToStr(boleto.ListadeBoletos.Count());
+        titulo.SetVencimento(vencimento);
+        titulo.DataDocumento = EncodeDate(2000, 1, 1);
+        titulo.DataProcessamento = EncodeDate(2028, 2, 29);
+        titulo.DataMoraJuros = vencimento.AddDays(1);
+        titulo.SetCarteira(u"9");
+        titulo.SetNossoNumero(u"12345678901");
+        titulo.SetValorDocumento(valor);
+        titulo.ValorAbatimento = pequeno;
+        titulo.ValorDesconto = 0.1_brl;
+        titulo.ValorMoraJuros = 0.07_brl;
+        titulo.ValorIOF = 0.0001_brl;
+        titulo.ValorOutrasDespesas = 1234567.89_brl;
+        titulo.SeuNumero = u"PED-1";
+        titulo.Sacado.CNPJCPF = u"52998224725";  // the name goes out as Sacado.Nome, which a run does not read
+    };
+    add(EncodeDate(2027, 12, 31), 99'999'999'999.99_brl, 0.01_brl);
+    add(TDateTime{}, 1234.5_brl, 0_brl);  // a title without a due date is written with day 0, and read as day 0
+    boleto.GravarArqIni(directory.Path(), u"first.ini");
+
+    TOrvoBoleto again;
+    ASSERT_TRUE(again.LerArqIni(directory / u"first.ini"));
+    again.GravarArqIni(directory.Path(), u"second.ini");
+    EXPECT_EQ(Saved(u"second.ini"), Saved(u"first.ini"));
+    ASSERT_EQ(again.ListadeBoletos.Count(), 2);
+    EXPECT_EQ(again.ListadeBoletos[0].ValorDocumento(), 99'999'999'999.99_brl);
+    EXPECT_EQ(again.ListadeBoletos[0].ValorIOF, 0.0001_brl);
+    EXPECT_FALSE(again.ListadeBoletos[1].Vencimento().IsSet());
 }
 
 TEST_F(IniForm, NumberedSectionsEndAtTheFirstGapAndEveryTitleGetsTheInvoices) {
@@ -100,16 +223,25 @@ TEST_F(IniForm, RefusesWhatCannotBeARunAndKeepsWhatWasRead) {
     constexpr TextView kNoBank = u"Banco não definido ou não implementado no OrvoBoleto!";
     const std::pair<TextView, TextView> cases[] = {
         {u"[Titulo1]\nNumeroDocumento=1", kNoBank},
-        {u"[Banco]\nIndiceOrvo=261", kNoBank},  // Bradesco, were it cut to a byte
-        {u"[Banco]\nNumero=999", u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999"},
-        {u"[Cedente]\nNome=Lida\nCNPJCPF=52998224725", u"CNPJ deve ter 14 dígitos. (Apenas números)"},
-        {u"[Cedente]\nRespEmis=-1", u"Valor inválido para RespEmis na seção [Cedente]: -1"},
+        {u"[Banco]\nCNAB=1", kNoBank},
+        {u"[Cedente]\nNome=Lida\nCNPJCPF=52998224725",
+         u"Seção [Cedente], chave CNPJCPF, valor \"52998224725\": CNPJ deve ter 14 dígitos. (Apenas números)"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(c.first); }), c.second);
     EXPECT_EQ(boleto.Cedente.Nome, u"Lida");
 
-    EXPECT_EQ(ErrorOf([&] { ReadTitle(u"Aceite=2"); }), u"Valor inválido para Aceite na seção [Titulo1]: 2");
-    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+    // The bank's keys are all read before any is set.
+    boleto.LerArqIni(u"[Banco]\nNumero=237\nCNAB=0");
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Banco]\nIndiceOrvo=6\nCNAB=1\nVersaoLote=x"); }),
+                         u"chave VersaoLote"));
+    EXPECT_EQ(boleto.Banco.TipoCobranca(), cobBradesco);
+    EXPECT_EQ(boleto.LayoutRemessa, c240);
+
+    EXPECT_TRUE(Contains(ErrorOf([&] { ReadTitle(u"Vencimento=10/02/2027\nValorDocumento=1234.56"); }),
+                         u"chave ValorDocumento"));
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos[0].Vencimento(), EncodeDate(2027, 2, 10));
+    EXPECT_EQ(boleto.ListadeBoletos[0].ValorDocumento(), 0_brl);
 }
 
 TEST_F(IniForm, WritesTheRunWithWhatTheReturnBrought) {

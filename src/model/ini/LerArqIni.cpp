@@ -1,5 +1,9 @@
 // Loading a run from its INI form. Values go through the model's setters, so the order of the keys matters: the
 // kind of person before the document number, the due date before the protest, the wallet before the nosso número.
+// A value that is there but does not have its key's form stops the run, as any error of a setter does, and the error
+// names the section, the key and the value: a mistyped date or amount must not become a slip due today or of R$ 0,00.
+
+#include <utility>
 
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
@@ -19,13 +23,19 @@ void ReadInto(Currency& field, const IniSection& ini, TextView key) {
     field = ini.ReadCurrency(key, field);
 }
 
+/// The position of a value in its enumeration, from 0 to `last`.
+template <typename Enum>
+Enum Ordinal(IniValue value, Enum fallback, Enum last) {
+    const int ordinal = value.Integer(fallback);
+    if (ordinal < 0 || ordinal > last) throw Exception(u"não é uma opção de 0 a " + IntToStr(last));
+    return static_cast<Enum>(ordinal);
+}
+
 template <typename Enum>
 Enum ReadOrdinal(const IniSection& ini, TextView key, Enum fallback, Enum last) {
-    const int ordinal = ini.ReadInteger(key, fallback);
-    if (ordinal < 0 || ordinal > last) {
-        throw Exception(u"Valor inválido para " + key + u" na seção [" + ini.Name() + u"]: " + IntToStr(ordinal));
-    }
-    return static_cast<Enum>(ordinal);
+    Enum result = fallback;
+    ini.Read(key, [&](IniValue value) { result = Ordinal(value, fallback, last); });
+    return result;
 }
 
 Lines ReadLines(const IniSection& ini, TextView key) {
@@ -39,7 +49,7 @@ void RequireBank(const TOrvoBanco& banco) {
 void ReadCedente(const IniSection& ini, TOrvoCedente& cedente, TOrvoBoletoFCClass* printer) {
     cedente.TipoInscricao = ini.ReadInteger(u"TipoPessoa", pJuridica) == pFisica ? pFisica : pJuridica;
     ReadInto(cedente.Nome, ini, u"Nome");
-    cedente.SetCNPJCPF(ini.ReadString(u"CNPJCPF", cedente.CNPJCPF()));
+    ini.Read(u"CNPJCPF", [&](IniValue value) { cedente.SetCNPJCPF(value.String(cedente.CNPJCPF())); });
     ReadInto(cedente.Logradouro, ini, u"Logradouro");
     ReadInto(cedente.NumeroRes, ini, u"Numero");
     ReadInto(cedente.Bairro, ini, u"Bairro");
@@ -54,31 +64,48 @@ void ReadCedente(const IniSection& ini, TOrvoCedente& cedente, TOrvoBoletoFCClas
     ReadInto(cedente.Convenio, ini, u"CONVENIO");
     cedente.CaracTitulo = ReadOrdinal(ini, u"CaracTitulo", cedente.CaracTitulo, tcDiretaEspecial);
     cedente.TipoCarteira = ReadOrdinal(ini, u"TipoCarteira", cedente.TipoCarteira, tctEletronica);
-    cedente.TipoDocumento = static_cast<std::uint8_t>(ini.ReadInteger(u"TipoDocumento", cedente.TipoDocumento));
-    if (printer != nullptr) printer->LayOut = ReadOrdinal(ini, u"LAYOUTBOL", printer->LayOut, lTermica80mm);
+    ini.Read(u"TipoDocumento", [&](IniValue value) {
+        const int tipo = value.Integer(cedente.TipoDocumento);
+        if (!std::in_range<std::uint8_t>(tipo)) throw Exception(u"não é um número de 0 a 255");
+        cedente.TipoDocumento = static_cast<std::uint8_t>(tipo);
+    });
+    // Checked even without a printer to take it: a damaged value is a damaged run.
+    const TOrvoBolLayOut layout = ReadOrdinal(ini, u"LAYOUTBOL", printer ? printer->LayOut : lPadrao, lTermica80mm);
+    if (printer != nullptr) printer->LayOut = layout;
     cedente.ResponEmissao = ReadOrdinal(ini, u"RespEmis", cedente.ResponEmissao, tbBancoPreEmite);
 }
 
-// "NumeroCorrespondente" is not read: that number belongs to the layout.
+// Every key is read before anything is set. An ordinal above 0 chooses the layout, "IndiceOrvo" before "TipoCobranca";
+// only without one does the bank's number. "NumeroCorrespondente" is checked and no more: it belongs to the layout.
 void ReadBanco(const IniSection& ini, TOrvoBoleto& boleto) {
-    boleto.LayoutRemessa = ini.ReadBool(u"CNAB", boleto.LayoutRemessa == c400) ? c400 : c240;
+    const int numero = ini.ReadInteger(u"Numero");
+    const int ordinal = ini.ReadInteger(u"IndiceOrvo", ini.ReadInteger(u"TipoCobranca"));
+    const TextView ordinalKey = ini.Find(u"IndiceOrvo").value_or(u"").empty() ? u"TipoCobranca" : u"IndiceOrvo";
+    ini.ReadInteger(u"NumeroCorrespondente");
+    const int versaoArquivo = ini.ReadInteger(u"VersaoArquivo");
+    const int versaoLote = ini.ReadInteger(u"VersaoLote");
+    const bool cnab400 = ini.ReadBool(u"CNAB", boleto.LayoutRemessa == c400);
 
+    boleto.LayoutRemessa = cnab400 ? c400 : c240;
     TOrvoBanco& banco = boleto.Banco;
-    if (const int ordinal = ini.ReadInteger(u"IndiceOrvo", ini.ReadInteger(u"TipoCobranca")); ordinal > 0) {
-        banco.SetTipoCobranca(ordinal <= cobUnicredSC ? static_cast<TOrvoTipoCobranca>(ordinal) : cobNenhum);
-    } else if (const int numero = ini.ReadInteger(u"Numero"); numero > 0) {
-        banco.SetTipoCobranca(TOrvoBoleto::GetTipoCobranca(numero));
+    if (ordinal > 0) {
+        ini.Read(ordinalKey, [&](IniValue) {
+            banco.SetTipoCobranca(ordinal <= cobUnicredSC ? static_cast<TOrvoTipoCobranca>(ordinal) : cobNenhum);
+            RequireBank(banco);
+        });
+    } else if (numero > 0) {
+        ini.Read(u"Numero", [&](IniValue) { banco.SetTipoCobranca(TOrvoBoleto::GetTipoCobranca(numero)); });
     }
     RequireBank(banco);
 
-    if (const int versao = ini.ReadInteger(u"VersaoArquivo"); versao > 0) banco.SetLayoutVersaoArquivo(versao);
-    if (const int versao = ini.ReadInteger(u"VersaoLote"); versao > 0) banco.SetLayoutVersaoLote(versao);
+    if (versaoArquivo > 0) banco.SetLayoutVersaoArquivo(versaoArquivo);
+    if (versaoLote > 0) banco.SetLayoutVersaoLote(versaoLote);
 }
 
 void ReadConta(const IniSection& ini, TOrvoCedente& cedente) {
-    cedente.SetConta(ini.ReadString(u"Conta", cedente.Conta()));
+    ini.Read(u"Conta", [&](IniValue value) { cedente.SetConta(value.String(cedente.Conta())); });
     ReadInto(cedente.ContaDigito, ini, u"DigitoConta");
-    cedente.SetAgencia(ini.ReadString(u"Agencia", cedente.Agencia()));
+    ini.Read(u"Agencia", [&](IniValue value) { cedente.SetAgencia(value.String(cedente.Agencia())); });
     ReadInto(cedente.AgenciaDigito, ini, u"DigitoAgencia");
     ReadInto(cedente.DigitoVerificadorAgenciaConta, ini, u"DigitoVerificadorAgenciaConta");
 }
@@ -88,8 +115,10 @@ void ReadKinds(const IniSection& ini, TOrvoTitulo& titulo) {
     titulo.Sacado.Pessoa = ReadOrdinal(ini, u"Sacado.Pessoa", pOutras, pNenhum);
     titulo.OcorrenciaOriginal.Tipo =
         ReadOrdinal(ini, u"OcorrenciaOriginal.TipoOcorrencia", toRemessaRegistrar, toRetornoTituloDescontavel);
-    titulo.SetTipoDiasProtesto(ReadOrdinal(ini, u"TipoDiasProtesto", diCorridos, diUteis));
-    titulo.SetTipoDiasNegativacao(ReadOrdinal(ini, u"TipoDiasNegativacao", diCorridos, diUteis));
+    ini.Read(u"TipoDiasProtesto",
+             [&](IniValue value) { titulo.SetTipoDiasProtesto(Ordinal(value, diCorridos, diUteis)); });
+    ini.Read(u"TipoDiasNegativacao",
+             [&](IniValue value) { titulo.SetTipoDiasNegativacao(Ordinal(value, diCorridos, diUteis)); });
     titulo.TipoImpressao = ReadOrdinal(ini, u"TipoImpressao", tipNormal, tipNormal);
     titulo.TipoDesconto = ReadOrdinal(ini, u"TipoDesconto", tdNaoConcederDesconto, tdCancelamentoDesconto);
     titulo.TipoDesconto2 = ReadOrdinal(ini, u"TipoDesconto2", tdNaoConcederDesconto, tdCancelamentoDesconto);
@@ -99,17 +128,24 @@ void ReadKinds(const IniSection& ini, TOrvoTitulo& titulo) {
 
 void ReadDates(const IniSection& ini, TOrvoTitulo& titulo) {
     const TDateTime now = Now();
-    titulo.SetVencimento(ini.ReadDate(u"Vencimento", now));
+    ini.Read(u"Vencimento", [&](IniValue value) { titulo.SetVencimento(value.Date(now)); });
     titulo.DataDocumento = ini.ReadDate(u"DataDocumento", now);
     titulo.DataProcessamento = ini.ReadDate(u"DataProcessamento", now);
     titulo.DataAbatimento = ini.ReadDate(u"DataAbatimento");
     titulo.DataDesconto = ini.ReadDate(u"DataDesconto");
     titulo.DataMoraJuros = ini.ReadDate(u"DataMoraJuros");
     titulo.DataMulta = ini.ReadDate(u"DataMulta");
-    titulo.SetDiasDeProtesto(ini.ReadInteger(u"DiasDeProtesto"));
-    if (titulo.DiasDeProtesto() == 0) titulo.SetDataProtesto(ini.ReadDate(u"DataProtesto"));
-    titulo.SetDiasDeNegativacao(ini.ReadInteger(u"DiasDeNegativacao"));
-    if (titulo.DiasDeNegativacao() == 0) titulo.SetDataNegativacao(ini.ReadDate(u"DataNegativacao"));
+    // A date beside its days takes no effect, but a damaged one is still refused.
+    ini.Read(u"DiasDeProtesto", [&](IniValue value) { titulo.SetDiasDeProtesto(value.Integer()); });
+    ini.Read(u"DataProtesto", [&](IniValue value) {
+        const TDateTime data = value.Date();
+        if (titulo.DiasDeProtesto() == 0) titulo.SetDataProtesto(data);
+    });
+    ini.Read(u"DiasDeNegativacao", [&](IniValue value) { titulo.SetDiasDeNegativacao(value.Integer()); });
+    ini.Read(u"DataNegativacao", [&](IniValue value) {
+        const TDateTime data = value.Date();
+        if (titulo.DiasDeNegativacao() == 0) titulo.SetDataNegativacao(data);
+    });
     titulo.DataBaixa = ini.ReadDate(u"DataBaixa");
     titulo.DataLimitePagto = ini.ReadDate(u"DataLimitePagto");
 }
@@ -118,9 +154,9 @@ void ReadDocument(const IniSection& ini, TOrvoTitulo& titulo) {
     if (Text local = ini.ReadString(u"LocalPagamento"); !local.empty()) titulo.LocalPagamento = std::move(local);
     ReadInto(titulo.NumeroDocumento, ini, u"NumeroDocumento");
     ReadInto(titulo.EspecieDoc, ini, u"Especie");
-    titulo.SetCarteira(ReplaceAll(ini.ReadString(u"Carteira"), u" ", u""));
-    titulo.SetNossoNumero(ini.ReadString(u"NossoNumero"));
-    titulo.SetValorDocumento(ini.ReadCurrency(u"ValorDocumento"));
+    ini.Read(u"Carteira", [&](IniValue value) { titulo.SetCarteira(ReplaceAll(value.String(), u" ", u"")); });
+    ini.Read(u"NossoNumero", [&](IniValue value) { titulo.SetNossoNumero(value.String()); });
+    ini.Read(u"ValorDocumento", [&](IniValue value) { titulo.SetValorDocumento(value.Amount()); });
 }
 
 void ReadSacado(const IniSection& ini, TOrvoSacado& sacado) {
@@ -142,8 +178,8 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     titulo.Detalhamento = ReadLines(ini, u"Detalhamento");
     titulo.Instrucao1 = PadLeftText(ini.ReadString(u"Instrucao1"), 2);
     titulo.Instrucao2 = PadLeftText(ini.ReadString(u"Instrucao2"), 2);
-    titulo.SetTotalParcelas(ini.ReadInteger(u"TotalParcelas"));
-    titulo.SetParcela(ini.ReadInteger(u"Parcela"));
+    ini.Read(u"TotalParcelas", [&](IniValue value) { titulo.SetTotalParcelas(value.Integer()); });
+    ini.Read(u"Parcela", [&](IniValue value) { titulo.SetParcela(value.Integer()); });
     ReadInto(titulo.ValorAbatimento, ini, u"ValorAbatimento");
     ReadInto(titulo.ValorDesconto, ini, u"ValorDesconto");
     ReadInto(titulo.ValorMoraJuros, ini, u"ValorMoraJuros");
@@ -151,9 +187,9 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     ReadInto(titulo.ValorOutrasDespesas, ini, u"ValorOutrasDespesas");
     ReadInto(titulo.SeuNumero, ini, u"SeuNumero");
     titulo.PercentualMulta = ini.ReadFloat(u"PercentualMulta");
-    titulo.SetCodigoMora(ini.ReadString(u"CodigoMora", u"1"));
+    ini.Read(u"CodigoMora", [&](IniValue value) { titulo.SetCodigoMora(value.String(u"1")); });
     titulo.CodigoMoraJuros = ReadOrdinal(ini, u"CodigoMoraJuros", cjIsento, cjTaxaDiaria);
-    titulo.SetCodigoGeracao(ini.ReadString(u"CodigoGeracao", u"2"));
+    ini.Read(u"CodigoGeracao", [&](IniValue value) { titulo.SetCodigoGeracao(value.String(u"2")); });
     ReadInto(titulo.Competencia, ini, u"Competencia");
     ReadInto(titulo.ArquivoLogoEmp, ini, u"ArquivoLogoEmp");
     titulo.Verso = ini.ReadBool(u"Verso");

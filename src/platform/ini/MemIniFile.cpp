@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/files/Files.h"
 #include "platform/text/Encoding.h"
+#include "platform/values/FormatSettings.h"
 #include "platform/values/Numbers.h"
 
 namespace pelmo {
@@ -25,6 +26,10 @@ std::optional<int> TryHexToInt(TextView text) {
     return static_cast<int>(value);
 }
 
+std::optional<int> TryIniInteger(TextView text) {
+    return SameText(LeftText(text, 2), u"0x") ? TryHexToInt(text.substr(2)) : TryTextToInt(text);
+}
+
 // The name between the brackets of a section's heading.
 std::optional<TextView> HeadingOf(TextView line) {
     const std::size_t close = line.starts_with(u'[') ? line.rfind(u']') : TextView::npos;
@@ -34,6 +39,41 @@ std::optional<TextView> HeadingOf(TextView line) {
 
 }  // namespace
 
+int IniValue::Integer(int fallback) const {
+    if (Empty()) return fallback;
+    const auto number = TryIniInteger(*value_);
+    if (!number) throw Exception(u"não é um número inteiro");
+    return *number;
+}
+
+bool IniValue::Boolean(bool fallback) const {
+    if (Empty()) return fallback;
+    const auto number = TryIniInteger(*value_);
+    if (!number) throw Exception(u"não é um número inteiro: 0 para não, outro para sim");
+    return *number != 0;
+}
+
+double IniValue::Number(double fallback) const {
+    if (Empty()) return fallback;
+    const auto number = TryTextToFloat(*value_);
+    if (!number) throw Exception(u"não é um número como 2" + Text(1, Formats().DecimalSeparator) + u"5");
+    return *number;
+}
+
+Currency IniValue::Amount(Currency fallback) const {
+    if (Empty()) return fallback;
+    const auto amount = TryTextToCurr(*value_);
+    if (!amount) throw Exception(u"não é um valor como 1234" + Text(1, Formats().DecimalSeparator) + u"56");
+    return *amount;
+}
+
+TDateTime IniValue::Date(TDateTime fallback) const {
+    if (Empty()) return fallback;
+    const auto date = TryStrToDate(*value_);
+    if (!date) throw Exception(u"não é uma data válida como " + DateToStr(EncodeDate(2027, 12, 31)));
+    return *date;
+}
+
 std::optional<TextView> IniSection::Find(TextView key) const {
     const std::size_t index = IndexOf(key);
     if (index == lines_.size()) return std::nullopt;
@@ -42,29 +82,13 @@ std::optional<TextView> IniSection::Find(TextView key) const {
 }
 
 Text IniSection::ReadString(TextView key, TextView fallback) const {
-    return Text(Find(key).value_or(fallback));
+    return IniValue(Find(key)).String(fallback);
 }
 
-int IniSection::ReadInteger(TextView key, int fallback) const {
-    const TextView value = Find(key).value_or(u"");
-    return (SameText(LeftText(value, 2), u"0x") ? TryHexToInt(value.substr(2)) : TryTextToInt(value))
-        .value_or(fallback);
-}
-
-bool IniSection::ReadBool(TextView key, bool fallback) const {
-    return ReadInteger(key, fallback ? 1 : 0) != 0;
-}
-
-double IniSection::ReadFloat(TextView key, double fallback) const {
-    return TryTextToFloat(Find(key).value_or(u"")).value_or(fallback);
-}
-
-Currency IniSection::ReadCurrency(TextView key, Currency fallback) const {
-    return TryTextToCurr(Find(key).value_or(u"")).value_or(fallback);
-}
-
-TDateTime IniSection::ReadDate(TextView key, TDateTime fallback) const {
-    return TryStrToDate(Find(key).value_or(u"")).value_or(fallback);
+void IniSection::RaiseAt(TextView key, std::optional<TextView> value, const Exception& error) const {
+    Text where = u"Seção [" + name_ + u"], chave " + key;
+    if (value && !value->empty()) where += u", valor \"" + *value + u"\"";
+    throw Exception(where + u": " + error.Message());
 }
 
 void IniSection::WriteString(TextView key, TextView value) {

@@ -4,13 +4,39 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/Exception.h"
 #include "platform/text/Text.h"
 #include "platform/values/Currency.h"
 #include "platform/values/DateTime.h"
 
 namespace pelmo {
+
+/// One key's value in the forms of an INI text. An absent value, or an empty one of a form other than text, gives
+/// the fallback; any other that does not have the form asked for raises an error that says which form it lacks.
+class IniValue {
+public:
+    explicit IniValue(std::optional<TextView> value) : value_(value) {}
+
+    Text String(TextView fallback = {}) const { return Text(value_.value_or(fallback)); }
+    /// Decimal, or hexadecimal after "0x".
+    int Integer(int fallback = 0) const;
+    /// An integer: 0 is false, any other true.
+    bool Boolean(bool fallback = false) const;
+    /// With the user's decimal separator, and no thousands separator.
+    double Number(double fallback = 0) const;
+    /// The same, to four decimals.
+    Currency Amount(Currency fallback = {}) const;
+    /// In the user's short date format.
+    TDateTime Date(TDateTime fallback = {}) const;
+
+private:
+    bool Empty() const { return value_.value_or(TextView{}).empty(); }
+
+    std::optional<TextView> value_;
+};
 
 /// One section of an INI text. Keys compare without regard to case; of a repeated key the first one counts.
 class IniSection {
@@ -24,13 +50,27 @@ public:
     /// The value without surrounding blanks; valid until the section changes.
     std::optional<TextView> Find(TextView key) const;
 
-    // A missing key, or a value that does not have the form asked for, gives the fallback.
+    /// Hands the key's value to `store`, and puts the section, the key and the value in front of any error that
+    /// reading or storing it raises, so that the user can find the line at fault.
+    template <typename Store>
+    void Read(TextView key, Store&& store) const {
+        const std::optional<TextView> value = Find(key);
+        try {
+            std::forward<Store>(store)(IniValue(value));
+        } catch (const Exception& error) {
+            RaiseAt(key, value, error);
+        }
+    }
+
+    // As `IniValue` reads them, through `Read`.
     Text ReadString(TextView key, TextView fallback = {}) const;
-    int ReadInteger(TextView key, int fallback = 0) const;
-    bool ReadBool(TextView key, bool fallback = false) const;
-    double ReadFloat(TextView key, double fallback = 0) const;
-    Currency ReadCurrency(TextView key, Currency fallback = {}) const;
-    TDateTime ReadDate(TextView key, TDateTime fallback = {}) const;
+    int ReadInteger(TextView key, int fallback = 0) const { return ReadAs(key, &IniValue::Integer, fallback); }
+    bool ReadBool(TextView key, bool fallback = false) const { return ReadAs(key, &IniValue::Boolean, fallback); }
+    double ReadFloat(TextView key, double fallback = 0) const { return ReadAs(key, &IniValue::Number, fallback); }
+    Currency ReadCurrency(TextView key, Currency fallback = {}) const {
+        return ReadAs(key, &IniValue::Amount, fallback);
+    }
+    TDateTime ReadDate(TextView key, TDateTime fallback = {}) const { return ReadAs(key, &IniValue::Date, fallback); }
 
     /// A line break in the value becomes a space, so that no value can add a key or a section.
     void WriteString(TextView key, TextView value);
@@ -49,6 +89,14 @@ private:
         std::uint32_t size;
         std::uint32_t keySize;  // 0 for a comment or a line without "="
     };
+
+    template <typename Value>
+    Value ReadAs(TextView key, Value (IniValue::*form)(Value) const, Value fallback) const {
+        Value value{};
+        Read(key, [&](IniValue found) { value = (found.*form)(fallback); });
+        return value;
+    }
+    [[noreturn]] void RaiseAt(TextView key, std::optional<TextView> value, const Exception& error) const;
 
     TextView TextOf(Line line) const { return TextView(text_).substr(line.start, line.size); }
     TextView KeyOf(Line line) const { return TextView(text_).substr(line.start, line.keySize); }
