@@ -123,11 +123,8 @@ void TOrvoFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo)
 void TOrvoFamiliaBanestes::LerMotivos400(Line linha, int first, int last, TOrvoTitulo& titulo) const {
     for (int coluna = first; coluna < last; coluna += 2) {
         const TextView codigo = linha.reason(coluna);
-        if (codigo == u"00") {
-            titulo.MotivoRejeicaoComando.emplace_back(codigo);
-        } else {
-            AdicionarMotivo(titulo, codigo);
-        }
+        // "00" is no reason, and has no text; it keeps its place so that both lists stay in step.
+        codigo == u"00" ? titulo.AdicionarMotivo(codigo, {}) : AdicionarMotivo(titulo, codigo);
     }
 }
 
