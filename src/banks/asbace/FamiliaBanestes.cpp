@@ -98,7 +98,7 @@ void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
         const Text documento = detalhe->document(4, 17, pessoa);
         if (conferir && !EhDocumentoDoCedente(documento)) throw Exception(u"CNPJ\\CPF do arquivo inválido");
-        GuardarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
     }
     const TextView conta = header.trimmed(27, 37);
     if (conferir && !SameNumber(conta, RightText(DigitsOnly(Cedente().Conta()), static_cast<int>(conta.size())))) {
