@@ -266,6 +266,10 @@ TEST_F(Bradesco, Retorno400OfAnotherBeneficiaryIsRefusedOrAdopted) {
               }),
               u"CNPJ\\CPF: 22333000181 do arquivo não corresponde aos dados do Cedente!");
     EXPECT_EQ(cedente.TipoInscricao, pJuridica);
+    // A detail without a document is compared by its agency and account alone.
+    LerRetorno({Header400(), Detail400({{2, Zeros(16)}}), kTrailer400});
+    EXPECT_EQ(cedente.TipoInscricao, pJuridica);
+
     cedente.CodigoCedente = u"1";
     EXPECT_EQ(ErrorOf([&] {
                   LerRetorno({Header400(), Detail400(), kTrailer400});
