@@ -131,6 +131,26 @@ TEST_F(Bancoob, Retorno400) {
     EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoDebitoCustasAntecipadas), u"98-DESPESAS DE CUSTAS ANTECIPADAS");
 }
 
+TEST_F(Bancoob, Retorno400OfAnotherBeneficiaryIsRefused) {
+    const auto file = [](TextView cooperativaECodigo) {
+        return Lines{MakeLine(400, {{1, u"02RETORNO"}, {27, Text(cooperativaECodigo)}, {77, u"756"}}),
+                     MakeLine(400, {{1, u"10211222333000181"}, {395, u"000002"}}), MakeLine(400, {{1, u"9"}})};
+    };
+    // Cooperative 1234, its digit and the code 654321 with its digit, zero-filled as the remittance writes them.
+    LerRetorno(file(u"12345000654321"));
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+    for (const TextView other : {u"43215000654321", u"12345000654329", u"1234 000000000"}) {
+        EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file(other)); }), u"do arquivo não correspondem"))
+            << ToUtf8(other);
+    }
+    EXPECT_EQ(ErrorOf([&] { LerRetorno(file(u"12345000123456")); }),
+              u"Agencia: 1234 \\ Conta: 000123456 do arquivo não correspondem aos dados do Cedente!");
+
+    boleto.LeCedenteRetorno = true;
+    LerRetorno(file(u"12345000123456"));
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+}
+
 TEST_F(Bancoob, Retorno240) {
     LerRetorno(Retorno240(u"0123450000000678901"));
     const TOrvoTitulo& t = Title(0);

@@ -148,7 +148,9 @@ TEST_F(Banestes, Retorno400) {
     EXPECT_EQ(titulo.EspecieDoc, u"DS");
     EXPECT_EQ(titulo.DataCredito, EncodeDate(2024, 4, 15));
     EXPECT_EQ(titulo.MotivoRejeicaoComando, (Lines{u"04", u"00", u"16", u"00", u"00"}));
-    EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando, (Lines{u"COMPENSAÇÃO ELETRONICA", u"16 - Outros Motivos"}));
+    // "00" has no text, but keeps its place beside its code.
+    EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando,
+              (Lines{u"COMPENSAÇÃO ELETRONICA", u"", u"16 - Outros Motivos", u"", u""}));
 
     EXPECT_EQ(ErrorOf([&] { LerRetorno(Return400(u"021", u"00000067891")); }), u"Agencia\\Conta do arquivo inválido");
     file.erase(file.begin() + 1);
@@ -260,7 +262,7 @@ TEST_F(Banese, Retorno400) {
     EXPECT_EQ(Title(0).NossoNumero(), u"000123455");
     EXPECT_EQ(Title(0).ValorRecebido, 1230_brl);
     EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"00", u"09", u"00", u"00"}));
-    EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"09 - Outros Motivos"});
+    EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, (Lines{u"", u"09 - Outros Motivos", u"", u""}));
     EXPECT_EQ(banco.CodOcorrenciaToTipo(33), toRetornoOutrasOcorrencias);
 }
 

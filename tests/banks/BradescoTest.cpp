@@ -254,14 +254,28 @@ TEST_F(Bradesco, Retorno400Reasons) {
 TEST_F(Bradesco, Retorno400OfAnotherBeneficiaryIsRefusedOrAdopted) {
     const Lines person{Header400(), Detail400({{2, u"0100052998224725"}, {26, u"432100555557"}}), kTrailer400};
     EXPECT_EQ(ErrorOf([&] { LerRetorno(person); }),
+              u"CNPJ\\CPF: 52998224725 do arquivo não corresponde aos dados do Cedente!");
+    EXPECT_EQ(ErrorOf([&] {
+                  LerRetorno({Header400(), Detail400({{26, u"432100555557"}}), kTrailer400});
+              }),
               u"Agencia: 4321 \\ Conta: 0055555 do arquivo não correspondem aos dados do Cedente!");
 
-    cedente.CodigoCedente = u"1";
+    // A detail that calls the company a person is another's: its CPF is the CNPJ's last eleven digits.
     EXPECT_EQ(ErrorOf([&] {
                   LerRetorno({Header400(), Detail400({{2, u"01"}}), kTrailer400});
               }),
-              u"Código da Empresa do arquivo inválido");
+              u"CNPJ\\CPF: 22333000181 do arquivo não corresponde aos dados do Cedente!");
     EXPECT_EQ(cedente.TipoInscricao, pJuridica);
+    // A detail without a document is compared by its agency and account alone.
+    LerRetorno({Header400(), Detail400({{2, Zeros(16)}}), kTrailer400});
+    EXPECT_EQ(cedente.TipoInscricao, pJuridica);
+
+    cedente.CodigoCedente = u"1";
+    EXPECT_EQ(ErrorOf([&] {
+                  LerRetorno({Header400(), Detail400(), kTrailer400});
+              }),
+              u"Código da Empresa do arquivo inválido");
+    EXPECT_EQ((Lines{cedente.CNPJCPF(), cedente.Agencia()}), (Lines{u"11.222.333/0001-81", u"1234"}));
 
     boleto.LeCedenteRetorno = true;
     LerRetorno({Header400(), kTrailer400});

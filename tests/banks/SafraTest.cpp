@@ -204,7 +204,8 @@ TEST_F(SafraBradesco, Retorno400) {
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Descricao(), u"06-Liquidacao Normal");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"016-CEP Nao Consta na Tabela Safra"});
 
-    const Lines other = {Header400(u"43210076543219"), Detail400(u"06"), kTrailer400};
+    // The code is the agency in five digits, the account in eight and its digit.
+    const Lines other = {Header400(u"04321076543219"), Detail400(u"06"), kTrailer400};
     EXPECT_EQ(ErrorOf([&] { LerRetorno(other); }), u"Código da Empresa do arquivo inválido.");
     boleto.LeCedenteRetorno = true;
     LerRetorno(other);

@@ -175,6 +175,7 @@ TEST_F(Sicredi, Retorno400) {
 }
 
 TEST_F(Sicredi, Retorno400TellsACpfFromACnpjThatBeginsWithZeros) {
+    boleto.LeCedenteRetorno = true;
     LerRetorno(Retorno400(u"00052998224725"));
     EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
     LerRetorno(Retorno400(u"00012345000165"));
@@ -183,7 +184,7 @@ TEST_F(Sicredi, Retorno400TellsACpfFromACnpjThatBeginsWithZeros) {
 
 TEST_F(Sicredi, Retorno240) {
     Lines file{
-        MakeLine(240, {{1, u"74800000"}, {18, u"100052998224725"}, {53, u"0123490000000678901"}, {143, u"2"}}),
+        MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
         MakeLine(240, {{1, u"7480001300001T 10"}, {38, u"242123454"}, {133, u"1000052998224725MARIA"}, {214, u"00A4"}}),
         MakeLine(240, {{1, u"7480001300002U"}, {78, u"000000000123456000000000123255"}, {138, u"15042024"}}),
         MakeLine(240, {{1, u"74899999"}})};
@@ -195,7 +196,7 @@ TEST_F(Sicredi, Retorno240) {
     EXPECT_EQ((std::vector{t.ValorPago, t.ValorRecebido}), (std::vector{1234.56_brl, 1232.55_brl}));
     EXPECT_EQ(t.DataCredito, EncodeDate(2024, 4, 15));
     EXPECT_EQ((Lines{cedente.CNPJCPF(), cedente.AgenciaDigito, cedente.CodigoCedente}),
-              (Lines{u"529.982.247-25", u"5", u"54321"}));
+              (Lines{u"11.222.333/0001-81", u"5", u"54321"}));
 
     file[0][69] = u'1';  // another account
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"não correspondem"));
@@ -204,7 +205,7 @@ TEST_F(Sicredi, Retorno240) {
 TEST_F(Sicredi, Retorno240ReadsTheWholeNossoNumeroWhenAsked) {
     // Columns 38-46 hold eight digits and the check digit; only on request is the digit kept.
     const Lines file{
-        MakeLine(240, {{1, u"74800000"}, {18, u"100052998224725"}, {53, u"0123490000000678901"}, {143, u"2"}}),
+        MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
         MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"242123454"}}), MakeLine(240, {{1, u"74899999"}})};
     boleto.LerNossoNumeroCompleto = true;
     LerRetorno(file);

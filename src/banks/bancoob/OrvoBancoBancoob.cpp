@@ -58,6 +58,8 @@ Text TOrvoBancoob::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     if (header.text(1, 9) != u"02RETORNO") RecusarRetorno();
+    // The cooperative and the beneficiary's code with its digit, where the remittance header has them.
+    ValidarDadosRetorno(header.text(27, 30), header.text(32, 40), {}, true);
     Boleto().DataArquivo = header.date(95, 100);
     Boleto().NumeroArquivo = header.number(101, 107);
     AdotarCedente({.Nome = header.trimmed(47, 76)});

@@ -106,7 +106,6 @@ void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo)
         throw Exception(u"CNPJ\\CPF do arquivo inválido");
     }
     LerHeaderComConvenio240(arquivo, 52);
-    Cedente().TipoInscricao = pessoa;
 }
 
 void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {

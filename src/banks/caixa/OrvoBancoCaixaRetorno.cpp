@@ -53,8 +53,8 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
     const Text documento = lote.document(19, 33, pessoa);
     ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
-    Cedente().TipoInscricao = pessoa;
-    AdotarCedente({.CNPJCPF = documento,
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),
                    .AgenciaDigito = u"0",

@@ -108,7 +108,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
     const Text documento = lote.document(19, 33, pessoa);
     ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(63, 70), documento);
-    if (!documento.empty()) Cedente().TipoInscricao = pessoa;
+    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa});
     AdotarCedente({.CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),

@@ -99,8 +99,10 @@ void TOrvoBancoDaycoval::LerHeaderRetorno400(const ReturnFile& arquivo) {
     }
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
     if (const auto detalhe = arquivo.FirstDetail()) {
-        Cedente().TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        AdotarCedente({.CNPJCPF = detalhe->document(4, 17, Cedente().TipoInscricao)});
+        const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+        const Text documento = detalhe->document(4, 17, pessoa);
+        ValidarDadosRetorno({}, {}, DocumentoInformado(documento));
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
     }
 }
 

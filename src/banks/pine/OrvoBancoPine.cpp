@@ -167,10 +167,10 @@ void TOrvoBancoPine::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = header.number(109, 113);
     Boleto().DataArquivo = header.date(95, 100);
     if (const auto detalhe = arquivo.FirstDetail()) {
-        Cedente().TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, Cedente().TipoInscricao);
+        const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+        const Text documento = detalhe->document(4, 17, pessoa);
         ValidarDadosRetorno({}, {}, documento);
-        AdotarCedente({.CNPJCPF = documento});
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
     }
 
     const TextView empresa = header.trimmed(27, 46);

@@ -95,8 +95,10 @@ void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().DataArquivo = arquivo.Header().date(95, 100);
     Boleto().NumeroArquivo = arquivo.Header().number(392, 394);
     if (const auto detalhe = arquivo.FirstDetail()) {
-        Cedente().TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        AdotarCedente({.CNPJCPF = detalhe->document(4, 17, Cedente().TipoInscricao)});
+        const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+        const Text documento = detalhe->document(4, 17, pessoa);
+        ValidarDadosRetorno({}, {}, DocumentoInformado(documento));
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
     }
 }
 

@@ -77,9 +77,10 @@ void TOrvoBancoSafraBradesco::LerHeaderRetorno400(const ReturnFile& arquivo) {
     if (!Boleto().LeCedenteRetorno && empresa != PadLeftText(Cedente().CodigoCedente, 14, u'0')) {
         throw Exception(u"Código da Empresa do arquivo inválido.");
     }
+    // The setters read the code's five-digit agency and eight-digit account as numbers, in this layout's sizes.
     AdotarCedente({.Nome = header.trimmed(47, 76),
-                   .Agencia = header.trimmed(27, 30),
-                   .Conta = header.trimmed(33, 39),
+                   .Agencia = header.trimmed(27, 31),
+                   .Conta = header.trimmed(32, 39),
                    .ContaDigito = header.trimmed(40, 40),
                    .CodigoCedente = empresa});
     TOrvoFamiliaSafra::LerHeaderRetorno400(arquivo);

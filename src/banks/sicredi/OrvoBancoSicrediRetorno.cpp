@@ -51,9 +51,11 @@ void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
     // The header does not say which kind of document it has, and a CNPJ too can begin with zeros.
     const TextView documento = header.trimmed(32, 45);
-    if (!TemDocumento(documento) || SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()))) return;
+    if (!TemDocumento(documento)) return;
+    ValidarDadosRetorno({}, {}, documento);
+    if (SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()))) return;
     const bool cpf = documento.starts_with(u"000") && !ValidarCNPJ(documento).empty();
-    GuardarCedente({.TipoInscricao = cpf ? pFisica : pJuridica, .CNPJCPF = documento});
+    AdotarCedente({.TipoInscricao = cpf ? pFisica : pJuridica, .CNPJCPF = documento});
 }
 
 void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
@@ -103,9 +105,10 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
     const TextView codigo = header.trimmed(33, 37);
     const TextView conta = header.text(59, 70);
-    ValidarDadosRetorno(header.text(54, 57), codigo.empty() ? conta : codigo, {}, !codigo.empty());
-    if (TemDocumento(header.text(19, 32))) {
-        GuardarCedente({.TipoInscricao = header.at(18) == u'1' ? pFisica : pJuridica, .CNPJCPF = header.text(19, 32)});
+    const TextView documento = TemDocumento(header.text(19, 32)) ? header.text(19, 32) : TextView{};
+    ValidarDadosRetorno(header.text(54, 57), codigo.empty() ? conta : codigo, documento, !codigo.empty());
+    if (!documento.empty()) {
+        AdotarCedente({.TipoInscricao = header.at(18) == u'1' ? pFisica : pJuridica, .CNPJCPF = documento});
     }
     GuardarCedente({.Nome = header.trimmed(73, 102),
                     .Agencia = header.text(54, 57),

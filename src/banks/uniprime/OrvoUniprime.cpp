@@ -47,11 +47,14 @@ void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);
 
-    Cedente().TipoInscricao = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = header.document(19, 32, Cedente().TipoInscricao);
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const Text documento = header.document(19, 32, pessoa);
     if (!Boleto().LeCedenteRetorno && documento != DigitsOnly(Cedente().CNPJCPF()))
         throw Exception(u"CNPJ\\CPF do arquivo inválido");
-    AdotarCedente({.CNPJCPF = documento, .Nome = header.trimmed(73, 102), .Convenio = header.trimmed(33, 52)});
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = documento,
+                   .Nome = header.trimmed(73, 102),
+                   .Convenio = header.trimmed(33, 52)});
 }
 
 void TOrvoUniprime::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {

@@ -219,17 +219,20 @@ protected:
 
     /// Raises: the file is no return of this bank.
     [[noreturn]] void RecusarRetorno() const;
-    /// The beneficiary takes what the file carries.
+    /// The beneficiary takes what the file carries, but its kind and its document only under `LeCedenteRetorno`:
+    /// without it a reader compares the document instead.
     void GuardarCedente(const CedenteDoArquivo& dados);
     /// The same, but only under `LeCedenteRetorno`.
     void AdotarCedente(const CedenteDoArquivo& dados);
-    /// Checks the agency and the account of a CNAB 400 detail, or adopts them with the document in its columns 2-17.
+    /// Checks the agency, the account and the document in columns 2-17 of a CNAB 400 detail, or adopts them.
     void LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito);
     /// Checks these columns of a CNAB 400 header against the zero-filled `codigo`, or adopts them with the name.
     void LerEmpresaRetorno400(Line header, int first, int last, TextView codigo);
-    /// Checks a CNAB 400 header's account and the first detail's document, then stores them whatever
-    /// `LeCedenteRetorno` says. A day without movement has no detail, and so no document.
+    /// Checks a CNAB 400 header's account and the first detail's document, then stores the account whatever
+    /// `LeCedenteRetorno` says, and the document under it. A day without movement has no detail, and so no document.
     void ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader);
+    /// The document as `ValidarDadosRetorno` compares it: a field of zeros or blanks carries none.
+    static TextView DocumentoInformado(TextView documento);
     /// Raises when a CNAB 400 detail's occurrence code is neither a number nor blank.
     static void ExigirOcorrenciaNumerica(Line linha);
     /// What nearly every CNAB 400 detail has in the same columns: `SeuNumero`, the event and its date, the document

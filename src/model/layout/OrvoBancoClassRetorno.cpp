@@ -45,9 +45,13 @@ void TOrvoBancoClass::GuardarCedente(const CedenteDoArquivo& dados) {
     TOrvoCedente& cedente = Cedente();
     const auto carried = [](TextView field) { return !Trim(field).empty(); };
 
-    if (dados.TipoInscricao)
-        cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
-    if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
+    // A reader compares the document unless it is told to adopt it: a file must not turn a company into a person, or
+    // give it another's number.
+    if (Boleto().LeCedenteRetorno) {
+        if (dados.TipoInscricao)
+            cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
+        if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
+    }
     if (carried(dados.Nome)) cedente.Nome = dados.Nome;
     if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
     if (carried(dados.AgenciaDigito)) cedente.AgenciaDigito = dados.AgenciaDigito;
@@ -119,14 +123,14 @@ void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito) {
-    ValidarDadosRetorno(agencia, conta);
-
     const int inscricao = detalhe.number(2, 3);
     const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
     const Text documento = detalhe.document(4, 17, pessoa);
+    ValidarDadosRetorno(agencia, conta, DocumentoInformado(documento));
+
     const bool valido = (pessoa == pFisica ? ValidarCPF(documento) : ValidarCNPJ(documento)).empty();
-    Cedente().TipoInscricao = pessoa;
-    AdotarCedente({.CNPJCPF = valido ? documento : TextView{},
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = valido ? documento : TextView{},
                    .Agencia = agencia,
                    .AgenciaDigito = u"0",
                    .Conta = conta,
@@ -139,6 +143,10 @@ void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last, Tex
         throw Exception(u"Código da Empresa do arquivo inválido");
     }
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
+}
+
+TextView TOrvoBancoClass::DocumentoInformado(TextView documento) {
+    return SameNumber(documento, u"0") ? TextView{} : documento;
 }
 
 void TOrvoBancoClass::ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader) {
