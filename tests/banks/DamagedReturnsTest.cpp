@@ -122,6 +122,15 @@ TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
     EXPECT_EQ(Read(Title(0)), whole);
 }
 
+// A title's number that the line's end cuts is named, rather than the amount or date that follows it.
+TEST(ReturnErrors, NameTheNumberThatTheEndCuts) {
+    BankRun run(cobBradesco);
+    Lines file = GoodReturn(run, c240);
+    file[2] = Cut(file[2], 50);
+    EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
+              u"Arquivo de retorno danificado: a linha 3 termina na coluna 50, antes do campo das colunas 46-56");
+}
+
 INSTANTIATE_TEST_SUITE_P(Banks, EveryReturnReader, ::testing::ValuesIn(EveryReader()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Banks, EveryCnab400Reader, ::testing::ValuesIn(EveryReader({c400})), NameOf);
 INSTANTIATE_TEST_SUITE_P(Banks, EveryCnab240Reader, ::testing::ValuesIn(EveryReader({c240})), NameOf);

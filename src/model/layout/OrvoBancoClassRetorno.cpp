@@ -72,7 +72,7 @@ void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) cons
 
 Text TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
     const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
-    return Text(linha.text(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
+    return Text(linha.whole(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
 }
 
 int TOrvoBancoClass::PosicaoNossoNumeroRetorno() const {
@@ -174,10 +174,10 @@ void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
 }
 
 void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
-    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SeuNumero = linha.whole(38, 62);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
 }
 
@@ -265,10 +265,10 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
     const int caracteristica = StrToInt(linha.text(58, 58));
     if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
-    titulo.NumeroDocumento = linha.text(59, 58 + fpTamanhoNumeroDocumento);
+    titulo.NumeroDocumento = linha.whole(59, 58 + fpTamanhoNumeroDocumento);
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
+    titulo.SeuNumero = linha.whole(106, 130);
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
     LerMotivosSegmentoT(linha, titulo);
 }
