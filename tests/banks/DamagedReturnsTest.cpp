@@ -122,6 +122,36 @@ TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
     EXPECT_EQ(Read(Title(0)), whole);
 }
 
+// What a detail's or a segment's columns raise names its line, in the usual readers and in a bank's own.
+TEST(ReturnErrors, NameTheLine) {
+    const struct {
+        TOrvoTipoCobranca Tipo;
+        TOrvoLayoutRemessa Layout;
+        std::size_t Line;
+        Field Change;
+        TextView Error;
+    } cases[] = {
+        {cobBradesco, c400, 1, {319, u"A1"}, u"Linha 2: 'A1' is not a valid integer value"},
+        {cobHSBC, c400, 1, {109, u"0A"}, u"Linha 2: '0A' is not a valid integer value"},
+        // A registered title's number has nine digits, in fifteen columns.
+        {cobSicred, c400, 1, {48, u"123456789012345"}, u"Linha 2: Tamanho Máximo do Nosso Número é: 9"},
+        {cobBradesco, c240, 2, {58, u"X"}, u"Linha 3: 'X' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(c.Tipo);
+        Lines file = GoodReturn(run, c.Layout);
+        file[c.Line].replace(static_cast<std::size_t>(c.Change.Column - 1), c.Change.Value.size(), c.Change.Value);
+        EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), c.Error) << run.sample.Name;
+    }
+}
+
+TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
+    BankRun run(cobBancoob);
+    Lines file = GoodReturn(run, c240);
+    file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
+    EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 5: 'X1' is not a valid integer value");
+}
+
 // A title's number that the line's end cuts is named, rather than the amount or date that follows it.
 TEST(ReturnErrors, NameTheNumberThatTheEndCuts) {
     BankRun run(cobBradesco);

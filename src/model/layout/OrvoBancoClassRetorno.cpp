@@ -4,6 +4,22 @@
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
+namespace {
+
+/// Reads one detail or segment. What its columns raise names the line, so that the file can be mended; a cut line has
+/// named it already.
+template <typename Read>
+void LerLinha(Line linha, Read read) {
+    try {
+        read();
+    } catch (const ELinhaCortada&) {
+        throw;
+    } catch (const Exception& error) {
+        throw Exception(u"Linha " + IntToStr(linha.Number()) + u": " + error.Message());
+    }
+}
+
+}  // namespace
 
 // ---- The bank and the beneficiary
 
@@ -98,7 +114,7 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
     for (const Line linha : arquivo.Body()) {
-        if (EhDetalheRetorno400(linha)) LerDetalheRetorno400(linha, CriarTituloDeRetorno());
+        if (EhDetalheRetorno400(linha)) LerLinha(linha, [&] { LerDetalheRetorno400(linha, CriarTituloDeRetorno()); });
     }
 }
 
@@ -228,11 +244,11 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
         if (linha.at(8) != u'3') continue;  // a batch's header or trailer
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
-            LerSegmentoT(linha, *titulo);
+            LerLinha(linha, [&] { LerSegmentoT(linha, *titulo); });
         } else if (linha.at(14) == u'U' && titulo != nullptr) {
-            LerSegmentoU(linha, *titulo);
+            LerLinha(linha, [&] { LerSegmentoU(linha, *titulo); });
         } else if (titulo != nullptr) {
-            LerOutroSegmento(linha, *titulo);
+            LerLinha(linha, [&] { LerOutroSegmento(linha, *titulo); });
         }
     }
 }
