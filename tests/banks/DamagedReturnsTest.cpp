@@ -97,6 +97,13 @@ TEST_P(EveryReturnReader, PutsBackTheBeneficiaryThatItTookFromADamagedFile) {
     EXPECT_EQ(Beneficiary(cedente), before);
 }
 
+// A day without movement has no detail, and in CNAB 240 perhaps no batch either.
+TEST_P(EveryReturnReader, ReadsAFileOfOnlyAHeaderAndATrailer) {
+    AddTitle();
+    LerRetorno({good.front(), good.back()});
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
+}
+
 class EveryCnab400Reader : public EveryReturnReader {};
 class EveryCnab240Reader : public EveryReturnReader {};
 
