@@ -172,7 +172,17 @@ Lines GoodReturnBrasilSicoob() {
 }  // namespace
 
 bool ReadsReturn(const Sample& sample, TOrvoLayoutRemessa layout) {
-    return layout == c240 || sample.Tipo != cobBancoABCBrasil;
+    switch (sample.Tipo) {
+        case cobBancoABCBrasil:
+        case cobBancoDoBrasilSICOOB: return layout == c240;
+        case cobBancoDoNordeste:
+        case cobBradescoSICOOB:
+        case cobBancoPineBradesco:
+        case cobSafraBradesco:
+        case cobBancoPine:
+        case cobDaycoval: return layout == c400;
+        default: return true;
+    }
 }
 
 Lines GoodReturn(const BankRun& run, TOrvoLayoutRemessa layout) {

@@ -6,7 +6,7 @@
 
 namespace pelmo {
 
-/// Whether the sample's layout reads return files of that CNAB.
+/// Whether the sample's layout reads return files of that CNAB, as the table of banks lists; "generic" counts.
 bool ReadsReturn(const Sample& sample, TOrvoLayoutRemessa layout);
 
 /// A header, one payment of R$ 1.234,56 received as R$ 1.230,00 (a CNAB 400 detail, or segments T and U) and the
