@@ -142,7 +142,7 @@ Record240 TOrvoBancoBanese::SegmentoR(const TOrvoTitulo& titulo) {
 
 void TOrvoBancoBanese::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(63, 71));
+    titulo.SetNossoNumero(linha.whole(63, 71));
     LerMotivos400(linha, 378, 385, titulo);
 }
 
@@ -167,13 +167,13 @@ void TOrvoBancoBanese::LerHeaderRetorno240(const ReturnFile& arquivo) {
 void TOrvoBancoBanese::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
     titulo.SetCarteira(linha.text(40, 41));
-    titulo.SetNossoNumero(StripLeadingZeros(linha.trimmed(42, 56)));
-    titulo.NumeroDocumento = linha.text(59, 69);
+    titulo.SetNossoNumero(StripLeadingZeros(Trim(linha.whole(42, 56))));
+    titulo.NumeroDocumento = linha.whole(59, 69);
     LerTituloT(linha, titulo);
     const int banco = linha.number(97, 99, -1);
     titulo.Liquidacao.Banco = banco == 0 ? 104 : banco;
     titulo.Liquidacao.Agencia = linha.text(100, 104);
-    titulo.SeuNumero = linha.trimmed(106, 130);
+    titulo.SeuNumero = Trim(linha.whole(106, 130));
     if (titulo.SeuNumero.find_first_not_of(u'0') == Text::npos) {
         titulo.SeuNumero = titulo.NumeroDocumento = titulo.NossoNumero();
     }

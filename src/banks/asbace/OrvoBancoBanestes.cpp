@@ -210,7 +210,7 @@ Record240 TOrvoBancoBanestes::MontarTraillerArquivo240() const {
 
 void TOrvoBancoBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(63, 70));
+    titulo.SetNossoNumero(linha.whole(63, 70));
     titulo.ValorPago = titulo.ValorRecebido;
     titulo.ValorRecebido -= titulo.ValorDespesaCobranca;
     LerMotivos400(linha, 319, 328, titulo);
@@ -248,12 +248,12 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoBanestes::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.text(38, 45));
+    titulo.SetNossoNumero(linha.whole(38, 45));
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloESacadoT(linha, titulo);
     titulo.SetVencimento(DataOu(titulo.Vencimento(), Boleto().DataArquivo));
-    titulo.SeuNumero = linha.text(106, 130);
+    titulo.SeuNumero = linha.whole(106, 130);
     if (titulo.Sacado.Pessoa == pOutras) titulo.Sacado.CNPJCPF = linha.trimmed(134, 148);
     titulo.Sacado.NomeSacado = linha.text(149, 188);
     LerMotivosPreenchidos(Line(linha.text(1, 221), linha.Number()),

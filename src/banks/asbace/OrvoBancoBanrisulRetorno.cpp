@@ -37,7 +37,7 @@ void TOrvoBanrisul::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue comDigitos(fpTamanhoMaximoNossoNum, 10);
-    titulo.SetNossoNumero(linha.text(63, 72));
+    titulo.SetNossoNumero(linha.whole(63, 72));
     LerTitulo400(linha, titulo);
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
@@ -78,9 +78,9 @@ void TOrvoBanrisul::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const int movimento = linha.text(16, 17) == u"AB" ? kEmTransito : linha.number(16, 17);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.SetNossoNumero(linha.trimmed(38, 37 + fpTamanhoMaximoNossoNum));
+    titulo.SetNossoNumero(Trim(linha.whole(38, 37 + fpTamanhoMaximoNossoNum)));
     LerTituloESacadoT(linha, titulo);
-    titulo.SeuNumero = titulo.NumeroDocumento = linha.trimmed(59, 73);
+    titulo.SeuNumero = titulo.NumeroDocumento = Trim(linha.whole(59, 73));
     if (titulo.Sacado.Pessoa == pOutras) titulo.Sacado.CNPJCPF = linha.text(134, 148);
     LerMotivos(linha, 214, titulo);
 }

@@ -79,7 +79,7 @@ void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoob::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(RightText(linha.text(63, 73), fpTamanhoMaximoNossoNum));
+    titulo.SetNossoNumero(RightText(linha.whole(63, 73), fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(86, 88));
     titulo.DataCredito = linha.date(176, 181);
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
@@ -131,9 +131,9 @@ void TOrvoBancoob::ConferirCedente240(const CedenteDoArquivo& arquivo) const {
 void TOrvoBancoob::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const int movimento = linha.number(16, 17);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
-    titulo.SetNossoNumero(linha.text(40, 46));
+    titulo.SetNossoNumero(linha.whole(40, 46));
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloESacadoT(linha, titulo);
     // The first reason of a payment or a write-off is its channel.
     if (movimento == 6 || movimento == 9 || movimento == 17) titulo.CodigoLiquidacao = linha.text(214, 215);

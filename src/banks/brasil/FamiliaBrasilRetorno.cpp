@@ -41,7 +41,7 @@ void TOrvoFamiliaBrasil::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoFamiliaBrasil::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SeuNumero = linha.whole(38, 62);
     LerOcorrencia400(titulo, IntToStr(linha.number(109, 110)));
     LerDocumento400(linha, titulo);
     AtribuirNossoNumero(titulo, NossoNumeroRegistro1(linha, titulo));
@@ -49,21 +49,21 @@ void TOrvoFamiliaBrasil::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo)
 }
 
 void TOrvoFamiliaBrasil::LerRetorno400Registro7(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(39, 63);
+    titulo.SeuNumero = linha.whole(39, 63);
     LerOcorrencia400(titulo, linha.text(109, 110));
     LerDocumento400(linha, titulo);
-    AtribuirNossoNumero(titulo, linha.text(71, 80));
+    AtribuirNossoNumero(titulo, linha.whole(71, 80));
     if (TemMotivo400(linha)) AdicionarMotivo(titulo, linha.reason(87));
 }
 
 TextView TOrvoFamiliaBrasil::NossoNumeroRegistro1(Line linha, const TOrvoTitulo&) const {
-    return linha.text(63, 73);
+    return linha.whole(63, 73);
 }
 
 void TOrvoFamiliaBrasil::LerDocumento400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(107, 108));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
     titulo.DataCredito = linha.date(176, 181);
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
@@ -112,13 +112,13 @@ void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
     titulo.SetCarteira(linha.text(58, 58));
     AtribuirNossoNumero(titulo, LerNossoNumeroSegmentoT(linha));
-    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloT(linha, titulo);
     LerMotivosSegmentoT(linha, titulo);
 }
 
 TextView TOrvoFamiliaBrasil::LerNossoNumeroSegmentoT(Line linha) const {
-    return linha.text(38, 57);
+    return linha.whole(38, 57);
 }
 
 void TOrvoFamiliaBrasil::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {

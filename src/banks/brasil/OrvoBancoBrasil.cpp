@@ -107,7 +107,7 @@ void TOrvoBancoBrasil::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo) {
 }
 
 TextView TOrvoBancoBrasil::NossoNumeroRegistro1(Line linha, const TOrvoTitulo& titulo) const {
-    return RightText(linha.text(63, 73), CalcularTamMaximoNossoNumero(titulo.Carteira(), {}, {}));
+    return RightText(linha.whole(63, 73), CalcularTamMaximoNossoNumero(titulo.Carteira(), {}, {}));
 }
 
 // ---- The CNAB 240 return
@@ -118,10 +118,10 @@ void TOrvoBancoBrasil::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 TextView TOrvoBancoBrasil::LerNossoNumeroSegmentoT(Line linha) const {
     const std::size_t convenio = Cedente().Convenio.size();
-    if (convenio == 6 && linha.trimmed(38, 57).size() == 17) return linha.text(38, 54);
-    if (convenio <= 4) return linha.text(42, 48);
-    if (convenio <= 6) return linha.text(44, 48);
-    return convenio == 7 ? linha.text(45, 54) : linha.text(38, 57);
+    if (convenio == 6 && linha.trimmed(38, 57).size() == 17) return linha.whole(38, 54);
+    if (convenio <= 4) return linha.whole(42, 48);
+    if (convenio <= 6) return linha.whole(44, 48);
+    return convenio == 7 ? linha.whole(45, 54) : linha.whole(38, 57);
 }
 
 void TOrvoBancoBrasil::AtribuirNossoNumero(TOrvoTitulo& titulo, TextView numero) const {

@@ -188,12 +188,12 @@ void TOrvoBancoBrasilSICOOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoBrasilSICOOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.text(38, 57));
+    titulo.SetNossoNumero(linha.whole(38, 57));
     titulo.SetCarteira(linha.text(58, 59));
-    titulo.NumeroDocumento = linha.text(60, 74);
+    titulo.NumeroDocumento = linha.whole(60, 74);
     titulo.SetVencimento(linha.date(75, 82));
     titulo.SetValorDocumento(linha.cents(83, 97));
-    titulo.SeuNumero = linha.text(106, 130);
+    titulo.SeuNumero = linha.whole(106, 130);
     titulo.ValorDespesaCobranca = linha.cents(200, 214);
     for (int coluna = 215; coluna <= 223; coluna += 2) {
         if (!linha.trimmed(coluna, coluna + 1).empty()) AdicionarMotivo(titulo, linha.reason(coluna));

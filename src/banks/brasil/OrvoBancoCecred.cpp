@@ -74,8 +74,8 @@ bool TOrvoBancoCecred::EhDetalheRetorno400(Line linha) const {
 }
 
 void TOrvoBancoCecred::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.SeuNumero = linha.text(39, 63);
-    titulo.SetNossoNumero(linha.text(64, 80));
+    titulo.SeuNumero = linha.whole(39, 63);
+    titulo.SetNossoNumero(linha.whole(64, 80));
     LerOcorrencia400(titulo, linha.text(109, 110));
     LerDocumento400(linha, titulo);
     titulo.ValorRecebido = linha.cents(306, 318);

@@ -81,11 +81,11 @@ void TOrvoBancoCredisis::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoCredisis::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo) {
     LerDocumento400(linha, titulo);
-    titulo.SeuNumero = linha.text(31, 50);
-    titulo.SetNossoNumero(linha.text(71, 76));
+    titulo.SeuNumero = linha.whole(31, 50);
+    titulo.SetNossoNumero(linha.whole(71, 76));
     LerOcorrencia400(titulo, IntToStr(linha.number(77, 78)));
     titulo.DataOcorrencia = titulo.DataBaixa = linha.date(79, 84);
-    titulo.NumeroDocumento = linha.text(85, 94);
+    titulo.NumeroDocumento = linha.whole(85, 94);
     titulo.ValorIOF = linha.cents(166, 175);
     titulo.Sacado.Pessoa = linha.text(338, 339) == u"01" ? pFisica : pJuridica;
     titulo.Sacado.CNPJCPF = linha.text(340, 353);
@@ -94,7 +94,7 @@ void TOrvoBancoCredisis::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo)
 
 void TOrvoBancoCredisis::LerRetorno400Registro7(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaBrasil::LerRetorno400Registro7(linha, titulo);
-    titulo.SeuNumero = linha.text(31, 55);
+    titulo.SeuNumero = linha.whole(31, 55);
 }
 
 // ---- The CNAB 240 return
@@ -109,7 +109,7 @@ void TOrvoBancoCredisis::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 }
 
 TextView TOrvoBancoCredisis::LerNossoNumeroSegmentoT(Line linha) const {
-    return linha.text(52, 57);
+    return linha.whole(52, 57);
 }
 
 // ---- The codes

@@ -33,9 +33,9 @@ void TOrvoCaixaEconomica::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 15);
     TOrvoFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
-    titulo.SeuNumero = linha.text(32, 56);
+    titulo.SeuNumero = linha.whole(32, 56);
     titulo.SetCarteira(linha.text(57, 58));
-    titulo.SetNossoNumero(linha.text(59, 73));
+    titulo.SetNossoNumero(linha.whole(59, 73));
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
     if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) AdicionarRejeicao(titulo, linha.number(80, 81));
 }
@@ -66,11 +66,11 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
 void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaCaixa::LerSegmentoT(linha, titulo);
     titulo.SetCarteira(linha.text(40, 41));
-    titulo.SetNossoNumero(linha.text(42, 56));
+    titulo.SetNossoNumero(linha.whole(42, 56));
     const int banco = linha.number(97, 99, -1);
     titulo.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
     titulo.Liquidacao.Agencia = linha.text(100, 104);
-    titulo.SeuNumero = linha.trimmed(106, 130);
+    titulo.SeuNumero = Trim(linha.whole(106, 130));
     switch (linha.number(133, 133)) {
         case 0: titulo.Sacado.Pessoa = pOutras; break;
         case 2: titulo.Sacado.Pessoa = pJuridica; break;

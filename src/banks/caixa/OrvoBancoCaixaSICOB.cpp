@@ -88,7 +88,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaCaixa::LerDetalheRetorno400(linha, titulo);
     titulo.SetCarteira(linha.text(107, 108));
-    titulo.SetNossoNumero(linha.text(63, 73));
+    titulo.SetNossoNumero(linha.whole(63, 73));
     titulo.ValorDespesaCobranca = linha.cents(182, 188);
     titulo.ValorOutrasDespesas = linha.cents(189, 201);
     const int movimento = linha.number(109, 110);
@@ -119,7 +119,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoCaixaEconomicaSICOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaCaixa::LerSegmentoT(linha, titulo);
-    titulo.SetNossoNumero(linha.text(47, 56));
+    titulo.SetNossoNumero(linha.whole(47, 56));
     if (linha.reason(214) != u"00") AdicionarMotivo(titulo, linha.reason(214));
 }
 

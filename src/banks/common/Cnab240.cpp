@@ -86,7 +86,7 @@ void EscreverFimR(Record240& r, const TOrvoTitulo& titulo) {
 void LerTituloT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
+    titulo.SeuNumero = linha.whole(106, 130);
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
 }
 
@@ -94,7 +94,7 @@ void LerTituloESacadoT(Line linha, TOrvoTitulo& titulo) {
     TOrvoSacado& sacado = titulo.Sacado;
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.trimmed(106, 130);
+    titulo.SeuNumero = Trim(linha.whole(106, 130));
     sacado.Pessoa = linha.at(133) == u'1' ? pFisica : linha.at(133) == u'2' ? pJuridica : pOutras;
     if (sacado.Pessoa != pOutras) sacado.CNPJCPF = linha.text(sacado.Pessoa == pFisica ? 138 : 135, 148);
     sacado.NomeSacado = linha.trimmed(149, 188);

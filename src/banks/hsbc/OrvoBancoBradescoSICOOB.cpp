@@ -131,7 +131,7 @@ void TOrvoBancoBradescoSICOOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& tit
     ExigirOcorrenciaNumerica(linha);
     LerTitulo400(linha, titulo);
     titulo.SetCarteira(linha.text(108, 108));
-    titulo.SetNossoNumero(linha.text(76, 81));
+    titulo.SetNossoNumero(linha.whole(76, 81));
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.DataCredito = linha.date(296, 301);

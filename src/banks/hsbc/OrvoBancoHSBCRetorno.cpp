@@ -69,10 +69,10 @@ void TOrvoBancoHSBC::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorRecebido = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
     LerMotivosRetorno400(linha, titulo);
-    LerNossoNumero(fRetornoCNR ? linha.digits(63, 75) : linha.digits(127, 137), titulo);
+    LerNossoNumero(DigitsOnly(fRetornoCNR ? linha.whole(63, 75) : linha.whole(127, 137)), titulo);
     if (fRetornoCNR) {
         titulo.DataCredito = linha.date(83, 88);
-        titulo.SeuNumero = linha.text(117, 122);
+        titulo.SeuNumero = linha.whole(117, 122);
     }
 }
 
@@ -107,10 +107,10 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    LerNossoNumero(linha.digits(38, 50), titulo);
+    LerNossoNumero(DigitsOnly(linha.whole(38, 50)), titulo);
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.NumeroDocumento = linha.text(59, 73);
-    titulo.SeuNumero = linha.trimmed(59, 73);
+    titulo.NumeroDocumento = linha.whole(59, 73);
+    titulo.SeuNumero = Trim(titulo.NumeroDocumento);
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
     const int banco = linha.number(97, 99, -1);

@@ -138,7 +138,7 @@ void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(63, 69));
+    titulo.SetNossoNumero(linha.whole(63, 69));
     titulo.SetCarteira(linha.text(108, 108));
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);

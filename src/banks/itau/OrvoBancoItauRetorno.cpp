@@ -24,7 +24,7 @@ void TOrvoBancoItau::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoBancoItau::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.SetCarteira(linha.text(83, 85));
-    titulo.SetNossoNumero(linha.text(63, 70));
+    titulo.SetNossoNumero(linha.whole(63, 70));
     titulo.DataBaixa = titulo.DataOcorrencia;
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
     titulo.Liquidacao.Agencia = linha.text(169, 172);

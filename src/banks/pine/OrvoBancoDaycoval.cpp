@@ -108,7 +108,7 @@ void TOrvoBancoDaycoval::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoDaycoval::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(95, 94 + fpTamanhoMaximoNossoNum));
+    titulo.SetNossoNumero(linha.whole(95, 94 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(108, 108));
     titulo.SetValorDocumento(linha.cents(153, 165));
     titulo.ValorDespesaCobranca = linha.cents(176, 188);

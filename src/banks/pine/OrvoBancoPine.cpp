@@ -181,17 +181,17 @@ void TOrvoBancoPine::LerHeaderRetorno400(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoPine::AtribuirNossoNumeroRetorno(Line linha, TOrvoTitulo& titulo) const {
-    titulo.SetNossoNumero(linha.text(63, 72));
+    titulo.SetNossoNumero(linha.whole(63, 72));
 }
 
 void TOrvoBancoPine::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
-    titulo.NumeroDocumento = linha.text(38, 62);
+    titulo.NumeroDocumento = linha.whole(38, 62);
     titulo.SetCarteira(linha.text(83, 85));
     AtribuirNossoNumeroRetorno(linha, titulo);
     titulo.CaracTitulo = CodigoToCaracTitulo(linha.at(108));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.SeuNumero = linha.text(117, 126);
+    titulo.SeuNumero = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
     titulo.SetValorDocumento(linha.cents(153, 165));
     titulo.EspecieDoc = CodigoToEspecieDoc(linha.number(174, 175));

@@ -42,7 +42,7 @@ Text TOrvoBancoPineBradesco::MontarCodigoCarteiraRemessa() const {
 
 void TOrvoBancoPineBradesco::AtribuirNossoNumeroRetorno(Line linha, TOrvoTitulo& titulo) const {
     TOrvoBancoPine::AtribuirNossoNumeroRetorno(linha, titulo);
-    titulo.NossoNumeroCorrespondente = linha.text(95, 94 + fpTamanhoMaximoNossoNum);
+    titulo.NossoNumeroCorrespondente = linha.whole(95, 94 + fpTamanhoMaximoNossoNum);
 }
 
 }  // namespace pelmo

@@ -104,7 +104,7 @@ void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoFamiliaSafra::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(63, 71));
+    titulo.SetNossoNumero(linha.whole(63, 71));
     titulo.SetCarteira(linha.text(108, 108));
     LerMotivosRetorno400(linha, titulo);
     LerDespesas400(linha, titulo);

@@ -37,9 +37,9 @@ void TOrvoBancoSafra::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoSafra::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.text(38, 37 + fpTamanhoMaximoNossoNum));
+    titulo.SetNossoNumero(linha.whole(38, 37 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloT(linha, titulo);
     LerMotivosPreenchidos(linha, titulo);
 }

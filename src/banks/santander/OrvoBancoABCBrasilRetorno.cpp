@@ -28,9 +28,9 @@ void TOrvoBancoABCBrasil::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoABCBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.text(47, 46 + fpTamanhoMaximoNossoNum));
+    titulo.SetNossoNumero(linha.whole(47, 46 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.SeuNumero = titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.SeuNumero = titulo.NumeroDocumento = linha.whole(59, 73);
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
     titulo.Sacado.Pessoa = linha.at(133) == u'1' ? pFisica : pJuridica;

@@ -41,7 +41,7 @@ void TOrvoBancoSantander::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoSantander::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(63, 69));
+    titulo.SetNossoNumero(linha.whole(63, 69));
     titulo.SetCarteira(linha.text(108, 108));
     LerMotivosRetorno400(linha, titulo);
     titulo.EspecieDoc = CodEspecieDocToTipo(linha.text(174, 175));
@@ -86,12 +86,12 @@ void TOrvoBancoSantander::LerHeaderRetorno240(const ReturnFile& arquivo) {
 void TOrvoBancoSantander::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const bool fisica = linha.at(128) == u'1';
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.GuardarNossoNumero(ZeroPadText(linha.digits(41, 53), 13));  // with its check digit
+    titulo.GuardarNossoNumero(ZeroPadText(DigitsOnly(linha.whole(41, 53)), 13));  // with its check digit
     titulo.SetCarteira(linha.text(54, 54));
-    titulo.NumeroDocumento = linha.text(55, 69);
+    titulo.NumeroDocumento = linha.whole(55, 69);
     titulo.SetVencimento(linha.date(70, 77));
     titulo.SetValorDocumento(linha.cents(78, 92));
-    titulo.SeuNumero = linha.text(101, 125);
+    titulo.SeuNumero = linha.whole(101, 125);
     titulo.Sacado.Pessoa = fisica ? pFisica : pJuridica;
     titulo.Sacado.CNPJCPF = linha.trimmed(fisica ? 133 : 129, 143);
     titulo.Sacado.NomeSacado = linha.trimmed(144, 183);

@@ -10,8 +10,9 @@ namespace {
 /// A return has the whole nosso número: year, generation code, number and check digit.
 constexpr int kNossoNumeroCompleto = 9;
 
-/// "yyyymmdd".
+/// "yyyymmdd". Like any date, it must be whole.
 TDateTime DataInvertida(Line linha, int first) {
+    linha.require(first, first + 7);
     return TryEncodeDate(linha.number(first, first + 3), linha.number(first + 4, first + 5),
                          linha.number(first + 6, first + 7))
         .value_or(TDateTime{});
@@ -60,10 +61,10 @@ void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(14, 14));
-    titulo.SetNossoNumero(linha.text(48, Registrado(titulo) ? 62 : 56));
+    titulo.SetNossoNumero(linha.whole(48, Registrado(titulo) ? 62 : 56));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.SeuNumero = titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.SeuNumero = titulo.NumeroDocumento = linha.whole(117, 126);
     if (Registrado(titulo)) {
         titulo.SetVencimento(linha.date(147, 152));
         if (const auto especie = LetraToEspecieDoc(linha.trimmed(175, 175))) titulo.EspecieDoc = *especie;
@@ -121,10 +122,10 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoSicredi::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.text(38, Boleto().LerNossoNumeroCompleto ? 46 : 45));
+    titulo.SetNossoNumero(linha.whole(38, Boleto().LerNossoNumeroCompleto ? 46 : 45));
     titulo.SetCarteira(linha.text(58, 58));
     LerTituloESacadoT(linha, titulo);
-    titulo.NumeroDocumento = linha.trimmed(59, 73);
+    titulo.NumeroDocumento = Trim(linha.whole(59, 73));
     if (titulo.Sacado.Pessoa == pOutras) titulo.Sacado.CNPJCPF = linha.text(134, 148);
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         if (!linha.trimmed(coluna, coluna + 1).empty()) AdicionarMotivoAlfanumerico(titulo, linha.reason(coluna));

@@ -89,10 +89,10 @@ void TOrvoBancoUnicredES::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoUnicredES::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 17);
-    titulo.SetNossoNumero(linha.text(46, 62));
+    titulo.SetNossoNumero(linha.whole(46, 62));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
     titulo.SetValorDocumento(linha.cents(153, 165));
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
@@ -103,7 +103,7 @@ void TOrvoBancoUnicredES::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) 
     titulo.ValorDesconto = linha.cents(241, 253);
     titulo.ValorPago = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
-    titulo.SeuNumero = linha.text(280, 305);
+    titulo.SeuNumero = linha.whole(280, 305);
     titulo.ValorRecebido = linha.cents(306, 318);
 }
 

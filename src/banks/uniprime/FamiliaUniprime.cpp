@@ -103,7 +103,7 @@ void TOrvoFamiliaUniprime::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoFamiliaUniprime::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
-    titulo.SetNossoNumero(linha.text(71, 81));
+    titulo.SetNossoNumero(linha.whole(71, 81));
     titulo.SetCarteira(linha.text(22, 24));
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);

@@ -60,8 +60,8 @@ void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {
 void TOrvoUniprime::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
     titulo.SetCarteira(linha.text(58, 58));
-    titulo.SetNossoNumero(linha.text(38, 48));
-    titulo.NumeroDocumento = linha.text(59, 73);
+    titulo.SetNossoNumero(linha.whole(38, 48));
+    titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloT(linha, titulo);
     LerMotivosPreenchidos(linha, titulo);
 }

@@ -80,6 +80,11 @@ ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
     }
 }
 
+Line ReturnFile::BatchHeader() const {
+    static const Text kBlank(240, u' ');
+    return body_.empty() ? Line(kBlank) : body_.front();
+}
+
 std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
     const auto found = std::ranges::find(body_, recordType, [](Line line) { return line.at(1); });
     return found != body_.end() ? std::optional(*found) : std::nullopt;

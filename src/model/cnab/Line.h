@@ -61,8 +61,9 @@ public:
     ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout);
 
     Line Header() const { return header_; }
-    /// The first batch header of CNAB 240; a blank line for a file without a batch.
-    Line BatchHeader() const { return body_.empty() ? Line(u"") : body_.front(); }
+    /// The first batch header of CNAB 240. A file without a batch, of a day without movement, is no damaged file: it
+    /// gives a whole line of blanks, with no date in it.
+    Line BatchHeader() const;
     /// Every line between the first and the last; CNAB 240's batch headers and trailers are among them.
     const std::vector<Line>& Body() const { return body_; }
     /// The first CNAB 400 line of that record type, if the file has one.

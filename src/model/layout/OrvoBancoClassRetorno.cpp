@@ -4,6 +4,22 @@
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
+namespace {
+
+/// Reads one detail or segment. What its columns raise names the line, so that the file can be mended; a cut line has
+/// named it already.
+template <typename Read>
+void LerLinha(Line linha, Read read) {
+    try {
+        read();
+    } catch (const ELinhaCortada&) {
+        throw;
+    } catch (const Exception& error) {
+        throw Exception(u"Linha " + IntToStr(linha.Number()) + u": " + error.Message());
+    }
+}
+
+}  // namespace
 
 // ---- The bank and the beneficiary
 
@@ -76,7 +92,7 @@ void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) cons
 
 Text TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
     const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
-    return Text(linha.text(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
+    return Text(linha.whole(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
 }
 
 int TOrvoBancoClass::PosicaoNossoNumeroRetorno() const {
@@ -102,7 +118,7 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
     for (const Line linha : arquivo.Body()) {
-        if (EhDetalheRetorno400(linha)) LerDetalheRetorno400(linha, CriarTituloDeRetorno());
+        if (EhDetalheRetorno400(linha)) LerLinha(linha, [&] { LerDetalheRetorno400(linha, CriarTituloDeRetorno()); });
     }
 }
 
@@ -182,10 +198,10 @@ void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
 }
 
 void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
-    titulo.SeuNumero = linha.text(38, 62);
+    titulo.SeuNumero = linha.whole(38, 62);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.text(117, 126);
+    titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
 }
 
@@ -236,11 +252,11 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
         if (linha.at(8) != u'3') continue;  // a batch's header or trailer
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
-            LerSegmentoT(linha, *titulo);
+            LerLinha(linha, [&] { LerSegmentoT(linha, *titulo); });
         } else if (linha.at(14) == u'U' && titulo != nullptr) {
-            LerSegmentoU(linha, *titulo);
+            LerLinha(linha, [&] { LerSegmentoU(linha, *titulo); });
         } else if (titulo != nullptr) {
-            LerOutroSegmento(linha, *titulo);
+            LerLinha(linha, [&] { LerOutroSegmento(linha, *titulo); });
         }
     }
 }
@@ -273,10 +289,10 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
     const int caracteristica = StrToInt(linha.text(58, 58));
     if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
-    titulo.NumeroDocumento = linha.text(59, 58 + fpTamanhoNumeroDocumento);
+    titulo.NumeroDocumento = linha.whole(59, 58 + fpTamanhoNumeroDocumento);
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.text(106, 130);
+    titulo.SeuNumero = linha.whole(106, 130);
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
     LerMotivosSegmentoT(linha, titulo);
 }
