@@ -60,6 +60,8 @@ Differences DifferencesOf(const BankRun& run) {
                              {101, u"pedido 77"},
                              {110, u"    "},
                              {194, u"000000000000201     "}}};
+        case cobBancoob:  // the cooperative and the code with its digit, where its remittance header writes them
+            return {.Header400 = {{27, agencia}, {32, Padded(cedente.CodigoCedente, 9)}}};
         case cobBancoSafra:
             return {.Header400 = {{27, Padded(cedente.CodigoCedente, 14)}},
                     .Detail400 = {{18, u"0" + agencia + Padded(conta, 8) + cedente.ContaDigito}}};
