@@ -90,7 +90,7 @@ TEST_F(Amazonia, Retorno400) {
     LerRetorno(file);
     EXPECT_EQ(cedente.Convenio + u" " + Title(0).NossoNumero(), u"54321 0000012345");
 
-    LerRetorno(RetornoBrasil400(u"003", {}, {{1, u"1"}, {81, u"15"}, {109, u"09"}}));
+    LerRetorno(RetornoBrasil400(u"003", {{27, u"0123"}}, {{1, u"1"}, {81, u"15"}, {109, u"09"}}));
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Descricao(), u"09-Baixa de Título");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"15-Protestado"});
     EXPECT_EQ(banco.CodOcorrenciaToTipo(97), toRetornoDespesasSustacaoProtesto);

@@ -266,10 +266,10 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     ASSERT_EQ(LerRetorno(blankWallet), u"OK|1");
     EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|0|||1234-5/0012345-6|"));
 
-    // A nosso número of 12 digits gives a barcode of another length.
+    // Read in 12 digits, the nosso número has one zero more than the barcode's 11: it is still number 42.
     ASSERT_EQ(Banco("cobBradesco", 12), kOk);
     ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
-    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|149,25|||"));
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|149,25|" + kSlip42 + u"|"));
 }
 
 TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {

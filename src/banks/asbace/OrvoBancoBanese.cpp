@@ -44,7 +44,7 @@ Text TOrvoBancoBanese::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 void TOrvoBancoBanese::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = NovoDetalhe400(titulo);
-    detail.zeroFilled(63, 71, titulo.NossoNumero());
+    detail.zeroFilled(63, 71, titulo.NossoNumero(), u"NossoNumero");
     detail.text(72, 72, titulo.NossoNumero().empty() ? u"0" : CalcularDigitoVerificador(titulo));
     detail.text(161, 161, titulo.ValorMoraJuros.IsPositive() ? u"0" : u"9");
     AppendNumbered(ARemessa, std::move(detail));
@@ -63,7 +63,7 @@ Record240 TOrvoBancoBanese::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoBanese::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"060");  // layout version
-    header.digits(54, 58, Cedente().Agencia());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
     header.rightAligned(74, 103, Cedente().Nome);
     return header;
 }
@@ -87,7 +87,7 @@ Record240 TOrvoBancoBanese::SegmentoP(const TOrvoTitulo& titulo) {
 
     Record240 p = NovoSegmentoDoTitulo(u"P", titulo);
     EscreverContaP(p, Cedente());
-    p.zeroFilled(38, 57, titulo.NossoNumero());
+    p.zeroFilled(38, 57, titulo.NossoNumero(), u"NossoNumero");
     p.text(58, 62, u"11122");  // simple collection, registered, traditional; the beneficiary issues and delivers
     EscreverDocumentoP(p, titulo);
     p.zeros(101, 105);  // collecting agency

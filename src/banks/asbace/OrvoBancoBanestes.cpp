@@ -65,7 +65,7 @@ Text TOrvoBancoBanestes::Conta400() const {
 
 void TOrvoBancoBanestes::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = NovoDetalhe400(titulo);
-    detail.zeroFilled(63, 70, titulo.NossoNumero());
+    detail.zeroFilled(63, 70, titulo.NossoNumero(), u"NossoNumero");
     detail.text(71, 72, CalcularDigitoVerificador(titulo));
     detail.text(161, 161, titulo.CodigoMoraJuros == cjValorDia ? u"0" : u"1");
     AppendNumbered(ARemessa, std::move(detail));
@@ -89,7 +89,7 @@ void TOrvoBancoBanestes::SomarNaCarteira(const TOrvoTitulo& titulo) {
 
 void TOrvoBancoBanestes::EscreverConta(Record240& record, int primeira) const {
     record.text(primeira, primeira + 5, u"00000");
-    record.digits(primeira + 6, primeira + 17, Cedente().Conta());
+    record.digits(primeira + 6, primeira + 17, Cedente().Conta(), u"Conta");
     record.text(primeira + 18, primeira + 19, u"0");
 }
 

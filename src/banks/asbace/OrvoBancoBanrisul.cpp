@@ -167,8 +167,8 @@ Text TOrvoBanrisul::MontarCampoConvenio(int) const {
 Record240 TOrvoBanrisul::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.zeros(53, 53);
-    header.digits(54, 57, Cedente().Agencia());
-    header.digits(59, 70, Cedente().Conta());
+    header.digits(54, 57, Cedente().Agencia(), u"Agencia");
+    header.digits(59, 70, Cedente().Conta(), u"Conta");
     header.text(103, 132, UpperCase(fpNome));
     header.text(164, 166, u"040");  // layout version
     return header;
@@ -178,8 +178,8 @@ Record240 TOrvoBanrisul::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.zeros(12, 13);
     header.text(14, 16, u"020");  // layout version
-    header.digits(54, 58, Cedente().Agencia());
-    header.digits(60, 71, Cedente().Conta());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
+    header.digits(60, 71, Cedente().Conta(), u"Conta");
     header.rightAligned(74, 103, Cedente().Nome);
     return header;
 }
@@ -200,7 +200,7 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
     EscreverContaP(p, Cedente());
     p.text(23, 23, MontarCampoAgenciaDigito());
-    p.digits(24, 35, Cedente().Conta());
+    p.digits(24, 35, Cedente().Conta(), u"Conta");
     p.digits(38, 47, MontarCampoNossoNumero(titulo));
     p.text(58, 58, titulo.CaracTitulo == tcVendor ? u"1" : CaracTituloToCodigo(titulo));
     p.text(59, 60, u"10");

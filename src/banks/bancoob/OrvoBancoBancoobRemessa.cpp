@@ -42,7 +42,7 @@ Record TOrvoBancoob::MontarHeader400(int NumeroRemessa) const {
     header.text(12, 26, u"COBRANÇA");
     header.rightAligned(27, 30, DigitsOnly(Cedente().Agencia()));
     header.text(31, 31, Cedente().AgenciaDigito);
-    header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente));
+    header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente), u"CodigoCedente");
     header.rightAligned(47, 76, Cedente().Nome);
     header.text(80, 94, u"BANCOOBCED");
     header.number(101, 107, NumeroRemessa);
@@ -62,7 +62,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
     detail.rightAligned(4, 17, DigitsOnly(cedente.CNPJCPF()));
-    detail.digits(18, 21, cedente.Agencia());
+    detail.digits(18, 21, cedente.Agencia(), u"Agencia");
     detail.zeroFilled(22, 22, cedente.AgenciaDigito);
     detail.zeroFilled(23, 30, RightText(DigitsOnly(cedente.Conta()), 8));
     detail.text(31, 31, cedente.ContaDigito);
@@ -78,7 +78,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverDocumento400(detail, titulo);
     detail.text(111, 120, Trim(titulo.NumeroDocumento));
     detail.number(140, 142, fpNumero);
-    detail.digits(143, 146, cedente.Agencia());
+    detail.digits(143, 146, cedente.Agencia(), u"Agencia");
     detail.text(147, 147, cedente.AgenciaDigito);
     detail.text(148, 149, EspecieDocToCodigo(titulo));
     detail.text(150, 150, titulo.Aceite == atSim ? u"1" : u"0");
@@ -101,15 +101,15 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
 
 void TOrvoBancoob::EscreverAgenciaConta240(Record240& record, int primeira) const {
     record.zeros(primeira, primeira);
-    record.digits(primeira + 1, primeira + 4, Cedente().Agencia());
+    record.digits(primeira + 1, primeira + 4, Cedente().Agencia(), u"Agencia");
     record.text(primeira + 5, primeira + 5, MontarCampoAgenciaDigito());
-    record.digits(primeira + 6, primeira + 17, Cedente().Conta());
+    record.digits(primeira + 6, primeira + 17, Cedente().Conta(), u"Conta");
     record.text(primeira + 18, primeira + 18, MontarCampoContaDigito());
 }
 
 Record240 TOrvoBancoob::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(33, 52, Cedente().Convenio);
+    header.text(33, 52, Cedente().Convenio, u"Convenio");
     EscreverAgenciaConta240(header, 53);
     header.text(72, 72, Cedente().DigitoVerificadorAgenciaConta);
     header.zeros(167, 171);  // recording density

@@ -122,15 +122,15 @@ Text TOrvoFamiliaBrasil::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoFamiliaBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.digits(59, 70, Cedente().Conta());
+    header.digits(59, 70, Cedente().Conta(), u"Conta");
     header.text(73, 102, RemoveAccents(UpperCase(Cedente().Nome)));
     return header;
 }
 
 Record240 TOrvoFamiliaBrasil::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
-    header.digits(54, 58, Cedente().Agencia());
-    header.digits(60, 71, Cedente().Conta());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
+    header.digits(60, 71, Cedente().Conta(), u"Conta");
     return header;
 }
 

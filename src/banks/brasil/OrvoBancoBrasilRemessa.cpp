@@ -108,7 +108,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     if (ConvenioLongo()) {
         detail.rightAligned(32, 38, Trim(Cedente().Convenio));
         detail.text(39, 63, titulo.SeuNumero);
-        detail.zeroFilled(64, 80, nossoNumero.Numero);
+        detail.zeroFilled(64, 80, nossoNumero.Numero, u"NossoNumero");
         detail.zeros(81, 84);
         detail.text(88, 88, avalista);
         detail.zeroFilled(92, 94, Trim(Cedente().Modalidade));
@@ -120,7 +120,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     }
     detail.rightAligned(32, 37, Trim(Cedente().Convenio));
     detail.text(38, 62, titulo.SeuNumero);
-    detail.zeroFilled(63, 73, nossoNumero.Numero);
+    detail.zeroFilled(63, 73, nossoNumero.Numero, u"NossoNumero");
     detail.text(74, 74, nossoNumero.Digito);
     detail.zeros(75, 78);
     detail.text(82, 82, avalista);

@@ -79,8 +79,8 @@ Text TOrvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     Record240 header;
     header.number(1, 3, fpNumeroCorrespondente);
     header.text(4, 16, u"00001R0000000");
-    header.digits(19, 22, cedente.Agencia());
-    header.zeroFilled(23, 29, cedente.CodigoTransmissao);
+    header.digits(19, 22, cedente.Agencia(), u"Agencia");
+    header.zeroFilled(23, 29, cedente.CodigoTransmissao, u"CodigoTransmissao");
     header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito);
     header.text(71, 100, RemoveAccents(UpperCase(cedente.Nome)));
     header.number(181, 188, NumeroRemessa);

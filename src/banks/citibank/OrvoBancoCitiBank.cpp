@@ -13,7 +13,7 @@ constexpr Ocorrencia kMovimentos[] = {
 /// 20 columns: no agency, then the account without its digits.
 void EscreverConta(Record240& record, int primeira, const TOrvoCedente& cedente) {
     record.text(primeira, primeira + 19, u"00000");
-    record.digits(primeira + 6, primeira + 17, cedente.Conta());
+    record.digits(primeira + 6, primeira + 17, cedente.Conta(), u"Conta");
 }
 
 Text ComDigito(TextView numero, TextView digito) {

@@ -81,7 +81,7 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.text(2, 4, titulo.TemMulta() ? u"092" : u"000");
     detail.percent(5, 17, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.date(18, 23, titulo.Vencimento().IsSet() ? titulo.Vencimento().AddDays(1) : TDateTime{});
-    detail.zeroFilled(29, 37, Cedente().CodigoCedente);
+    detail.zeroFilled(29, 37, Cedente().CodigoCedente, u"CodigoCedente");
     detail.zeroFilled(38, 62, titulo.SeuNumero);
     detail.text(63, 77, MontarNossoNumeroCompleto(titulo));
     detail.digits(83, 97, Cedente().CNPJCPF());

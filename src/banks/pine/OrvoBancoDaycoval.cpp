@@ -41,7 +41,7 @@ Text TOrvoBancoDaycoval::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 
 Record TOrvoBancoDaycoval::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.text(27, 46, Cedente().CodigoCedente);
+    header.text(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.upperCase();
     return header;
 }

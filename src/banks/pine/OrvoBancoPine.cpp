@@ -75,7 +75,7 @@ Text TOrvoBancoPine::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 Record TOrvoBancoPine::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.text(27, 46, Cedente().CodigoCedente);
+    header.text(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, kNumeroPine);
     header.text(80, 94, u"BANCO PINE");
     header.upperCase();

@@ -77,7 +77,7 @@ void TOrvoBancoSafra::EscreverAgenciaConta240(Record240& record, int primeira) c
 
 Record240 TOrvoBancoSafra::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.zeroFilled(33, 52, Cedente().CodigoCedente);
+    header.zeroFilled(33, 52, Cedente().CodigoCedente, u"CodigoCedente");
     EscreverAgenciaConta240(header, 53);
     header.text(103, 132, u"BANCO SAFRA S/A");
     header.text(164, 171, u"08701600");  // layout version and density
@@ -89,7 +89,7 @@ Record240 TOrvoBancoSafra::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoSafra::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"045");  // layout version
-    header.zeroFilled(34, 53, Cedente().CodigoCedente);
+    header.zeroFilled(34, 53, Cedente().CodigoCedente, u"CodigoCedente");
     EscreverAgenciaConta240(header, 54);
     header.date(200, 207, Boleto().DataCreditoLanc);
     header.upperCase();

@@ -47,7 +47,7 @@ Record400 TOrvoBancoSafraBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
     const bool protesta = titulo.Instrucao2 == u"10";
 
     Record400 detail = TOrvoFamiliaSafra::Detalhe400(titulo);
-    detail.zeroFilled(18, 31, cedente.CodigoCedente);
+    detail.zeroFilled(18, 31, cedente.CodigoCedente, u"CodigoCedente");
     detail.count(106, 107, protesta ? titulo.DiasAposVencimento(titulo.DataProtesto()) : 0, u"DiasDeProtesto");
     detail.text(108, 108, CaracTituloToCodigo(titulo));
     if (!Trim(titulo.SeuNumero).empty()) detail.text(111, 120, titulo.SeuNumero);  // else the document number stays

@@ -23,7 +23,7 @@ int TOrvoFamiliaSantander::MontarCodigoCarteira(const TOrvoTitulo& titulo) const
 
 Record TOrvoFamiliaSantander::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 46, Cedente().CodigoTransmissao);
+    header.zeroFilled(27, 46, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     header.text(77, 94, u"033SANTANDER");
     header.zeros(101, 116);
     header.zeros(392, 394);
@@ -76,7 +76,7 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
 Record400 TOrvoFamiliaSantander::Mensagem400(TextView linha) const {
     Record400 message;
     message.text(1, 1, u"2");
-    message.zeroFilled(18, 37, Cedente().CodigoTransmissao);
+    message.zeroFilled(18, 37, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     message.text(48, 49, u"01");
     message.text(50, 99, linha);
     EscreverComplementoConta(message);

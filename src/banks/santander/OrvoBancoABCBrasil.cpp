@@ -97,8 +97,9 @@ void TOrvoBancoABCBrasil::ZerarContadores() {
 }
 
 void TOrvoBancoABCBrasil::EscreverCedente240(Record240& header, int primeira) const {
-    header.text(primeira, primeira + 19, Cedente().Convenio);
-    header.text(primeira + 20, primeira + 39, Cedente().Convenio);  // again, in place of agency and account
+    header.text(primeira, primeira + 19, Cedente().Convenio, u"Convenio");
+    header.text(primeira + 20, primeira + 39, Cedente().Convenio,
+                u"Convenio");  // again, in place of agency and account
     header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCase(Cedente().Nome)));
 }
 
@@ -138,7 +139,7 @@ Record240 TOrvoBancoABCBrasil::SegmentoP(const TOrvoTitulo& titulo) {
     const TDateTime desconto = MontarDataDesconto(titulo);
 
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
-    p.text(18, 37, Cedente().Convenio);
+    p.text(18, 37, Cedente().Convenio, u"Convenio");
     p.text(38, 46, u"500000110");
     p.text(47, 56, FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"));
     p.text(57, 57, digito);

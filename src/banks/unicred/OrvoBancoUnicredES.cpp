@@ -57,7 +57,8 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoBancoUnicredES::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoUnicredRS::MontarHeaderArquivo240(NumeroRemessa);
-    header.zeroFilled(59, 72, Trim(Cedente().CodigoCedente));  // never the account, even without a code
+    header.zeroFilled(59, 72, Trim(Cedente().CodigoCedente),
+                      u"CodigoCedente");  // never the account, even without a code
     return header;
 }
 

@@ -75,9 +75,9 @@ std::optional<Record400> TOrvoBancoUnicredRS::GerarRegistroMensagem400(const TOr
 Record400 TOrvoBancoUnicredRS::NovoDetalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
-    detail.number(2, 6, DigitsOnly(Cedente().Agencia()));
+    detail.digits(2, 6, Cedente().Agencia(), u"Agencia");
     detail.text(7, 7, MontarCampoAgenciaDigito());
-    detail.number(8, 19, DigitsOnly(Cedente().Conta()));
+    detail.digits(8, 19, Cedente().Conta(), u"Conta");
     detail.text(20, 20, MontarCampoContaDigito());
     detail.zeros(21, 21);
     detail.number(22, 24, titulo.Carteira());
@@ -100,8 +100,8 @@ Record400 TOrvoBancoUnicredRS::Detalhe400(const TOrvoTitulo& titulo) const {
     const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
 
     Record400 detail = NovoDetalhe400(titulo);
-    detail.number(25, 29, DigitsOnly(Cedente().Agencia()));
-    detail.number(30, 36, DigitsOnly(Cedente().Conta()));
+    detail.digits(25, 29, Cedente().Agencia(), u"Agencia");
+    detail.digits(30, 36, Cedente().Conta(), u"Conta");
     detail.text(37, 37, MontarCampoContaDigito());
     detail.zeroFilled(68, 82, nossoNumero.Numero + nossoNumero.Digito);
     detail.cents(83, 92, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
