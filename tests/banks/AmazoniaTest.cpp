@@ -28,6 +28,9 @@ TEST_F(Amazonia, WalletAndAgreementShapeTheNumber) {
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), c.impresso);
         EXPECT_TRUE(HasFields(Remessa(c240)[2], {{38, PadRightText(c.enviado, 20)}}));
     }
+    // Wallet 001 has seven digits of the number in the barcode: the last seven of nine were another title's.
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NossoNumero (7 dígitos)"));
+    titulo.SetNossoNumero(u"7654321");
     EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(19), u"1235765432115042400000000");
 
     cedente.Convenio.clear();

@@ -72,6 +72,7 @@ const Sample kSamples[] = {
     {.Tipo = cobCrediSIS,
      .Name = "CrediSIS",
      .Writes = kBoth,
+     .Agencia = u"123",
      .Convenio = u"4321",
      .Carteira = u"18",
      .CodigoBarras = u"09796968700001234560000009751235004321012345"},

@@ -22,17 +22,17 @@ TextView TipoDeCobranca(int carteira, TOrvoCaracTitulo caracteristica) {
 
 /// Fourteen columns: agency and account, each with its digit.
 void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& cedente) {
-    record.zeroFilled(primeira, primeira + 3, RightText(DigitsOnly(cedente.Agencia()), 4));
+    record.digits(primeira, primeira + 3, cedente.Agencia(), u"Agencia");
     record.text(primeira + 4, primeira + 4, cedente.AgenciaDigito);
-    record.zeroFilled(primeira + 5, primeira + 12, RightText(DigitsOnly(cedente.Conta()), 8));
+    record.digits(primeira + 5, primeira + 12, cedente.Conta(), u"Conta");
     record.text(primeira + 13, primeira + 13, cedente.ContaDigito);
 }
 
 }  // namespace
 
 Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente) {
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + ZeroPadInt(TextToIntDef(cedente.Conta(), 0), 8) +
-           u"-" + cedente.ContaDigito;
+    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" +
+           FitDigits(IntToStr(TryTextToInt64(cedente.Conta()).value_or(0)), 8, u"Conta") + u"-" + cedente.ContaDigito;
 }
 
 std::int64_t ValorDosDigitos(TextView texto) {
@@ -71,9 +71,9 @@ Record TOrvoFamiliaBrasil::MontarHeader400(int NumeroRemessa) const {
 
     Record400 header = NovoHeader400();
     EscreverConta400(header, 27, Cedente());
-    header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio);
+    header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio, u"Convenio");
     header.number(101, 107, NumeroRemessa);
-    if (ConvenioLongo()) header.zeroFilled(130, 136, convenio);
+    if (ConvenioLongo()) header.zeroFilled(130, 136, convenio, u"Convenio");
     header.upperCase();
     return header;
 }

@@ -106,7 +106,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     const NossoNumeroRemessa nossoNumero = NossoNumero400(titulo);
     const TextView avalista = titulo.Sacado.SacadoAvalista.CNPJCPF.empty() ? u" " : u"A";
     if (ConvenioLongo()) {
-        detail.rightAligned(32, 38, Trim(Cedente().Convenio));
+        detail.rightAligned(32, 38, FitIdentifier(Trim(Cedente().Convenio), 7, u"Convenio"));
         detail.text(39, 63, titulo.SeuNumero);
         detail.zeroFilled(64, 80, nossoNumero.Numero, u"NossoNumero");
         detail.zeros(81, 84);
@@ -118,7 +118,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     if (nossoNumero.Numero.size() > 11) {
         throw EFieldError(u"O campo NossoNumero (11 dígitos) não comporta o valor " + nossoNumero.Numero);
     }
-    detail.rightAligned(32, 37, Trim(Cedente().Convenio));
+    detail.rightAligned(32, 37, FitIdentifier(Trim(Cedente().Convenio), 6, u"Convenio"));
     detail.text(38, 62, titulo.SeuNumero);
     detail.zeroFilled(63, 73, nossoNumero.Numero, u"NossoNumero");
     detail.text(74, 74, nossoNumero.Digito);
@@ -134,8 +134,8 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
 Text TOrvoBancoBrasil::MontarCampoConvenio(int) const {
     const TListadeBoletos& titulos = Boleto().ListadeBoletos;
     const TextView carteira = titulos.IsEmpty() ? TextView{} : titulos[0].Carteira();
-    return PadLeftText(Cedente().Convenio, 9, u'0') + u"0014" + PadLeftText(carteira, 2, u'0') +
-           ZeroPadText(Cedente().Modalidade, 3);
+    return PadLeftText(FitIdentifier(Cedente().Convenio, 9, u"Convenio"), 9, u'0') + u"0014" +
+           PadLeftText(carteira, 2, u'0') + ZeroPadText(Cedente().Modalidade, 3);
 }
 
 Record240 TOrvoBancoBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {

@@ -19,8 +19,8 @@ TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
 
 Text TOrvoBancoBic::NumeroNoBradesco(const TOrvoTitulo& titulo) const {
     // A code taken from a return file comes zero-filled to 20.
-    const TextView codigo = StripLeadingZeros(Cedente().CodigoCedente, 3);
-    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + titulo.NossoNumero();
+    const Text codigo = FitIdentifier(StripLeadingZeros(Cedente().CodigoCedente, 3), 3, u"CodigoCedente");
+    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBic::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -71,7 +71,9 @@ Record400 TOrvoBancoBic::NovoRegistro400(TextView tipo, const TOrvoTitulo& titul
     record.digits(4, 18, Cedente().CNPJCPF());
     record.zeroFilled(19, 28, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     record.zeros(63, 63);
-    record.text(64, 70, titulo.NossoNumero() + (bancoNumera ? u"0" : CalcularDigitoVerificadorArquivo(titulo)));
+    record.text(64, 70,
+                FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero") +
+                    (bancoNumera ? u"0" : CalcularDigitoVerificadorArquivo(titulo)));
     return record;
 }
 

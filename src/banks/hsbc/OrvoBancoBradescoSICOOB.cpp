@@ -27,7 +27,8 @@ TOrvoBancoBradescoSICOOB::TOrvoBancoBradescoSICOOB(TOrvoBanco& owner) : TOrvoFam
 // ---- The slip
 
 Text TOrvoBancoBradescoSICOOB::MontarBaseNossoNumero(const TOrvoTitulo& titulo) const {
-    return FormatDateTime(u"yy", titulo.DataDocumento) + MontarCampoConvenio(3) + titulo.NossoNumero();
+    return FormatDateTime(u"yy", titulo.DataDocumento) + MontarCampoConvenio(3) +
+           FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBradescoSICOOB::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {

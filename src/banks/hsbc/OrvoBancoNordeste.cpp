@@ -47,8 +47,9 @@ Text TOrvoBancoNordeste::CarteiraToTipoOperacao(TextView Carteira) {
 }
 
 Text TOrvoBancoNordeste::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return ZeroPadText(DigitsOnly(Cedente().Agencia()), 4) + ZeroPadText(DigitsOnly(Cedente().Conta()), 7) +
-           MontarCampoContaDigito() + titulo.NossoNumero() + CalcularDigitoVerificador(titulo) +
+    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
+           FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta") + MontarCampoContaDigito() +
+           FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") + CalcularDigitoVerificador(titulo) +
            MontarCampoCarteira(titulo) + u"000";
 }
 

@@ -47,7 +47,7 @@ Record TOrvoBancoItau::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
     header.digits(27, 30, Cedente().Agencia(), u"Agencia");
     header.zeros(31, 32);
-    header.zeroFilled(33, 37, Cedente().Conta());
+    header.zeroFilled(33, 37, Cedente().Conta(), u"Conta");
     header.zeroFilled(38, 38, Cedente().ContaDigito);
     header.upperCase();
     return header;

@@ -70,7 +70,7 @@ void TOrvoBancoSafra::EscreverAgenciaConta240(Record240& record, int primeira) c
     const TOrvoCedente& cedente = Cedente();
     record.text(primeira, primeira + 4, PadRightText(cedente.Agencia(), 5, u'0'));
     record.text(primeira + 5, primeira + 5, cedente.AgenciaDigito);
-    record.zeroFilled(primeira + 6, primeira + 17, cedente.Conta());
+    record.zeroFilled(primeira + 6, primeira + 17, cedente.Conta(), u"Conta");
     record.text(primeira + 18, primeira + 18, cedente.ContaDigito);
     record.blank(primeira + 19, primeira + 19);
 }

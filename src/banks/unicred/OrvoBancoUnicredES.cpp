@@ -64,7 +64,7 @@ Record240 TOrvoBancoUnicredES::MontarHeaderArquivo240(int NumeroRemessa) const {
 
 Record240 TOrvoBancoUnicredES::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoUnicredRS::MontarHeaderLote240(NumeroRemessa);
-    header.zeroFilled(60, 72, Cedente().Conta());
+    header.zeroFilled(60, 72, Cedente().Conta(), u"Conta");
     header.text(73, 73, MontarCampoContaDigito());
     header.zeros(208, 209);
     return header;

@@ -31,7 +31,7 @@ TOrvoBancoCresol::TOrvoBancoCresol(TOrvoBanco& owner) : TOrvoFamiliaUniprime(own
 // ---- The slip
 
 Text TOrvoBancoCresol::AgenciaDoBoleto() const {
-    return ZeroPadInt(TextToIntDef(Cedente().Agencia(), 0), 4);
+    return FitDigits(IntToStr(TextToIntDef(Cedente().Agencia(), 0)), 4, u"Agencia");
 }
 
 Text TOrvoBancoCresol::MontarCampoLivre(const TOrvoTitulo& titulo) const {
