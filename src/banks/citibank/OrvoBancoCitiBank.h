@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cnab/Record.h"
 #include "model/layout/OrvoBancoClass.h"
 
 namespace pelmo {
