@@ -18,22 +18,25 @@ TOrvoBancoBanese::TOrvoBancoBanese(TOrvoBanco& owner) : TOrvoFamiliaBanestes(own
 // ---- The slip
 
 Text TOrvoBancoBanese::ContaComDigito() const {
-    return ZeroPadInt(TextToIntDef(Trim(Cedente().Conta()), 0), 8) + Cedente().ContaDigito;
+    return FitDigits(IntToStr(TryTextToInt64(Trim(Cedente().Conta())).value_or(0)), 8, u"Conta") +
+           Cedente().ContaDigito;
 }
 
 Text TOrvoBancoBanese::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
-    return Trim(Cedente().Agencia()) + LeftText(Trim(ContaComDigito()), fpTamanhoConta) +
-           MontarCampoNossoNumero(titulo);
+    return FitIdentifier(Trim(Cedente().Agencia()), fpTamanhoAgencia, u"Agencia") +
+           LeftText(Trim(ContaComDigito()), fpTamanhoConta) + MontarCampoNossoNumero(titulo);
 }
 
 Text TOrvoBancoBanese::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return PadLeftText(Cedente().Agencia(), 3, u'0') + RightText(titulo.NossoNumero(), 8);
+    return PadLeftText(FitIdentifier(Cedente().Agencia(), 3, u"Agencia"), 3, u'0') + RightText(titulo.NossoNumero(), 8);
 }
 
 Text TOrvoBancoBanese::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    // A number of nine significant digits leaves no room for its check digit.
-    return ZeroPadText(StripLeadingZeros(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)),
-                       fpTamanhoMaximoNossoNum);
+    // A number of nine significant digits leaves no room for its check digit, which is left out.
+    const Text comDigito = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const TextView numero = StripLeadingZeros(comDigito);
+    if (std::ssize(numero) <= fpTamanhoMaximoNossoNum) return PadLeftText(numero, fpTamanhoMaximoNossoNum, u'0');
+    return FitDigits(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"NossoNumero");
 }
 
 Text TOrvoBancoBanese::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
