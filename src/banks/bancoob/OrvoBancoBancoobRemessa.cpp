@@ -40,7 +40,7 @@ void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
 Record TOrvoBancoob::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(12, 26, u"COBRANÇA");
-    header.rightAligned(27, 30, DigitsOnly(Cedente().Agencia()));
+    header.rightAligned(27, 30, FitIdentifier(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"));
     header.text(31, 31, Cedente().AgenciaDigito);
     header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente), u"CodigoCedente");
     header.rightAligned(47, 76, Cedente().Nome);
@@ -64,11 +64,11 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.rightAligned(4, 17, DigitsOnly(cedente.CNPJCPF()));
     detail.digits(18, 21, cedente.Agencia(), u"Agencia");
     detail.zeroFilled(22, 22, cedente.AgenciaDigito);
-    detail.zeroFilled(23, 30, RightText(DigitsOnly(cedente.Conta()), 8));
+    detail.digits(23, 30, cedente.Conta(), u"Conta");
     detail.text(31, 31, cedente.ContaDigito);
     detail.zeros(32, 37);
     detail.text(38, 62, Trim(titulo.SeuNumero));
-    detail.zeroFilled(63, 74, titulo.NossoNumero() + CalcularDigitoVerificador(titulo));
+    detail.zeroFilled(63, 74, titulo.NossoNumero() + CalcularDigitoVerificador(titulo), u"NossoNumero");
     detail.text(75, 76, Parcela(titulo, 2));
     detail.zeros(77, 78);
     detail.zeros(86, 101);
@@ -154,7 +154,8 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
 
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
     EscreverAgenciaConta240(p, 18);
-    p.zeroFilled(38, 47, SameNumber(numero, u"0") ? numero : numero + CalcularDigitoVerificador(titulo));
+    p.zeroFilled(38, 47, SameNumber(numero, u"0") ? numero : numero + CalcularDigitoVerificador(titulo),
+                 u"NossoNumero");
     p.text(48, 49, Parcela(titulo, 2));
     p.zeroFilled(50, 51, Trim(cedente.Modalidade).empty() ? u"02" : cedente.Modalidade);
     p.text(52, 52, u"4");
