@@ -211,7 +211,7 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
     EscreverContaP(p, Cedente());
     p.text(23, 23, MontarCampoAgenciaDigito());
     p.digits(24, 35, Cedente().Conta(), u"Conta");
-    p.digits(38, 47, MontarCampoNossoNumero(titulo));
+    p.digits(38, 47, MontarCampoNossoNumero(titulo), u"NossoNumero");
     p.text(58, 58, titulo.CaracTitulo == tcVendor ? u"1" : CaracTituloToCodigo(titulo));
     p.text(59, 60, u"10");
     p.text(61, 61, Cedente().ResponEmissao == tbCliEmite ? u"2" : u"1");

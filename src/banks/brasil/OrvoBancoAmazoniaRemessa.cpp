@@ -93,7 +93,7 @@ Text TOrvoBancoAmazonia::NossoNumero240(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoBancoAmazonia::SegmentoP(const TOrvoTitulo& titulo, TextView movimento) {
     Record240 p = NovoSegmentoP(titulo, movimento);
-    p.text(38, 57, NossoNumero240(titulo));
+    p.text(38, 57, NossoNumero240(titulo), u"NossoNumero");
     p.text(58, 58, IntToStr(TextToIntDef(titulo.Carteira(), 0)));
     p.count(60, 60, std::max<int>(Cedente().TipoDocumento, 1), u"TipoDocumento");
     p.zeroFilled(101, 105, Cedente().Agencia(), u"Agencia");

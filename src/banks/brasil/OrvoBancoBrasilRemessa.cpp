@@ -197,7 +197,7 @@ Record240 TOrvoBancoBrasil::SegmentoP(const TOrvoTitulo& titulo, TextView movime
     const bool bancoEntrega = emissao == tbBancoEmite || emissao == tbBancoReemite;
 
     Record240 p = NovoSegmentoP(titulo, movimento);
-    p.text(38, 57, NossoNumero240(titulo));
+    p.text(38, 57, NossoNumero240(titulo), u"NossoNumero");
     p.text(58, 58, CodigoCarteira240(titulo));
     p.count(60, 60, Cedente().TipoDocumento, u"TipoDocumento");
     if (bancoEntrega && titulo.CarteiraEnvio == tceBancoEmail) p.text(62, 62, u"3");

@@ -137,7 +137,7 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.digits(4, 17, Cedente().CNPJCPF());
     EscreverConta(detail, 18, Cedente());
     detail.text(38, 62, titulo.SeuNumero);
-    detail.digits(63, 73, MontarCampoNossoNumero(titulo));
+    detail.digits(63, 73, MontarCampoNossoNumero(titulo), u"NossoNumero");
     detail.date(74, 79, DataDesconto400(titulo));  // the second and third discounts repeat the first
     detail.cents(80, 90, titulo.ValorDesconto, u"ValorDesconto");
     detail.date(91, 96, DataDesconto400(titulo));

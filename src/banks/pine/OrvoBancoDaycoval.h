@@ -25,6 +25,7 @@ protected:
 
 private:
     Text NossoNumeroCompleto(const TOrvoTitulo& titulo) const;
+    Text Agencia() const;
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     static Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo);
     static TextView EspecieDocToCodigoRemessa(TextView especie);

@@ -52,13 +52,13 @@ Text TOrvoBancoABCBrasil::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoABCBrasil::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Modulo10(Cedente().Agencia() + Cedente().Modalidade + titulo.NossoNumero()).ToText();
+    return Modulo10(Agencia4() + Cedente().Modalidade + titulo.NossoNumero()).ToText();
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return ZeroPadText(DigitsOnly(cedente.Agencia()), 4) + cedente.Modalidade + cedente.Operacao +
-           titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    return Agencia4() + cedente.Modalidade + cedente.Operacao + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
+           CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -85,7 +85,7 @@ Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoABCBrasil::Mensagem400(TextView linha) const {
     Record400 message = TOrvoFamiliaSantander::Mensagem400(linha);
-    message.text(18, 37, PadRightText(Cedente().CodigoTransmissao, 20, u'0'));
+    message.text(18, 37, PadRightText(FitIdentifier(Cedente().CodigoTransmissao, 20, u"CodigoTransmissao"), 20, u'0'));
     return message;
 }
 

@@ -46,7 +46,7 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(158, 158, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
     detail.count(159, 160, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
     detail.cents(180, 192, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
-    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito);
+    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito, u"NossoNumero");
     detail.zeros(204, 205);
     detail.cents(206, 218, abate ? titulo.ValorAbatimento : 0_brl, u"ValorAbatimento");
     detail.upperCase();
