@@ -301,6 +301,16 @@ TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
     for (const auto& [answer, named] : refusals) EXPECT_EQ(answer, u"Valor inválido para " + named);
 }
 
+// Bradesco's agency has four digits and its account seven: one more is another account, refused by name and size.
+TEST_F(Exports, AnAgencyOrAccountTooLongForTheBankIsRefused) {
+    EXPECT_EQ(Cedente({{11, "12345678"}}), u"O campo Conta (7 dígitos) não comporta o valor 12345678");
+    EXPECT_EQ(Cedente({{1, "01234"}, {11, "12345678"}}), u"O campo Conta (7 dígitos) não comporta o valor 12345678");
+    EXPECT_EQ(Cedente({{1, "91234"}}), u"O campo Agencia (4 dígitos) não comporta o valor 91234");
+    ASSERT_EQ(Cedente({{1, "001234"}, {11, "000012345"}}), kOk);
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + kSlip42.substr(0, 44) + u"|"));
+}
+
 TEST_F(Exports, AFailedCallKeepsWhatItHadSet) {
     EXPECT_TRUE(Contains(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos"));
     EXPECT_EQ(Boleto({{5, ""}}), u"'' is not a valid boolean value");

@@ -28,8 +28,8 @@ constexpr MotivosDaOcorrencia kMotivos[] = {
 };
 
 Text NossoNumeroNoTamanho(const TOrvoTitulo& titulo, int tamanho) {
-    return titulo.Carteira() == kCarteira001 ? PadRightText(titulo.NossoNumero(), tamanho)
-                                             : PadLeftText(titulo.NossoNumero(), tamanho, u'0');
+    const Text numero = FitIdentifier(titulo.NossoNumero(), tamanho, u"NossoNumero");
+    return titulo.Carteira() == kCarteira001 ? PadRightText(numero, tamanho) : PadLeftText(numero, tamanho, u'0');
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ int TOrvoBancoCecred::CalcularTamMaximoNossoNumero(TextView, TextView, TextView)
 /// A host gives the sequence alone; a return file gives it after the account.
 Text TOrvoBancoCecred::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const {
     const Text conta = FitDigits(IntToStr(ValorDosDigitos(Cedente().Conta() + Cedente().ContaDigito)), 8, u"Conta");
-    const Text numero = ZeroPadInt(ValorDosDigitos(titulo.NossoNumero()), 17);
+    const Text numero = FitDigits(IntToStr(ValorDosDigitos(titulo.NossoNumero())), 17, u"NossoNumero");
     if (!numero.starts_with(u"00000000") && !numero.starts_with(conta)) {
         throw EFieldError(u"O NossoNumero deve ter até 9 dígitos, ou começar pela conta do Cedente: " + conta);
     }

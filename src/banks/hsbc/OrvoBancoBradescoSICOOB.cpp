@@ -52,7 +52,7 @@ Text TOrvoBancoBradescoSICOOB::EspecieDocToCodigo(const TOrvoTitulo& titulo) con
 
 Record TOrvoBancoBradescoSICOOB::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 39, Cedente().Agencia() + Cedente().AgenciaDigito);
+    header.zeroFilled(27, 39, Cedente().Agencia() + Cedente().AgenciaDigito, u"Agencia");
     header.zeroFilled(40, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, fpNumeroCorrespondente);
     header.text(80, 94, u"BANCOOB");
@@ -73,7 +73,7 @@ Record400 TOrvoBancoBradescoSICOOB::Detalhe400(const TOrvoTitulo& titulo) const 
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeros(2, 20);  // no automatic debit
-    detail.zeroFilled(21, 30, Cedente().Agencia() + Cedente().AgenciaDigito);
+    detail.zeroFilled(21, 30, Cedente().Agencia() + Cedente().AgenciaDigito, u"Agencia");
     detail.zeroFilled(31, 37, Cedente().CodigoCedente, u"CodigoCedente");
     detail.text(38, 62, titulo.SeuNumero);
     detail.zeros(63, 70);  // no fine
