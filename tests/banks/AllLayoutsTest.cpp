@@ -255,8 +255,9 @@ TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
     const char* const names[] = {"barcode", "printed code", "printed nosso numero", "CNAB 400", "CNAB 240"};
 
     for (const Identifier& id : kIdentifiers) {
-        const TextView given = sample.*id.Given;
-        if (given.empty() || !IsDigit(given.back())) continue;
+        // Where the sample has no such code, a short one shows whether the layout writes it at all.
+        const TextView given = (sample.*id.Given).empty() ? u"4321" : sample.*id.Given;
+        if (!IsDigit(given.back())) continue;
         const Text name = FromUtf8(id.Name);
         const int room = id.Given == &Sample::Agencia ? 4 : id.Given == &Sample::Conta ? 11 : 24;
         const Text longer = u"9" + ZeroPadText(given, room);
