@@ -37,7 +37,7 @@ public:
     void blank(int first, int last);
     void zeros(int first, int last);
 
-    // Texts and identifiers. A longer one keeps its first characters.
+    // Texts. A longer one keeps its first characters; an identifier is written by the overloads that name its field.
     void text(int first, int last, TextView value);          ///< Left-aligned.
     void rightAligned(int first, int last, TextView value);  ///< Spaces on the left.
     void zeroFilled(int first, int last, TextView value);    ///< As it stands, zeros on the left.
