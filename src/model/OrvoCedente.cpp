@@ -1,14 +1,26 @@
 #include "model/OrvoCedente.h"
 
+#include <algorithm>
+
 #include "model/OrvoBoleto.h"
+#include "model/cnab/Record.h"
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
 
-Text ZeroFillNumber(TextView value, int size) {
-    const int number = TextToIntDef(Trim(value), 0);
-    return number != 0 ? ZeroPadInt(number, size) : Text(value);
+/// A number zero-filled to the bank's size. It may lose only its leading zeros: keeping its first digits would make
+/// it another agency or account. A text that is no number, or is 0, stays as given.
+Text ZeroFillNumber(TextView value, int size, TextView field) {
+    const TextView trimmed = Trim(value);
+    Text number;
+    if (const auto integer = TryTextToInt(trimmed)) {
+        number = IntToStr(*integer);
+    } else if (!trimmed.empty() && std::ranges::all_of(trimmed, IsDigit)) {
+        number = StripLeadingZeros(trimmed);  // beyond 32 bits, yet no less a number
+    }
+    if (number.empty() || number == u"0") return Text(value);
+    return FitDigits(number, size, field);
 }
 
 }  // namespace
@@ -26,11 +38,11 @@ void TOrvoCedente::SetCNPJCPF(TextView value) {
 }
 
 void TOrvoCedente::SetAgencia(TextView value) {
-    if (value != fAgencia) fAgencia = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoAgencia());
+    if (value != fAgencia) fAgencia = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoAgencia(), u"Agencia");
 }
 
 void TOrvoCedente::SetConta(TextView value) {
-    if (value != fConta) fConta = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoConta());
+    if (value != fConta) fConta = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoConta(), u"Conta");
 }
 
 }  // namespace pelmo

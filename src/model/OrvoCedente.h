@@ -40,7 +40,8 @@ public:
     Text CEP;
     Text Telefone;
 
-    // A number is zero-filled, or cut, to the size of the bank that is chosen now; any other text stays as it is.
+    // A number is zero-filled to the size of the bank that is chosen now, and one with more significant digits raises;
+    // any other text stays as it is. Choose the bank first: a later one does not refit what is stored.
     const Text& Agencia() const { return fAgencia; }
     void SetAgencia(TextView value);
     const Text& Conta() const { return fConta; }

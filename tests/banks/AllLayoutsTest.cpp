@@ -174,6 +174,130 @@ TEST_P(EveryLayout, AnUnknownReturnCodeIsNotAConfirmedEntry) {
     }
 }
 
+// An identifier is a number whose every digit counts: only its leading zeros may be dropped, and one significant digit
+// more than a field holds must raise, naming the identifier, rather than become another agency, account or title.
+struct Identifier {
+    const char* Name;
+    TextView Sample::*Given;
+    void (*Set)(BankRun& run, TOrvoTitulo& titulo, TextView value);
+    bool Normalised = false;  ///< by its setter
+};
+
+// Agency and account are given to a bank with wider ones and kept when the host then chooses the sample's bank: the
+// setters check only the size of the bank chosen when they run.
+const Identifier kIdentifiers[] = {
+    {"Agencia", &Sample::Agencia,
+     [](BankRun& run, TOrvoTitulo&, TextView value) {
+         run.banco.SetTipoCobranca(cobCaixaEconomica);  // 5 digits
+         run.cedente.SetAgencia(value);
+         run.banco.SetTipoCobranca(run.sample.Tipo);
+     },
+     true},
+    {"Conta", &Sample::Conta,
+     [](BankRun& run, TOrvoTitulo&, TextView value) {
+         run.banco.SetTipoCobranca(cobBancoDoBrasil);  // 12 digits
+         run.cedente.SetConta(value);
+         run.banco.SetTipoCobranca(run.sample.Tipo);
+     },
+     true},
+    {"CodigoCedente", &Sample::CodigoCedente,
+     [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.CodigoCedente = value; }},
+    {"CodigoTransmissao", &Sample::CodigoTransmissao,
+     [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.CodigoTransmissao = value; }},
+    {"Convenio", &Sample::Convenio, [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.Convenio = value; }},
+    {"NossoNumero", &Sample::NossoNumero,
+     [](BankRun& run, TOrvoTitulo& titulo, TextView value) {
+         // Where the host may widen the size, the fields still hold only what they hold.
+         if (value.size() > 20) run.banco.SetTamanhoMaximoNossoNum(30);
+         titulo.SetNossoNumero(value);
+     },
+     true},
+};
+
+enum class Output { Barcode, CampoCodigoCedente, CampoNossoNumero, Remessa400, Remessa240 };
+
+/// What the layout writes of one title with the identifier set to `value`, or "!" and the error it raises.
+Text WrittenWith(const Sample& sample, const Identifier& id, TextView value, Output output) {
+    BankRun run(sample.Tipo);
+    try {
+        TOrvoTitulo& titulo = run.AddTitle();
+        id.Set(run, titulo, value);
+        switch (output) {
+            case Output::Barcode: return run.banco.MontarCodigoBarras(titulo);
+            case Output::CampoCodigoCedente: return run.banco.MontarCampoCodigoCedente(titulo);
+            case Output::CampoNossoNumero: return run.banco.MontarCampoNossoNumero(titulo);
+            case Output::Remessa400: return JoinLines(run.Remessa(c400));
+            case Output::Remessa240: return JoinLines(run.Remessa(c240));
+        }
+    } catch (const Exception& error) {
+        return u"!" + error.Message();
+    }
+    return {};
+}
+
+/// The same number with its last digit changed: a layout that writes the identifier writes something else.
+Text AnotherNumber(TextView value) {
+    Text other(value);
+    other.back() = other.back() == u'9' ? u'8' : static_cast<char16_t>(other.back() + 1);
+    return other;
+}
+
+/// Santander's and ABC Brasil's CNAB 400 records carry the account's last digit alone in column 384.
+bool WritesAPartOnPurpose(TOrvoTipoCobranca tipo, const Identifier& id, Output output) {
+    return (tipo == cobSantander || tipo == cobBancoABCBrasil) && id.Given == &Sample::Conta &&
+           output == Output::Remessa400;
+}
+
+/// Banco do Brasil tells its agreement's kind by the number of digits as given: "0001234567" is no 7-digit agreement,
+/// and its barcode has no room for a longer one.
+bool LengthTellsTheKind(TOrvoTipoCobranca tipo, const Identifier& id, Output output) {
+    return tipo == cobBancoDoBrasil && id.Given == &Sample::Convenio && output == Output::Barcode;
+}
+
+TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
+    std::vector outputs{Output::Barcode, Output::CampoCodigoCedente, Output::CampoNossoNumero};
+    if (sample.CanWrite(c400)) outputs.push_back(Output::Remessa400);
+    if (sample.CanWrite(c240)) outputs.push_back(Output::Remessa240);
+    const char* const names[] = {"barcode", "printed code", "printed nosso numero", "CNAB 400", "CNAB 240"};
+
+    for (const Identifier& id : kIdentifiers) {
+        // Where the sample has no such code, a short one shows whether the layout writes it at all.
+        const TextView given = (sample.*id.Given).empty() ? u"4321" : sample.*id.Given;
+        if (!IsDigit(given.back())) continue;
+        const Text name = FromUtf8(id.Name);
+        const int room = id.Given == &Sample::Agencia ? 4 : id.Given == &Sample::Conta ? 11 : 24;
+        const Text longer = u"9" + ZeroPadText(given, room);
+        const Text significant(StripLeadingZeros(DigitsOnly(longer)));
+        for (const Output output : outputs) {
+            const std::string where = std::string(id.Name) + " in the " + names[static_cast<int>(output)];
+            const Text written = WrittenWith(sample, id, given, output);
+            ASSERT_NE(written.front(), u'!') << where << ": " << ToUtf8(written);
+            // The setters take an agency's, an account's or a nosso número's zeros off, so that no record may differ;
+            // a code is written as the host gave it, and a printed field shows the agency and account as stored.
+            const Text zeros = WrittenWith(sample, id, u"0000" + given, output);
+            const bool printed = output == Output::CampoCodigoCedente || output == Output::CampoNossoNumero;
+            if (id.Normalised && !printed) {
+                EXPECT_EQ(zeros, written) << where;
+            } else if (!LengthTellsTheKind(sample.Tipo, id, output)) {
+                EXPECT_NE(zeros.front(), u'!') << where << ": " << ToUtf8(zeros);
+            }
+            if (WrittenWith(sample, id, AnotherNumber(given), output) == written) continue;  // not written here
+            if (WritesAPartOnPurpose(sample.Tipo, id, output)) continue;
+
+            const Text cut = WrittenWith(sample, id, longer, output);
+            const bool refused = cut.front() == u'!' && (Contains(cut, name) || Contains(cut, u"Nosso Número"));
+            // A layout may leave out an identifier of another form, as Banco do Brasil does a long agreement: then
+            // neither its first digit nor its last one makes a difference.
+            Text otherFirst = longer;
+            otherFirst.front() = u'8';
+            const bool leftOut = cut == WrittenWith(sample, id, otherFirst, output) &&
+                                 cut == WrittenWith(sample, id, AnotherNumber(longer), output);
+            EXPECT_TRUE(refused || leftOut || Contains(DigitsOnly(cut), significant))
+                << where << ": " << ToUtf8(longer) << " gave " << ToUtf8(LeftText(cut, 120));
+        }
+    }
+}
+
 // Column 18 of the CNAB 240 file and batch headers, where a bank codes the beneficiary's kind its own way.
 TEST(Cnab240Headers, CodeTheBeneficiarysKindAsTheBankDoes) {
     const struct {
@@ -205,7 +329,6 @@ TEST(Barcodes, AnInputOfTheWrongSizeIsNamedAndGivesNoBarcode) {
         void (*Change)(TOrvoCedente&, TOrvoTitulo&);
         TextView Entrada;
     } cases[] = {
-        {cobBicBanco, [](TOrvoCedente& c, TOrvoTitulo&) { c.CodigoCedente = u"45"; }, u"CodigoCedente"},
         {cobBanestes, [](TOrvoCedente& c, TOrvoTitulo&) { c.Modalidade = u"12"; }, u"Modalidade"},
         {cobBradesco, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
         {cobBRB, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetNossoNumero(u"1234567"); }, u"NossoNumero"},

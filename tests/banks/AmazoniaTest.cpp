@@ -28,6 +28,9 @@ TEST_F(Amazonia, WalletAndAgreementShapeTheNumber) {
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), c.impresso);
         EXPECT_TRUE(HasFields(Remessa(c240)[2], {{38, PadRightText(c.enviado, 20)}}));
     }
+    // Wallet 001 has seven digits of the number in the barcode: the last seven of nine were another title's.
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NossoNumero (7 dígitos)"));
+    titulo.SetNossoNumero(u"7654321");
     EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(19), u"1235765432115042400000000");
 
     cedente.Convenio.clear();
@@ -90,7 +93,7 @@ TEST_F(Amazonia, Retorno400) {
     LerRetorno(file);
     EXPECT_EQ(cedente.Convenio + u" " + Title(0).NossoNumero(), u"54321 0000012345");
 
-    LerRetorno(RetornoBrasil400(u"003", {}, {{1, u"1"}, {81, u"15"}, {109, u"09"}}));
+    LerRetorno(RetornoBrasil400(u"003", {{27, u"0123"}}, {{1, u"1"}, {81, u"15"}, {109, u"09"}}));
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Descricao(), u"09-Baixa de Título");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"15-Protestado"});
     EXPECT_EQ(banco.CodOcorrenciaToTipo(97), toRetornoDespesasSustacaoProtesto);

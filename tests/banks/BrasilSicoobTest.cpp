@@ -72,7 +72,7 @@ TEST_F(BrasilSicoob, Retorno240) {
     titulo.OcorrenciaOriginal.Tipo = toRemessaBaixar;
     EXPECT_TRUE(HasFields(Remessa(c240)[1], {{16, u"02"}, {41, nossoNumero}}));
     cedente.Convenio = u"7654321";
-    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c240); }), u"NossoNumero (17 dígitos)"));
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c240); }), u"NossoNumero (7 dígitos)"));
 
     file[1].replace(133, 16, u"0100052998224725");
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"não corresponde"));

@@ -25,6 +25,31 @@ TEST_F(CaixaSicob, WalletsAndPrintedFields) {
     EXPECT_TRUE(HasFields(Remessa(c240)[0], {{33, u"1234000123456784"}}));
 }
 
+// The code is eleven digits, operation and account: its last eleven of thirteen were another beneficiary's.
+TEST_F(CaixaSicob, ACodeOrNumberMayLoseOnlyItsZerosOrItsWalletsPrefix) {
+    TOrvoTitulo& titulo = AddTitle();
+    cedente.CodigoCedente = u"0087000000414";
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+    cedente.CodigoCedente = u"1287000000414";
+    for (const auto layout : {c400, c240}) {
+        EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), u"O campo CodigoCedente (11 dígitos)"));
+    }
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NF-1001"));
+    cedente.CodigoCedente = sample.CodigoCedente;
+
+    // Wallet CR puts "9" before nine digits: a host may give the number with that "9", but with no other digit.
+    titulo.SetNossoNumero(u"9000012345");
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+    titulo.SetNossoNumero(u"8000012345");
+    EXPECT_EQ(ErrorOf([&] { banco.MontarCampoNossoNumero(titulo); }),
+              u"O campo NossoNumero (9 dígitos) não comporta o valor 8000012345");
+    titulo.SetCarteira(u"SR");
+    titulo.SetNossoNumero(u"8200012345");
+    EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"8200012345-0");
+    titulo.SetNossoNumero(u"9200012345");
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"NossoNumero (8 dígitos)"));
+}
+
 TEST_F(CaixaSicob, TheLongNumberPrintsButFitsNoRemittance) {
     cedente.Convenio = u"870123";
     cedente.TipoCarteira = tctEletronica;

@@ -56,8 +56,13 @@ TEST_F(Caixa, WalletsAndPrintedFields) {
 
 TEST_F(Caixa, ACodeOfSevenDigitsNeedsItsLayoutVersion) {
     const TOrvoTitulo& titulo = AddTitle();
-    cedente.CodigoCedente = u"6543219";  // six digits and their check digit
-    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+    // Six digits may come with their check digit, or with zeros in front; any other digit more is another code.
+    for (const TextView codigo : {u"6543219", u"0000654321", u"006543219"}) {
+        cedente.CodigoCedente = codigo;
+        EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras) << ToUtf8(codigo);
+    }
+    cedente.CodigoCedente = u"16543219";
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"mais que os 6 dígitos"));
     cedente.CodigoCedente = u"7654321";
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"CodigoCedente 7654321"));
 

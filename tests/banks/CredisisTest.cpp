@@ -31,7 +31,7 @@ TEST_F(Credisis, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"12345000678901004321PADARIA SãO JOãO LTDA"},
+                                   {27, u"01235000678901004321PADARIA SãO JOãO LTDA"},
                                    {77, u"097CENTRALCREDI   1503240000042"},
                                    {392, u"001000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"102112223330001811235000678901"},
@@ -53,11 +53,15 @@ TEST_F(Credisis, Remessa400) {
                                    {285, u"000000000004100F2  000000000020000P2"},
                                    {395, u"000003"}}));
 
+    // The nosso número has room for six digits of the agreement: the first six of seven were another agreement.
     cedente.Convenio = u"1234567";
+    EXPECT_TRUE(
+        Contains(ErrorOf([&] { Remessa(c400); }), u"O campo Convenio (6 dígitos) não comporta o valor 1234567"));
+    cedente.Convenio = u"0123456";
     titulo.SetDiasDeProtesto(4);
     titulo.MultaValorFixo = true;
     const Lines longa = Remessa(c400);
-    EXPECT_TRUE(HasFields(longa[0], {{41, u"000000"}, {130, u"1234567"}, {392, u"001000001"}}));
+    EXPECT_TRUE(HasFields(longa[0], {{41, u"000000"}, {130, u"0123456"}, {392, u"001000001"}}));
     EXPECT_TRUE(HasFields(longa[1], {{1, u"7"}, {57, u"09751235123456012345"}, {98, u"  "}}));
     EXPECT_TRUE(HasFields(longa[2], {{280, u"0400"}, {319, u"F"}}));
 
@@ -81,17 +85,17 @@ TEST_F(Credisis, Remessa240) {
     const Lines file = Remessa(c240);
     ASSERT_EQ(file.size(), 10u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"09700000"},
-                                   {18, u"211222333000181" + Zeros(16) + u"432101234 0000000678901"},
+                                   {18, u"211222333000181" + Zeros(16) + u"432100123 0000000678901"},
                                    {73, u"PADARIA SaO JOaO LTDA"},
                                    {103, u"097CENTRALCREDI"},
                                    {143, u"115032024102030000042101"},
                                    {223, u"CSP"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"09700011R01  060 2011222333000181"},
-                                   {34, Zeros(16) + u"432101234 0000000678901 Padaria São João Ltda"},
+                                   {34, Zeros(16) + u"432100123 0000000678901 Padaria São João Ltda"},
                                    {184, u"0000004215032024"}}));
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"0970001300001P 0101234 0000000678901 " + nossoNumero},
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"0970001300001P 0100123 0000000678901 " + nossoNumero},
                                    {58, u"11 22NF-1001"},
-                                   {78, u"1504202400000000012345601234 03N10032024"},
+                                   {78, u"1504202400000000012345600123 03N10032024"},
                                    {118, u"116042024000000000004100"},
                                    {142, u"105042024000000000123400"},
                                    {196, u"pedido 77"},
@@ -130,14 +134,15 @@ TEST_F(Credisis, Retorno400WithAShortAgreement) {
 
 TEST_F(Credisis, Retorno400WithALongAgreement) {
     cedente.Convenio = u"1234567";
-    LerRetorno(RetornoBrasil400(u"097", {}, {{1, u"7"}, {31, u"pedido 77"}, {71, u"9876543210"}, {87, u"01"}}));
+    LerRetorno(
+        RetornoBrasil400(u"097", {{27, u"0123"}}, {{1, u"7"}, {31, u"pedido 77"}, {71, u"9876543210"}, {87, u"01"}}));
     ASSERT_NO_FATAL_FAILURE(ExpectPagamentoBrasil(boleto));
     EXPECT_EQ(Title(0).NossoNumero(), Zeros(10) + u"9876543210");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"01-Liquidação normal"});
-    EXPECT_EQ(banco.MontarCodigoBarras(Title(0)).size(), 44u);
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(Title(0)); }), u"Convenio (6 dígitos)"));
 
     EXPECT_TRUE(Contains(ErrorOf([&] {
-                             LerRetorno(RetornoBrasil400(u"097", {{39, u"9"}}, {}));
+                             LerRetorno(RetornoBrasil400(u"097", {{27, u"0123"}, {39, u"9"}}, {}));
                          }),
                          u"não correspondem"));
     EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 6);

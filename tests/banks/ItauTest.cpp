@@ -7,6 +7,24 @@ struct Itau : ::testing::Test, BankRun {
     Itau() : BankRun(cobItau) {}
 };
 
+// Itaú's account has five digits. "1234567" was kept as "12345", another account, in the barcode and every record.
+TEST_F(Itau, ALongerAccountIsRefusedNotCut) {
+    EXPECT_EQ(ErrorOf([&] { cedente.SetConta(u"1234567"); }),
+              u"O campo Conta (5 dígitos) não comporta o valor 1234567");
+    cedente.SetConta(u"0067890");
+    TOrvoTitulo& titulo = AddTitle();
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+
+    // Given while another bank was chosen, the account reaches no slip and no file either.
+    banco.SetTipoCobranca(cobBancoDoBrasil);
+    cedente.SetConta(u"1234567");
+    banco.SetTipoCobranca(cobItau);
+    titulo.SetCarteira(sample.Carteira);
+    const Text error = u"O campo Conta (5 dígitos) não comporta o valor 000001234567";
+    EXPECT_EQ(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"Título NF-1001 (nosso número 00012345): " + error);
+    for (const auto layout : {c400, c240}) EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), error)) << layout;
+}
+
 const Text kHeader400 = MakeLine(400, {{1, u"02RETORNO"},
                                        {27, u"123400678901"},
                                        {47, u"NOME NO BANCO"},

@@ -18,6 +18,19 @@ TEST_F(Mercantil, PrintedFields) {
     EXPECT_EQ(banco.MontarCodigoBarras(titulo).back(), u'2');
 }
 
+// The barcode and the detail have nine digits for the code: a code of 13 went out as its first nine.
+TEST_F(Mercantil, ACodeLongerThanNineDigitsIsRefused) {
+    TOrvoTitulo& titulo = AddTitle();
+    cedente.CodigoCedente = u"000004567890";
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), sample.CodigoBarras);
+    EXPECT_TRUE(HasFields(Remessa(c400)[1], {{29, u"004567890"}}));
+
+    cedente.CodigoCedente = u"1234567890123";
+    const Text error = u"O campo CodigoCedente (9 dígitos) não comporta o valor 1234567890123";
+    EXPECT_EQ(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"Título NF-1001 (nosso número 012345): " + error);
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), error));
+}
+
 TEST_F(Mercantil, Remessa) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);

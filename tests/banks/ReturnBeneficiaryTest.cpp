@@ -75,7 +75,7 @@ const Retorno kRetornos[] = {
     {cobSicred, c400, {{{27, u"54321" + Text(kCnpj)}, {95, u"20240416"}}, {}}, {{{32, Text(kCpf)}}, {}}, {{{27, u"54322"}}, {}}},
     {cobSantander, c400, {{}, {{2, Inscricao(u"02")}, {18, u"123400006789"}, {384, u"0"}}}, kPessoa400, {{}, {{22, u"00006788"}}}, u"033"},
     {cobBancoSafra, c400, {{{27, u"01234000678901"}}, {{2, Inscricao(u"02")}, {18, u"01234000678901"}}}, kPessoa400, {{}, {{23, u"00067891"}}}},
-    {cobSafraBradesco, c400, {{{27, u"12340000678901"}}, {{2, Inscricao(u"02")}}}, kPessoa400, {{{27, u"12340000678902"}}, {}}, u"422"},
+    {cobSafraBradesco, c400, {{{27, u"01234000678901"}}, {{2, Inscricao(u"02")}}}, kPessoa400, {{{27, u"01234000678902"}}, {}}, u"422"},
     {cobBancoPine, c400, {{{27, u"4567890"}}, {{2, Inscricao(u"02")}}}, kPessoa400, {{{27, u"4567891"}}, {}}},
     {cobBancoPineBradesco, c400, {{{27, u"4567890"}}, {{2, Inscricao(u"02")}}}, kPessoa400, {{{27, u"4567891"}}, {}}, u"643"},
     {cobDaycoval, c400, {{{27, Zeros(13) + u"4567890"}}, {{2, Inscricao(u"02")}}}, kPessoa400, {{{40, u"4567891"}}, {}}},
@@ -83,7 +83,7 @@ const Retorno kRetornos[] = {
     // Readers whose files carry no document
     {cobBancoob, c400, {{{27, u"12345000654321"}}, {}}, {}, {{{27, u"12345000654329"}}, {}}},
     {cobBancoDoBrasil, c400, {{{27, u"1234500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
-    {cobCrediSIS, c400, {{{27, u"1234500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
+    {cobCrediSIS, c400, {{{27, u"0123500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
     {cobBancoDaAmazonia, c400, {{{27, u"0123500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
     {cobBancoCECRED, c400, {{{27, u"1234500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
     {cobCaixaEconomica, c400, {{{27, u"12340654321"}}, {}}, {}, {{{31, u"0654322"}}, {}}},
@@ -148,14 +148,19 @@ protected:
                     MakeLine(400, Plus({{1, tipo}, {395, u"000002"}}, second)),
                     MakeLine(400, {{1, u"9"}, {395, u"000003"}})};
         }
-        return {MakeLine(240, Plus({{1, numero + u"00000"},
-                                    {18, u"2" + Text(kCnpj)},
-                                    {53, u"0123450000000678901"},
-                                    {143, u"216042024"}},
-                                   header)),
-                MakeLine(240, Plus({{1, numero + u"00011T"}, {18, u"20" + Text(kCnpj)}, {54, u"0123450000000678901"}},
-                                   second)),
-                MakeLine(240, {{1, numero + u"99999"}})};
+        return {
+            MakeLine(
+                240,
+                Plus({{1, numero + u"00000"}, {18, u"2" + Text(kCnpj)}, {53, AgenciaEConta240()}, {143, u"216042024"}},
+                     header)),
+            MakeLine(240, Plus({{1, numero + u"00011T"}, {18, u"20" + Text(kCnpj)}, {54, AgenciaEConta240()}}, second)),
+            MakeLine(240, {{1, numero + u"99999"}})};
+    }
+
+    /// The sample's agency and account as FEBRABAN's headers have them, from column 53 of the file header.
+    Text AgenciaEConta240() const {
+        return PadLeftText(sample.Agencia, 5, u'0') + sample.AgenciaDigito + PadLeftText(sample.Conta, 12, u'0') +
+               Text(sample.ContaDigito).substr(0, 1);
     }
 
     Text Read(const Lines& file) {

@@ -184,7 +184,7 @@ TEST_F(SafraBradesco, Remessa400) {
 
     const Lines file = Remessa(c400);
     EXPECT_TRUE(HasFields(file[0], {{77, u"422BANCO SAFRA"}}));
-    EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018112340000678901"},
+    EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018101234000678901"},
                                    {63, u"000012345"},
                                    {102, u"000 10101PEDIDO 77 1504240000000123456"},
                                    {140, u"2371234509N1003240010"},
@@ -200,7 +200,7 @@ TEST_F(SafraBradesco, Remessa400) {
 }
 
 TEST_F(SafraBradesco, Retorno400) {
-    LerRetorno({Header400(u"12340000678901"), Detail400(u"06"), kTrailer400});
+    LerRetorno({Header400(u"01234000678901"), Detail400(u"06"), kTrailer400});
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Descricao(), u"06-Liquidacao Normal");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"016-CEP Nao Consta na Tabela Safra"});
 

@@ -273,10 +273,10 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     ASSERT_EQ(LerRetorno(blankWallet), u"OK|1");
     EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|0|||1234-5/0012345-6|"));
 
-    // A nosso número of 12 digits gives a barcode of another length.
+    // Read in 12 digits, the nosso número has one zero more than the barcode's 11: it is still number 42.
     ASSERT_EQ(Banco("cobBradesco", 12), kOk);
     ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
-    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|149,25|||"));
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|149,25|" + kSlip42 + u"|"));
 }
 
 TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
@@ -306,6 +306,16 @@ TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
         {NovoTitulo({{26, "F"}}), u"Pessoa: \"F\""},
     };
     for (const auto& [answer, named] : refusals) EXPECT_EQ(answer, u"Valor inválido para " + named);
+}
+
+// Bradesco's agency has four digits and its account seven: one more is another account, refused by name and size.
+TEST_F(Exports, AnAgencyOrAccountTooLongForTheBankIsRefused) {
+    EXPECT_EQ(Cedente({{11, "12345678"}}), u"O campo Conta (7 dígitos) não comporta o valor 12345678");
+    EXPECT_EQ(Cedente({{1, "01234"}, {11, "12345678"}}), u"O campo Conta (7 dígitos) não comporta o valor 12345678");
+    EXPECT_EQ(Cedente({{1, "91234"}}), u"O campo Agencia (4 dígitos) não comporta o valor 91234");
+    ASSERT_EQ(Cedente({{1, "001234"}, {11, "000012345"}}), kOk);
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + kSlip42.substr(0, 44) + u"|"));
 }
 
 TEST_F(Exports, AFailedCallKeepsWhatItHadSet) {

@@ -32,10 +32,34 @@ TEST_F(Boleto, TheBeneficiarysDocumentIsCheckedAsItsKind) {
     EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
 
     for (const auto& [given, stored] :
-         {std::pair{u" 12 ", u"0012"}, {u"12-3", u"12-3"}, {u"00", u"00"}, {u"123456", u"1234"}}) {
+         {std::pair{u" 12 ", u"0012"}, {u"12-3", u"12-3"}, {u"00", u"00"}, {u"001234", u"1234"}}) {
         cedente.SetAgencia(given);
         EXPECT_EQ(cedente.Agencia(), stored);
     }
+}
+
+// Bradesco's agency has 4 digits and its account 7. Keeping a longer number's first digits gave another account.
+TEST_F(Boleto, AnAgencyOrAccountMayLoseOnlyItsLeadingZeros) {
+    cedente.SetConta(u"0048261");
+    EXPECT_EQ(cedente.Conta(), u"0048261");
+    cedente.SetConta(u"000000000000001234567");
+    EXPECT_EQ(cedente.Conta(), u"1234567");
+
+    const struct {
+        void (TOrvoCedente::*Set)(TextView);
+        TextView Given, Error;
+    } refused[] = {
+        {&TOrvoCedente::SetAgencia, u"12345", u"O campo Agencia (4 dígitos) não comporta o valor 12345"},
+        {&TOrvoCedente::SetAgencia, u" 0012345 ", u"O campo Agencia (4 dígitos) não comporta o valor 12345"},
+        {&TOrvoCedente::SetConta, u"12345678", u"O campo Conta (7 dígitos) não comporta o valor 12345678"},
+        {&TOrvoCedente::SetConta, u"98765432109", u"O campo Conta (7 dígitos) não comporta o valor 98765432109"},
+    };
+    cedente.SetAgencia(u"1234");
+    for (const auto& c : refused) {
+        EXPECT_EQ(ErrorOf([&] { (cedente.*c.Set)(c.Given); }), c.Error) << ToUtf8(c.Given);
+    }
+    EXPECT_EQ(cedente.Agencia(), u"1234");  // a refused value leaves the stored one
+    EXPECT_EQ(cedente.Conta(), u"1234567");
 }
 
 TEST_F(Boleto, ChangingTheBankResetsItsSettingsButNotTheHostsPaymentPlace) {

@@ -229,6 +229,9 @@ TEST_F(IniForm, RefusesWhatCannotBeARunAndKeepsWhatWasRead) {
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(c.first); }), c.second);
     EXPECT_EQ(boleto.Cedente.Nome, u"Lida");
+    // Itaú's account has five digits: the first five of seven were another account.
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Banco]\nNumero=341\n[Conta]\nConta=1234567"); }),
+                         u"O campo Conta (5 dígitos) não comporta o valor 1234567"));
 
     // The bank's keys are all read before any is set.
     boleto.LerArqIni(u"[Banco]\nNumero=237\nCNAB=0");

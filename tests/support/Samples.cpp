@@ -72,6 +72,7 @@ const Sample kSamples[] = {
     {.Tipo = cobCrediSIS,
      .Name = "CrediSIS",
      .Writes = kBoth,
+     .Agencia = u"123",
      .Convenio = u"4321",
      .Carteira = u"18",
      .CodigoBarras = u"09796968700001234560000009751235004321012345"},
@@ -199,7 +200,7 @@ const Sample kSamples[] = {
     {.Tipo = cobSafraBradesco,
      .Name = "SafraBradesco",
      .Writes = kOnly400,
-     .CodigoCedente = u"12340000678901",
+     .CodigoCedente = u"01234000678901",
      .Carteira = u"09",
      .CodigoBarras = u"23795968700001234561234092400001234500678900"},
 

@@ -93,6 +93,24 @@ TEST_F(LoopbackRegistration, ItauTakesAllEightDigitsWhenTheCheckDigitFollowsThem
                          uR"("nosso_numero":"12345678","digito_verificador_nosso_numero":"9")"));
 }
 
+// Itaú's account has five digits. One stored under another bank goes without its extra zeros, or not at all.
+TEST_F(LoopbackRegistration, ItauSendsNoAccountOtherThanTheBeneficiarys) {
+    Prepare(cobItau);
+    boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    boleto.Cedente.SetConta(u"56789");
+    boleto.Banco.SetTipoCobranca(cobItau);
+    TBoletoWS run(boleto);
+    run.GerarRemessa();
+    EXPECT_TRUE(
+        Contains(run.BoletoWSClass().DadosMsg(), uR"("agencia_beneficiario":"1234","conta_beneficiario":"56789")"));
+
+    boleto.Banco.SetTipoCobranca(cobBancoDoBrasil);
+    boleto.Cedente.SetConta(u"1256789");
+    boleto.Banco.SetTipoCobranca(cobItau);
+    EXPECT_TRUE(Contains(ErrorOf([&] { TBoletoWS(boleto).GerarRemessa(); }),
+                         u"O campo Conta (5 dígitos) não comporta o valor 000001256789"));
+}
+
 TEST_F(LoopbackRegistration, ItauFixedChargesAndWhatItCannotBeSent) {
     Choose(cobItau);
     TOrvoTitulo& titulo = AddFullTitle();

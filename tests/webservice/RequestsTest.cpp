@@ -128,6 +128,30 @@ TEST_F(Requests, BancoDoBrasil) {
     EXPECT_EQ(Message(), u"<sch:requisicao>" + expected + u"</sch:requisicao>");
 }
 
+// A registration names the title by the numbers of its slip: one cut to fit its field would register another title.
+TEST_F(Requests, AnIdentifierLongerThanItsFieldIsRefused) {
+    Choose(cobBancoDoBrasil);
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.SetCarteira(u"18");
+    titulo.SetNossoNumero(u"12345670000000042");  // read whole from a return, the agreement in front
+    EXPECT_TRUE(
+        Contains(Message(), u"<sch:textoNumeroTituloCliente>00012345670000000042</sch:textoNumeroTituloCliente>"));
+    titulo.SetNossoNumero(u"76543210000000042");
+    EXPECT_TRUE(
+        Contains(ErrorOf([&] { Message(); }), u"O campo NossoNumero (10 dígitos) não comporta o valor 7654321"));
+    titulo.SetNossoNumero(u"42");
+    boleto.Cedente.Convenio = u"91234567";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"O campo Convenio (7 dígitos) não comporta o valor 91234567"));
+
+    Choose(cobCaixaEconomica);
+    AddTitle();
+    boleto.Banco.SetTamanhoMaximoNossoNum(17);
+    boleto.ListadeBoletos[0].SetNossoNumero(u"00123456789012345");
+    EXPECT_TRUE(Contains(Message(), u"<NOSSO_NUMERO>14123456789012345</NOSSO_NUMERO>"));
+    boleto.ListadeBoletos[0].SetNossoNumero(u"91234567890123456");
+    EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"O campo NossoNumero (15 dígitos)"));
+}
+
 TEST_F(Requests, BancoDoBrasilPlainTitleLeavesTheOptionalOut) {
     Choose(cobBancoDoBrasil);
     TOrvoTitulo& titulo = AddTitle();

@@ -36,7 +36,7 @@ Text TOrvoFamiliaBanestes::ASBACE() const {
 
 Record TOrvoFamiliaBanestes::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.digits(27, 37, Conta400());
+    header.digits(27, 37, Conta400(), u"Conta");
     header.upperCase();
     return header;
 }
@@ -56,7 +56,7 @@ Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const 
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
     detail.digits(4, 17, Cedente().CNPJCPF());
-    detail.digits(18, 28, Conta400());
+    detail.digits(18, 28, Conta400(), u"Conta");
     detail.text(38, 62, titulo.SeuNumero);
     detail.text(73, 73, titulo.TemMulta() ? u"1" : u"0");
     detail.percent(74, 82, titulo.MultaEmPercentual(), u"PercentualMulta");

@@ -74,8 +74,8 @@ TOrvoBancoBRB::TOrvoBancoBRB(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 // ---- The slip
 
 Text TOrvoBancoBRB::AgenciaEConta() const {
-    return ZeroPadText(DigitsOnly(Cedente().Agencia()), 3) + ZeroPadText(DigitsOnly(Cedente().Conta()), 6) +
-           MontarCampoContaDigito();
+    return FitDigits(DigitsOnly(Cedente().Agencia()), 3, u"Agencia") +
+           FitDigits(DigitsOnly(Cedente().Conta()), 6, u"Conta") + MontarCampoContaDigito();
 }
 
 Text TOrvoBancoBRB::MontarChaveASBACE(const TOrvoTitulo& titulo) const {
@@ -97,7 +97,8 @@ Text TOrvoBancoBRB::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 Text TOrvoBancoBRB::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     Text conta = ZeroPadAtLeast(StrToInt(Trim(Cedente().Conta())), 6);
     conta.insert(conta.size() - 3, 1, Formats().ThousandSeparator);
-    return u"000-" + PadLeftText(Cedente().Agencia(), 3, u'0') + u"." + conta + u"-" + MontarCampoContaDigito();
+    return u"000-" + PadLeftText(FitIdentifier(Cedente().Agencia(), 3, u"Agencia"), 3, u'0') + u"." + conta + u"-" +
+           MontarCampoContaDigito();
 }
 
 // ---- The remittance
@@ -147,7 +148,7 @@ Record400 TOrvoBancoBRB::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(145, 146, BuscarEspecie(kEspecies, UpperCase(titulo.EspecieDoc)).value_or(u"39"));
     detail.text(147, 150, u"0002");
     detail.number(151, 153, fpNumero);
-    detail.zeroFilled(154, 157, convenio.empty() ? u"0050" : convenio);
+    detail.zeroFilled(154, 157, convenio.empty() ? u"0050" : convenio, u"Convenio");
     detail.date(188, 195, titulo.Vencimento());
     detail.cents(196, 209, titulo.ValorDocumento(), u"ValorDocumento");
     detail.text(210, 221, NossoNumeroDaRemessa(titulo));

@@ -18,22 +18,25 @@ TOrvoBancoBanese::TOrvoBancoBanese(TOrvoBanco& owner) : TOrvoFamiliaBanestes(own
 // ---- The slip
 
 Text TOrvoBancoBanese::ContaComDigito() const {
-    return ZeroPadInt(TextToIntDef(Trim(Cedente().Conta()), 0), 8) + Cedente().ContaDigito;
+    return FitDigits(IntToStr(TryTextToInt64(Trim(Cedente().Conta())).value_or(0)), 8, u"Conta") +
+           Cedente().ContaDigito;
 }
 
 Text TOrvoBancoBanese::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
-    return Trim(Cedente().Agencia()) + LeftText(Trim(ContaComDigito()), fpTamanhoConta) +
-           MontarCampoNossoNumero(titulo);
+    return FitIdentifier(Trim(Cedente().Agencia()), fpTamanhoAgencia, u"Agencia") +
+           LeftText(Trim(ContaComDigito()), fpTamanhoConta) + MontarCampoNossoNumero(titulo);
 }
 
 Text TOrvoBancoBanese::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return PadLeftText(Cedente().Agencia(), 3, u'0') + RightText(titulo.NossoNumero(), 8);
+    return PadLeftText(FitIdentifier(Cedente().Agencia(), 3, u"Agencia"), 3, u'0') + RightText(titulo.NossoNumero(), 8);
 }
 
 Text TOrvoBancoBanese::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    // A number of nine significant digits leaves no room for its check digit.
-    return ZeroPadText(StripLeadingZeros(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)),
-                       fpTamanhoMaximoNossoNum);
+    // A number of nine significant digits leaves no room for its check digit, which is left out.
+    const Text comDigito = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const TextView numero = StripLeadingZeros(comDigito);
+    if (std::ssize(numero) <= fpTamanhoMaximoNossoNum) return PadLeftText(numero, fpTamanhoMaximoNossoNum, u'0');
+    return FitDigits(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"NossoNumero");
 }
 
 Text TOrvoBancoBanese::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
@@ -44,7 +47,7 @@ Text TOrvoBancoBanese::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 void TOrvoBancoBanese::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = NovoDetalhe400(titulo);
-    detail.zeroFilled(63, 71, titulo.NossoNumero());
+    detail.zeroFilled(63, 71, titulo.NossoNumero(), u"NossoNumero");
     detail.text(72, 72, titulo.NossoNumero().empty() ? u"0" : CalcularDigitoVerificador(titulo));
     detail.text(161, 161, titulo.ValorMoraJuros.IsPositive() ? u"0" : u"9");
     AppendNumbered(ARemessa, std::move(detail));
@@ -63,7 +66,7 @@ Record240 TOrvoBancoBanese::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoBanese::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"060");  // layout version
-    header.digits(54, 58, Cedente().Agencia());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
     header.rightAligned(74, 103, Cedente().Nome);
     return header;
 }
@@ -87,7 +90,7 @@ Record240 TOrvoBancoBanese::SegmentoP(const TOrvoTitulo& titulo) {
 
     Record240 p = NovoSegmentoDoTitulo(u"P", titulo);
     EscreverContaP(p, Cedente());
-    p.zeroFilled(38, 57, titulo.NossoNumero());
+    p.zeroFilled(38, 57, titulo.NossoNumero(), u"NossoNumero");
     p.text(58, 62, u"11122");  // simple collection, registered, traditional; the beneficiary issues and delivers
     EscreverDocumentoP(p, titulo);
     p.zeros(101, 105);  // collecting agency

@@ -23,7 +23,7 @@ protected:
     Text MontarInicioDaChave(const TOrvoTitulo& titulo) const override;
     Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const override;
 
-    Text Conta400() const override { return Text(LeftText(Trim(Cedente().Conta()), 11)); }
+    Text Conta400() const override { return FitIdentifier(Trim(Cedente().Conta()), 11, u"Conta"); }
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
     Text MontarCampoDigitoAgenciaConta() const override { return {}; }

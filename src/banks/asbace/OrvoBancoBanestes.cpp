@@ -40,7 +40,7 @@ TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TOrvoFamiliaBanestes
 
 Text TOrvoBancoBanestes::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return LeftText(titulo.NossoNumero(), 8) + LeftText(Trim(cedente.Conta()), 11) +
+    return FitDigits(titulo.NossoNumero(), 8, u"NossoNumero") + FitDigits(Trim(cedente.Conta()), 11, u"Conta") +
            (cedente.Modalidade.empty() ? u"4" : cedente.Modalidade);
 }
 
@@ -60,12 +60,13 @@ Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 // ---- The CNAB 400 remittance
 
 Text TOrvoBancoBanestes::Conta400() const {
-    return MidText(Trim(Cedente().Conta()), 2, 11) + Trim(Cedente().ContaDigito);
+    // Ten columns: the eleven of the stored account but its first, which is a zero.
+    return FitDigits(Trim(Cedente().Conta()), 10, u"Conta") + Trim(Cedente().ContaDigito);
 }
 
 void TOrvoBancoBanestes::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = NovoDetalhe400(titulo);
-    detail.zeroFilled(63, 70, titulo.NossoNumero());
+    detail.zeroFilled(63, 70, titulo.NossoNumero(), u"NossoNumero");
     detail.text(71, 72, CalcularDigitoVerificador(titulo));
     detail.text(161, 161, titulo.CodigoMoraJuros == cjValorDia ? u"0" : u"1");
     AppendNumbered(ARemessa, std::move(detail));
@@ -89,7 +90,7 @@ void TOrvoBancoBanestes::SomarNaCarteira(const TOrvoTitulo& titulo) {
 
 void TOrvoBancoBanestes::EscreverConta(Record240& record, int primeira) const {
     record.text(primeira, primeira + 5, u"00000");
-    record.digits(primeira + 6, primeira + 17, Cedente().Conta());
+    record.digits(primeira + 6, primeira + 17, Cedente().Conta(), u"Conta");
     record.text(primeira + 18, primeira + 19, u"0");
 }
 
@@ -129,7 +130,7 @@ Record240 TOrvoBancoBanestes::SegmentoP(const TOrvoTitulo& titulo) {
 
     Record240 p = NovoSegmento(u"P", CodigoMovimento(titulo));
     EscreverConta(p, 18);
-    p.zeroFilled(38, 47, titulo.NossoNumero() + CalcularDigitoVerificador(titulo));
+    p.zeroFilled(38, 47, titulo.NossoNumero() + CalcularDigitoVerificador(titulo), u"NossoNumero");
     p.text(58, 58, CodigoCarteira240(titulo));
     p.text(59, 59, u"1");  // registered
     p.text(61, 61, emissao == tbCliEmite ? u"2" : emissao == tbBancoEmite ? u"1" : u"4");

@@ -7,9 +7,11 @@
 namespace pelmo {
 namespace {
 
-/// A title read from a CNAB 400 return has its two check digits after these eight.
+/// A title read from a CNAB 400 return has its two check digits after these eight; no other digit may be more.
 Text OitoDigitos(const TOrvoTitulo& titulo) {
-    return PadLeftText(titulo.NossoNumero(), 8, u'0');
+    const TextView numero = titulo.NossoNumero();
+    if (numero.size() == 10 && ComDigitosASBACE(numero.substr(0, 8)) == numero) return Text(numero.substr(0, 8));
+    return FitDigits(numero, 8, u"NossoNumero");
 }
 
 void PreencherInstrucoes400(TOrvoTitulo& titulo) {
@@ -80,8 +82,8 @@ Text TOrvoBanrisul::CalculaDigitosChaveASBACE(TextView ChaveASBACESemDigito) {
 
 Text TOrvoBanrisul::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TextView produto = Cedente().ResponEmissao == tbCliEmite ? u"2" : u"1";
-    return ComDigitosASBACE(produto + u"1" + PadLeftText(Agencia4(), 4, u'0') +
-                            ZeroPadText(DigitsOnly(Cedente().CodigoCedente), 7) + OitoDigitos(titulo) + u"40");
+    return ComDigitosASBACE(produto + u"1" + PadLeftText(Agencia4(), 4, u'0') + CodigoNaChave() + OitoDigitos(titulo) +
+                            u"40");
 }
 
 Text TOrvoBanrisul::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -89,10 +91,18 @@ Text TOrvoBanrisul::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     return numero + u"." + CalculaDigitosChaveASBACE(numero);
 }
 
+Text TOrvoBanrisul::CodigoNaChave() const {
+    // The records carry the code with the two digits that follow it; the key has room for its first seven.
+    const Text digitos = DigitsOnly(Cedente().CodigoCedente);
+    const TextView significativos = StripLeadingZeros(digitos);
+    if (significativos.size() == 9) return Text(significativos.substr(0, 7));
+    return FitDigits(digitos, 7, u"CodigoCedente");
+}
+
 Text TOrvoBanrisul::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text& codigo = cedente.CodigoCedente;
-    Text agencia(LeftText(cedente.Agencia(), 4));
+    const Text codigo = FitIdentifier(cedente.CodigoCedente, 9, u"CodigoCedente");
+    Text agencia = Agencia4();
     if (!cedente.AgenciaDigito.empty()) agencia += u"-" + cedente.AgenciaDigito;
     return agencia + u"/" + LeftText(codigo, 6) + u"." + MidText(codigo, 7, 1) + u"." + MidText(codigo, 8, 2);
 }
@@ -102,7 +112,7 @@ Text TOrvoBanrisul::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 Record TOrvoBanrisul::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
     header.blank(10, 26);
-    header.zeroFilled(27, 39, AgenciaECodigo());
+    header.zeroFilled(27, 39, AgenciaECodigo(), u"CodigoCedente");
     header.upperCase();
     return header;
 }
@@ -119,9 +129,9 @@ Record400 TOrvoBanrisul::Detalhe400(const TOrvoTitulo& titulo) const {
 
     Record400 detail;
     detail.text(1, 1, u"1");
-    detail.zeroFilled(18, 30, AgenciaECodigo());
+    detail.zeroFilled(18, 30, AgenciaECodigo(), u"CodigoCedente");
     detail.text(38, 62, titulo.SeuNumero);
-    detail.text(63, 72, ComDigitosASBACE(PadRightText(titulo.NossoNumero(), 8, u'0')));
+    detail.text(63, 72, ComDigitosASBACE(OitoDigitos(titulo)));
     detail.text(73, 104, titulo.LinhaMensagem(0));
     detail.text(108, 108, titulo.CaracTitulo == tcVinculada ? u"C" : titulo.CaracTitulo == tcVendor ? u"F" : u"1");
     detail.text(109, 110, Movimento400(titulo));
@@ -161,14 +171,14 @@ Text TOrvoBanrisul::TipoInscricaoToCodigo() const {
 }
 
 Text TOrvoBanrisul::MontarCampoConvenio(int) const {
-    return ZeroPadText(DigitsOnly(Cedente().Convenio), 13);
+    return FitDigits(DigitsOnly(Cedente().Convenio), 13, u"Convenio");
 }
 
 Record240 TOrvoBanrisul::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.zeros(53, 53);
-    header.digits(54, 57, Cedente().Agencia());
-    header.digits(59, 70, Cedente().Conta());
+    header.digits(54, 57, Cedente().Agencia(), u"Agencia");
+    header.digits(59, 70, Cedente().Conta(), u"Conta");
     header.text(103, 132, UpperCase(fpNome));
     header.text(164, 166, u"040");  // layout version
     return header;
@@ -178,8 +188,8 @@ Record240 TOrvoBanrisul::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.zeros(12, 13);
     header.text(14, 16, u"020");  // layout version
-    header.digits(54, 58, Cedente().Agencia());
-    header.digits(60, 71, Cedente().Conta());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
+    header.digits(60, 71, Cedente().Conta(), u"Conta");
     header.rightAligned(74, 103, Cedente().Nome);
     return header;
 }
@@ -200,8 +210,8 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
     EscreverContaP(p, Cedente());
     p.text(23, 23, MontarCampoAgenciaDigito());
-    p.digits(24, 35, Cedente().Conta());
-    p.digits(38, 47, MontarCampoNossoNumero(titulo));
+    p.digits(24, 35, Cedente().Conta(), u"Conta");
+    p.digits(38, 47, MontarCampoNossoNumero(titulo), u"NossoNumero");
     p.text(58, 58, titulo.CaracTitulo == tcVendor ? u"1" : CaracTituloToCodigo(titulo));
     p.text(59, 60, u"10");
     p.text(61, 61, Cedente().ResponEmissao == tbCliEmite ? u"2" : u"1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cnab/Record.h"
 #include "model/layout/OrvoBancoClass.h"
 
 namespace pelmo {
@@ -46,8 +47,11 @@ private:
 
     Text Movimento400(const TOrvoTitulo& titulo) const;
     Text Movimento240(const TOrvoTitulo& titulo) const;
-    TextView Agencia4() const { return LeftText(Trim(Cedente().Agencia()), 4); }
-    Text AgenciaECodigo() const { return Agencia4() + DigitsOnly(Cedente().CodigoCedente); }
+    Text Agencia4() const { return FitIdentifier(Trim(Cedente().Agencia()), 4, u"Agencia"); }
+    Text CodigoNaChave() const;
+    Text AgenciaECodigo() const {
+        return Agencia4() + FitIdentifier(DigitsOnly(Cedente().CodigoCedente), 9, u"CodigoCedente");
+    }
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);

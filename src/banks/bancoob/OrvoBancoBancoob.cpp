@@ -23,8 +23,9 @@ TOrvoBancoob::TOrvoBancoob(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
-    const Text numero = PadLeftText(Cedente().Agencia(), 4, u'0') + PadLeftText(Cedente().CodigoCedente, 10, u'0') +
-                        ZeroPadText(titulo.NossoNumero(), 7);
+    const Text numero = FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
+                        FitDigits(Trim(Cedente().CodigoCedente), 10, u"CodigoCedente") +
+                        FitDigits(Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
     for (std::size_t i = 0; i < numero.size(); ++i) soma += StrToInt(TextView(numero).substr(i, 1)) * kPesos[i % 4];
     return IntToStr(soma % 11 < 2 ? 0 : 11 - soma % 11);
@@ -40,8 +41,9 @@ Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
         throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
     }
-    return titulo.Carteira() + ZeroPadText(DigitsOnly(cedente.Agencia()), 4) + ZeroPadText(cedente.Modalidade, 2) +
-           ZeroPadText(cedente.CodigoCedente, 7) + ZeroPadText(numero, 8) + Parcela(titulo, 3);
+    return titulo.Carteira() + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
+           ZeroPadText(cedente.Modalidade, 2) + FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") +
+           FitDigits(Trim(numero), 8, u"NossoNumero") + Parcela(titulo, 3);
 }
 
 Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

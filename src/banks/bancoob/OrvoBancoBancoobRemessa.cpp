@@ -40,9 +40,9 @@ void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
 Record TOrvoBancoob::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(12, 26, u"COBRANÇA");
-    header.rightAligned(27, 30, DigitsOnly(Cedente().Agencia()));
+    header.rightAligned(27, 30, FitIdentifier(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"));
     header.text(31, 31, Cedente().AgenciaDigito);
-    header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente));
+    header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente), u"CodigoCedente");
     header.rightAligned(47, 76, Cedente().Nome);
     header.text(80, 94, u"BANCOOBCED");
     header.number(101, 107, NumeroRemessa);
@@ -62,13 +62,13 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
     detail.rightAligned(4, 17, DigitsOnly(cedente.CNPJCPF()));
-    detail.digits(18, 21, cedente.Agencia());
+    detail.digits(18, 21, cedente.Agencia(), u"Agencia");
     detail.zeroFilled(22, 22, cedente.AgenciaDigito);
-    detail.zeroFilled(23, 30, RightText(DigitsOnly(cedente.Conta()), 8));
+    detail.digits(23, 30, cedente.Conta(), u"Conta");
     detail.text(31, 31, cedente.ContaDigito);
     detail.zeros(32, 37);
     detail.text(38, 62, Trim(titulo.SeuNumero));
-    detail.zeroFilled(63, 74, titulo.NossoNumero() + CalcularDigitoVerificador(titulo));
+    detail.zeroFilled(63, 74, titulo.NossoNumero() + CalcularDigitoVerificador(titulo), u"NossoNumero");
     detail.text(75, 76, Parcela(titulo, 2));
     detail.zeros(77, 78);
     detail.zeros(86, 101);
@@ -78,7 +78,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverDocumento400(detail, titulo);
     detail.text(111, 120, Trim(titulo.NumeroDocumento));
     detail.number(140, 142, fpNumero);
-    detail.digits(143, 146, cedente.Agencia());
+    detail.digits(143, 146, cedente.Agencia(), u"Agencia");
     detail.text(147, 147, cedente.AgenciaDigito);
     detail.text(148, 149, EspecieDocToCodigo(titulo));
     detail.text(150, 150, titulo.Aceite == atSim ? u"1" : u"0");
@@ -101,15 +101,15 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
 
 void TOrvoBancoob::EscreverAgenciaConta240(Record240& record, int primeira) const {
     record.zeros(primeira, primeira);
-    record.digits(primeira + 1, primeira + 4, Cedente().Agencia());
+    record.digits(primeira + 1, primeira + 4, Cedente().Agencia(), u"Agencia");
     record.text(primeira + 5, primeira + 5, MontarCampoAgenciaDigito());
-    record.digits(primeira + 6, primeira + 17, Cedente().Conta());
+    record.digits(primeira + 6, primeira + 17, Cedente().Conta(), u"Conta");
     record.text(primeira + 18, primeira + 18, MontarCampoContaDigito());
 }
 
 Record240 TOrvoBancoob::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.text(33, 52, Cedente().Convenio);
+    header.text(33, 52, Cedente().Convenio, u"Convenio");
     EscreverAgenciaConta240(header, 53);
     header.text(72, 72, Cedente().DigitoVerificadorAgenciaConta);
     header.zeros(167, 171);  // recording density
@@ -154,7 +154,8 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
 
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
     EscreverAgenciaConta240(p, 18);
-    p.zeroFilled(38, 47, SameNumber(numero, u"0") ? numero : numero + CalcularDigitoVerificador(titulo));
+    p.zeroFilled(38, 47, SameNumber(numero, u"0") ? numero : numero + CalcularDigitoVerificador(titulo),
+                 u"NossoNumero");
     p.text(48, 49, Parcela(titulo, 2));
     p.zeroFilled(50, 51, Trim(cedente.Modalidade).empty() ? u"02" : cedente.Modalidade);
     p.text(52, 52, u"4");

@@ -6,8 +6,8 @@
 namespace pelmo {
 
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta) {
-    return ZeroPadText(DigitsOnly(agencia), 4) + carteira + nossoNumero + PadLeftText(RightText(conta, 7), 7, u'0') +
-           u'0';
+    return FitDigits(DigitsOnly(agencia), 4, u"Agencia") + carteira + FitDigits(nossoNumero, 11, u"NossoNumero") +
+           FitDigits(DigitsOnly(conta), 7, u"Conta") + u'0';
 }
 
 Text DigitoBradesco(const DigitoCalculado& calculo) {
@@ -21,14 +21,14 @@ Record400 NovoDetalheBradesco(const TOrvoTitulo& titulo, const NossoNumeroRemess
     detail.text(1, 1, u"1");
     detail.zeros(21, 21);
     detail.number(22, 24, titulo.Carteira());
-    detail.number(25, 29, DigitsOnly(cedente.Agencia()));
-    detail.number(30, 36, DigitsOnly(cedente.Conta()));
+    detail.digits(25, 29, cedente.Agencia(), u"Agencia");
+    detail.digits(30, 36, cedente.Conta(), u"Conta");
     detail.zeroFilled(37, 37, Trim(cedente.ContaDigito));
     detail.text(38, 62, titulo.SeuNumero);
     detail.zeros(63, 65);
     detail.text(66, 66, titulo.TemMulta() ? u"2" : u"0");
     detail.percent(67, 70, titulo.MultaEmPercentual(), u"PercentualMulta");
-    detail.zeroFilled(71, 81, nossoNumero.Numero);
+    detail.zeroFilled(71, 81, nossoNumero.Numero, u"NossoNumero");
     detail.text(82, 82, nossoNumero.Digito);
     detail.cents(83, 92, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
     detail.text(106, 106, u"2");  // no debit notice

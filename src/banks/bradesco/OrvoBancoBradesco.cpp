@@ -71,7 +71,7 @@ Record240 TOrvoBancoBradesco::SegmentoP(const TOrvoTitulo& titulo) {
     EscreverContaP(p, Cedente());
     p.zeroFilled(38, 40, titulo.Carteira());
     p.zeros(41, 45);
-    p.zeroFilled(46, 56, titulo.NossoNumero());
+    p.zeroFilled(46, 56, titulo.NossoNumero(), u"NossoNumero");
     p.text(57, 57, CalcularDigitoVerificador(titulo));
     p.text(58, 58, CaracTituloToCodigo(titulo));
     p.text(59, 60, u"11");                    // registered, traditional

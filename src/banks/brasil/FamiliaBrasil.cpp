@@ -22,17 +22,17 @@ TextView TipoDeCobranca(int carteira, TOrvoCaracTitulo caracteristica) {
 
 /// Fourteen columns: agency and account, each with its digit.
 void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& cedente) {
-    record.zeroFilled(primeira, primeira + 3, RightText(DigitsOnly(cedente.Agencia()), 4));
+    record.digits(primeira, primeira + 3, cedente.Agencia(), u"Agencia");
     record.text(primeira + 4, primeira + 4, cedente.AgenciaDigito);
-    record.zeroFilled(primeira + 5, primeira + 12, RightText(DigitsOnly(cedente.Conta()), 8));
+    record.digits(primeira + 5, primeira + 12, cedente.Conta(), u"Conta");
     record.text(primeira + 13, primeira + 13, cedente.ContaDigito);
 }
 
 }  // namespace
 
 Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente) {
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + ZeroPadInt(TextToIntDef(cedente.Conta(), 0), 8) +
-           u"-" + cedente.ContaDigito;
+    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" +
+           FitDigits(IntToStr(TryTextToInt64(cedente.Conta()).value_or(0)), 8, u"Conta") + u"-" + cedente.ContaDigito;
 }
 
 std::int64_t ValorDosDigitos(TextView texto) {
@@ -67,9 +67,9 @@ Record TOrvoFamiliaBrasil::MontarHeader400(int NumeroRemessa) const {
 
     Record400 header = NovoHeader400();
     EscreverConta400(header, 27, Cedente());
-    header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio);
+    header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio, u"Convenio");
     header.number(101, 107, NumeroRemessa);
-    if (ConvenioLongo()) header.zeroFilled(130, 136, convenio);
+    if (ConvenioLongo()) header.zeroFilled(130, 136, convenio, u"Convenio");
     header.upperCase();
     return header;
 }
@@ -118,15 +118,15 @@ Text TOrvoFamiliaBrasil::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoFamiliaBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.digits(59, 70, Cedente().Conta());
+    header.digits(59, 70, Cedente().Conta(), u"Conta");
     header.text(73, 102, RemoveAccents(UpperCase(Cedente().Nome)));
     return header;
 }
 
 Record240 TOrvoFamiliaBrasil::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
-    header.digits(54, 58, Cedente().Agencia());
-    header.digits(60, 71, Cedente().Conta());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
+    header.digits(60, 71, Cedente().Conta(), u"Conta");
     return header;
 }
 

@@ -28,8 +28,8 @@ constexpr MotivosDaOcorrencia kMotivos[] = {
 };
 
 Text NossoNumeroNoTamanho(const TOrvoTitulo& titulo, int tamanho) {
-    return titulo.Carteira() == kCarteira001 ? PadRightText(titulo.NossoNumero(), tamanho)
-                                             : PadLeftText(titulo.NossoNumero(), tamanho, u'0');
+    const Text numero = FitIdentifier(titulo.NossoNumero(), tamanho, u"NossoNumero");
+    return titulo.Carteira() == kCarteira001 ? PadRightText(numero, tamanho) : PadLeftText(numero, tamanho, u'0');
 }
 
 }  // namespace
@@ -79,12 +79,13 @@ Text TOrvoBancoAmazonia::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     if (titulo.Carteira() == kCarteira001) {
         const TDateTime vencimento = titulo.Vencimento();
-        return cedente.Agencia() + cedente.AgenciaDigito + RightText(titulo.NossoNumero(), 7) +
+        return FitDigits(cedente.Agencia(), fpTamanhoAgencia, u"Agencia") + cedente.AgenciaDigito +
+               FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") +
                (vencimento.IsSet() ? FormatDateTime(u"ddmmyy", vencimento) : u"000000") + u"00000000";
     }
-    return ZeroPadText(DigitsOnly(cedente.Agencia()), fpTamanhoAgencia) +
-           ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) + ZeroPadText(DigitsOnly(cedente.Convenio), 4) +
-           ZeroPadText(titulo.NossoNumero(), fpTamanhoMaximoNossoNum) + u"8";
+    return FitDigits(DigitsOnly(cedente.Agencia()), fpTamanhoAgencia, u"Agencia") +
+           ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) + FitDigits(DigitsOnly(cedente.Convenio), 4, u"Convenio") +
+           FitDigits(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"NossoNumero") + u"8";
 }
 
 Text TOrvoBancoAmazonia::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

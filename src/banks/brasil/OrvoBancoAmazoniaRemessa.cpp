@@ -53,8 +53,8 @@ void TOrvoBancoAmazonia::GerarRegistroTrailler400(Lines&) {
 
 // ---- CNAB 240
 
-Text TOrvoBancoAmazonia::MontarCampoConvenio(int) const {
-    return DigitsOnly(Cedente().Convenio);
+Text TOrvoBancoAmazonia::MontarCampoConvenio(int largura) const {
+    return FitIdentifier(DigitsOnly(Cedente().Convenio), largura, u"Convenio");
 }
 
 Record240 TOrvoBancoAmazonia::MontarHeaderArquivo240(int NumeroRemessa) const {
@@ -93,10 +93,10 @@ Text TOrvoBancoAmazonia::NossoNumero240(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoBancoAmazonia::SegmentoP(const TOrvoTitulo& titulo, TextView movimento) {
     Record240 p = NovoSegmentoP(titulo, movimento);
-    p.text(38, 57, NossoNumero240(titulo));
+    p.text(38, 57, NossoNumero240(titulo), u"NossoNumero");
     p.text(58, 58, IntToStr(TextToIntDef(titulo.Carteira(), 0)));
     p.count(60, 60, std::max<int>(Cedente().TipoDocumento, 1), u"TipoDocumento");
-    p.zeroFilled(101, 105, Cedente().Agencia());
+    p.zeroFilled(101, 105, Cedente().Agencia(), u"Agencia");
     p.text(106, 106, MontarCampoAgenciaDigito());
     p.text(107, 108, titulo.EspecieDoc);
     p.text(118, 118, titulo.ValorMoraJuros.IsPositive() ? u"1" : u"3");

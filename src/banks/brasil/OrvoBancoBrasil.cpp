@@ -56,11 +56,15 @@ Text TOrvoBancoBrasil::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) cons
     const Text& convenio = Cedente().Convenio;
     const Text& numero = titulo.NossoNumero();
     if (NumeracaoLivre(titulo)) return PadLeftText(numero, 17, u'0');
-    if (convenio.size() <= 4) return PadLeftText(convenio, 4, u'0') + PadLeftText(numero, 7, u'0');
-    if (convenio.size() == 7) return convenio + RightText(numero, 10);
+    if (convenio.size() <= 4) return PadLeftText(convenio, 4, u'0') + FitDigits(numero, 7, u"NossoNumero");
+    if (convenio.size() == 7) {
+        // A return gives the whole number, the agreement in front.
+        const bool completo = numero.size() == 17 && numero.starts_with(convenio);
+        return convenio + (completo ? Text(RightText(numero, 10)) : FitDigits(numero, 10, u"NossoNumero"));
+    }
     if (convenio.size() > 7) return numero;
 
-    if (numero.size() != 11) return PadLeftText(convenio, 6, u'0') + PadLeftText(numero, 5, u'0');
+    if (numero.size() != 11) return PadLeftText(convenio, 6, u'0') + FitDigits(numero, 5, u"NossoNumero");
     // Eleven digits are a complete number, unless they are only five and their zero fill.
     return numero.starts_with(u"000000") ? PadLeftText(convenio, 6, u'0') + RightText(numero, 5) : numero;
 }
@@ -81,8 +85,8 @@ Text TOrvoBancoBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (NumeracaoLivre(titulo)) return cedente.Convenio + numero + u"21";
     if (cedente.Convenio.size() == 7) return u"000000" + numero + titulo.Carteira();
     if (cedente.Convenio.size() > 7) return numero + titulo.Carteira();
-    return numero + PadLeftText(DigitsOnly(cedente.Agencia()), 4, u'0') +
-           ZeroPadInt(TextToIntDef(DigitsOnly(cedente.Conta()), 0), 8) + titulo.Carteira();
+    return numero + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
+           FitDigits(DigitsOnly(cedente.Conta()), 8, u"Conta") + titulo.Carteira();
 }
 
 Text TOrvoBancoBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

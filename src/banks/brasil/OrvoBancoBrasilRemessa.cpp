@@ -106,9 +106,9 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     const NossoNumeroRemessa nossoNumero = NossoNumero400(titulo);
     const TextView avalista = titulo.Sacado.SacadoAvalista.CNPJCPF.empty() ? u" " : u"A";
     if (ConvenioLongo()) {
-        detail.rightAligned(32, 38, Trim(Cedente().Convenio));
+        detail.rightAligned(32, 38, FitIdentifier(Trim(Cedente().Convenio), 7, u"Convenio"));
         detail.text(39, 63, titulo.SeuNumero);
-        detail.zeroFilled(64, 80, nossoNumero.Numero);
+        detail.zeroFilled(64, 80, nossoNumero.Numero, u"NossoNumero");
         detail.zeros(81, 84);
         detail.text(88, 88, avalista);
         detail.zeroFilled(92, 94, Trim(Cedente().Modalidade));
@@ -118,9 +118,9 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     if (nossoNumero.Numero.size() > 11) {
         throw EFieldError(u"O campo NossoNumero (11 dígitos) não comporta o valor " + nossoNumero.Numero);
     }
-    detail.rightAligned(32, 37, Trim(Cedente().Convenio));
+    detail.rightAligned(32, 37, FitIdentifier(Trim(Cedente().Convenio), 6, u"Convenio"));
     detail.text(38, 62, titulo.SeuNumero);
-    detail.zeroFilled(63, 73, nossoNumero.Numero);
+    detail.zeroFilled(63, 73, nossoNumero.Numero, u"NossoNumero");
     detail.text(74, 74, nossoNumero.Digito);
     detail.zeros(75, 78);
     detail.text(82, 82, avalista);
@@ -134,8 +134,8 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
 Text TOrvoBancoBrasil::MontarCampoConvenio(int) const {
     const TListadeBoletos& titulos = Boleto().ListadeBoletos;
     const TextView carteira = titulos.IsEmpty() ? TextView{} : titulos[0].Carteira();
-    return PadLeftText(Cedente().Convenio, 9, u'0') + u"0014" + PadLeftText(carteira, 2, u'0') +
-           ZeroPadText(Cedente().Modalidade, 3);
+    return PadLeftText(FitIdentifier(Cedente().Convenio, 9, u"Convenio"), 9, u'0') + u"0014" +
+           PadLeftText(carteira, 2, u'0') + ZeroPadText(Cedente().Modalidade, 3);
 }
 
 Record240 TOrvoBancoBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
@@ -197,7 +197,7 @@ Record240 TOrvoBancoBrasil::SegmentoP(const TOrvoTitulo& titulo, TextView movime
     const bool bancoEntrega = emissao == tbBancoEmite || emissao == tbBancoReemite;
 
     Record240 p = NovoSegmentoP(titulo, movimento);
-    p.text(38, 57, NossoNumero240(titulo));
+    p.text(38, 57, NossoNumero240(titulo), u"NossoNumero");
     p.text(58, 58, CodigoCarteira240(titulo));
     p.count(60, 60, Cedente().TipoDocumento, u"TipoDocumento");
     if (bancoEntrega && titulo.CarteiraEnvio == tceBancoEmail) p.text(62, 62, u"3");

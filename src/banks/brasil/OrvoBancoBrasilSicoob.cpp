@@ -43,11 +43,11 @@ TOrvoBancoBrasilSICOOB::TOrvoBancoBrasilSICOOB(TOrvoBanco& owner) : TOrvoBancoCl
 // ---- The slip
 
 Text TOrvoBancoBrasilSICOOB::MontarNossoNumeroConvenio(const TOrvoTitulo& titulo) const {
-    const Text convenio = PadLeftText(Cedente().Convenio, 10, u'0');
+    const Text convenio = FitDigits(Cedente().Convenio, 10, u"Convenio");
     const Text& numero = titulo.NossoNumero();
     // A return file gives 20 digits, the agreement among them.
     const bool completo = numero.size() == 20 && numero.starts_with(u"000" + convenio);
-    return convenio + (completo ? RightText(numero, 7) : numero);
+    return convenio + (completo ? Text(RightText(numero, 7)) : FitDigits(numero, 7, u"NossoNumero"));
 }
 
 Text TOrvoBancoBrasilSICOOB::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -79,9 +79,9 @@ Text TOrvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     Record240 header;
     header.number(1, 3, fpNumeroCorrespondente);
     header.text(4, 16, u"00001R0000000");
-    header.digits(19, 22, cedente.Agencia());
-    header.zeroFilled(23, 29, cedente.CodigoTransmissao);
-    header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito);
+    header.digits(19, 22, cedente.Agencia(), u"Agencia");
+    header.zeroFilled(23, 29, cedente.CodigoTransmissao, u"CodigoTransmissao");
+    header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
     header.text(71, 100, RemoveAccents(UpperCase(cedente.Nome)));
     header.number(181, 188, NumeroRemessa);
     header.date(189, 196, Now());

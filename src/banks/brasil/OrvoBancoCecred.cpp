@@ -31,8 +31,8 @@ int TOrvoBancoCecred::CalcularTamMaximoNossoNumero(TextView, TextView, TextView)
 
 /// A host gives the sequence alone; a return file gives it after the account.
 Text TOrvoBancoCecred::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const {
-    const Text conta = ZeroPadInt(ValorDosDigitos(Cedente().Conta() + Cedente().ContaDigito), 8);
-    const Text numero = ZeroPadInt(ValorDosDigitos(titulo.NossoNumero()), 17);
+    const Text conta = FitDigits(IntToStr(ValorDosDigitos(Cedente().Conta() + Cedente().ContaDigito)), 8, u"Conta");
+    const Text numero = FitDigits(IntToStr(ValorDosDigitos(titulo.NossoNumero())), 17, u"NossoNumero");
     if (!numero.starts_with(u"00000000") && !numero.starts_with(conta)) {
         throw EFieldError(u"O NossoNumero deve ter até 9 dígitos, ou começar pela conta do Cedente: " + conta);
     }
@@ -50,8 +50,8 @@ Text TOrvoBancoCecred::FormatarDigitoVerificador(const DigitoCalculado& calculo)
 // ---- The slip
 
 Text TOrvoBancoCecred::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return ZeroPadInt(TryTextToInt64(DigitsOnly(Cedente().Convenio)).value_or(0), 6) +
-           MontarNossoNumeroCompleto(titulo) + PadRightText(titulo.Carteira(), fpTamanhoCarteira, u'0');
+    return FitDigits(DigitsOnly(Cedente().Convenio), 6, u"Convenio") + MontarNossoNumeroCompleto(titulo) +
+           PadRightText(titulo.Carteira(), fpTamanhoCarteira, u'0');
 }
 
 Text TOrvoBancoCecred::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -48,7 +48,7 @@ Record TOrvoBancoCecred::MontarHeader400(int NumeroRemessa) const {
     Record header = TOrvoFamiliaBrasil::MontarHeader400(NumeroRemessa);
     header.zeros(41, 46);
     header.text(80, 94, u"CECRED");
-    header.number(130, 136, DigitsOnly(Cedente().Convenio));
+    header.digits(130, 136, Cedente().Convenio, u"Convenio");
     return header;
 }
 
@@ -62,7 +62,7 @@ Record400 TOrvoBancoCecred::Detalhe400(const TOrvoTitulo& titulo) const {
     const Text comando = CodigoComando({kRemessaBrasil400}, titulo);
 
     Record400 detail = NovoDetalhe400(u"7", titulo, titulo.CaracTitulo);
-    detail.digits(32, 38, Cedente().Convenio);
+    detail.digits(32, 38, Cedente().Convenio, u"Convenio");
     detail.text(39, 63, titulo.SeuNumero);
     detail.text(64, 80, MontarNossoNumeroCompleto(titulo));
     detail.zeros(81, 84);
@@ -83,8 +83,8 @@ Record400 TOrvoBancoCecred::Detalhe400(const TOrvoTitulo& titulo) const {
 
 // ---- CNAB 240
 
-Text TOrvoBancoCecred::MontarCampoConvenio(int) const {
-    return Cedente().Convenio;
+Text TOrvoBancoCecred::MontarCampoConvenio(int largura) const {
+    return FitIdentifier(Cedente().Convenio, largura, u"Convenio");
 }
 
 Text TOrvoBancoCecred::MontarCampoDigitoAgenciaConta() const {

@@ -72,9 +72,9 @@ Record400 TOrvoBancoCredisis::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(1, 1, ConvenioLongo() ? u"7" : u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
     detail.digits(4, 17, cedente.CNPJCPF());
-    detail.text(18, 20, PadLeftText(cedente.Agencia(), 4, u'0'));
+    detail.digits(18, 20, cedente.Agencia(), u"Agencia");
     detail.text(21, 21, cedente.AgenciaDigito);
-    detail.text(22, 29, RightText(cedente.Conta(), 8));
+    detail.text(22, 29, FitDigits(cedente.Conta(), 8, u"Conta"));
     detail.text(30, 30, cedente.ContaDigito);
     detail.text(57, 76, MontarCampoNossoNumero(titulo));
     detail.text(77, 78, CodigoComando({kRemessa400, kRemessaComum}, titulo));
@@ -166,7 +166,7 @@ Record240 TOrvoBancoCredisis::SegmentoP(const TOrvoTitulo& titulo, TextView movi
     p.blank(23, 23);  // the agency's digit
     p.text(38, 57, MontarCampoNossoNumero(titulo));
     p.text(58, 58, u"1");  // simple collection
-    p.zeroFilled(101, 105, Cedente().Agencia());
+    p.zeroFilled(101, 105, Cedente().Agencia(), u"Agencia");
     p.text(107, 108, titulo.EspecieDoc);
     p.text(118, 118, titulo.ValorMoraJuros.IsPositive() ? u"1" : u"3");
     EscreverEncargo(p, 127, titulo.ValorMoraJuros, u"ValorMoraJuros");

@@ -78,12 +78,12 @@ Text TOrvoFamiliaCaixa::MontarUsoReservadoHeader240() const {
 Record240 TOrvoFamiliaCaixa::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.zeros(12, 13);
-    header.digits(54, 58, Cedente().Agencia());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
     return header;
 }
 
 void TOrvoFamiliaCaixa::EscreverTituloP(Record240& p, const TOrvoTitulo& titulo) const {
-    p.digits(18, 22, Cedente().Agencia());
+    p.digits(18, 22, Cedente().Agencia(), u"Agencia");
     p.text(23, 23, MontarCampoAgenciaDigito());
     p.text(58, 60, u"112");  // simple collection, registered, book-entry
     EscreverDocumentoP(p, titulo);

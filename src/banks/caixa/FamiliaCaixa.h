@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cnab/Record.h"
 #include "model/layout/OrvoBancoClass.h"
 
 namespace pelmo {
@@ -14,8 +15,8 @@ protected:
     TOrvoFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria);
 
     Text LocalPagamentoPadrao() const override;
-    /// The agency's last four characters.
-    TextView Agencia4() const { return RightText(Cedente().Agencia(), 4); }
+    /// The agency in four digits: the size of the beneficiary's setter is five, for the CNAB 240 files.
+    Text Agencia4() const { return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"); }
 
     // Each system adds the columns that identify the beneficiary's account.
     Record MontarHeader400(int NumeroRemessa) const override;

@@ -21,7 +21,7 @@ Text TOrvoCaixaEconomica::MontarPrefixoNossoNumero(const TOrvoTitulo& titulo) {
 }
 
 Text TOrvoCaixaEconomica::MontarNossoNumeroComPrefixo(const TOrvoTitulo& titulo) {
-    return MontarPrefixoNossoNumero(titulo) + PadLeftText(titulo.NossoNumero(), 15, u'0');
+    return MontarPrefixoNossoNumero(titulo) + FitDigits(titulo.NossoNumero(), 15, u"NossoNumero");
 }
 
 Text TOrvoCaixaEconomica::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -34,11 +34,15 @@ bool TOrvoCaixaEconomica::CodigoDeSeteDigitos() const {
 
 Text TOrvoCaixaEconomica::FormatarCodigoCedente() const {
     const int tamanho = CodigoDeSeteDigitos() ? 7 : 6;
-    Text codigo = PadLeftText(Cedente().CodigoCedente, tamanho, u'0');
-    // Only the code's own check digit may be left out.
-    const Text digitos = DigitsOnly(Cedente().CodigoCedente);
-    if (std::ssize(digitos) > tamanho && digitos != codigo + Modulo11(codigo).ToText()) {
-        throw Exception(u"O CodigoCedente " + Cedente().CodigoCedente + u" tem mais que os " + IntToStr(tamanho) +
+    const Text& dado = Cedente().CodigoCedente;
+    if (std::ssize(dado) <= tamanho) return PadLeftText(dado, tamanho, u'0');
+    // A longer code may have zeros on its left, or be followed by its own check digit, which is left out.
+    const Text digitos = DigitsOnly(dado);
+    const TextView significativos = StripLeadingZeros(digitos);
+    if (std::ssize(significativos) <= tamanho) return PadLeftText(significativos, tamanho, u'0');
+    const Text codigo = PadLeftText(significativos.substr(0, significativos.size() - 1), tamanho, u'0');
+    if (std::ssize(significativos) > tamanho + 1 || significativos.back() != Modulo11(codigo).ToText().front()) {
+        throw Exception(u"O CodigoCedente " + dado + u" tem mais que os " + IntToStr(tamanho) +
                         u" dígitos desta versão do layout (LayoutVersaoArquivo)");
     }
     return codigo;

@@ -67,7 +67,7 @@ Record400 TOrvoCaixaEconomica::Detalhe400(const TOrvoTitulo& titulo) const {
 
     Record400 detail = NovoRegistro400(u"1");
     detail.zeroFilled(18, 27, FormatarCodigoCedente());
-    if (!CodigoDeSeteDigitos()) detail.digits(18, 21, RightText(DigitsOnly(Cedente().Agencia()), 4));
+    if (!CodigoDeSeteDigitos()) detail.digits(18, 21, Cedente().Agencia(), u"Agencia");
     detail.text(28, 29, emissao == tbBancoEmite ? u"11" : u"20");
     detail.zeros(30, 31);
     detail.rightAligned(32, 56, DigitsOnly(titulo.SeuNumero));
@@ -88,7 +88,7 @@ Record400 TOrvoCaixaEconomica::Detalhe400(const TOrvoTitulo& titulo) const {
 std::optional<Record400> TOrvoCaixaEconomica::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
     if (titulo.Mensagem.empty()) return std::nullopt;
     Record400 message = NovoRegistro400(u"2");
-    message.digits(18, 21, RightText(DigitsOnly(Cedente().Agencia()), 4));
+    message.digits(18, 21, Cedente().Agencia(), u"Agencia");
     message.text(22, 28, CodigoCedenteRemessa());
     message.text(57, 73, NossoNumero400(titulo));
     message.text(107, 108, u"01");

@@ -5,8 +5,14 @@
 namespace pelmo {
 namespace {
 
-Text UltimosDigitos(TextView numero, int quantos) {
-    return PadLeftText(RightText(numero, quantos), quantos, u'0');
+/// The number that follows the wallet's prefix, in `quantos` digits. A host may give the number with that prefix in
+/// front; any other digit beyond `quantos` but zeros would make it another title's number.
+Text SemPrefixo(TextView numero, TextView prefixo, int quantos) {
+    const TextView significativos = StripLeadingZeros(numero);
+    if (std::ssize(significativos) == std::ssize(prefixo) + quantos && significativos.starts_with(prefixo)) {
+        return Text(significativos.substr(prefixo.size()));
+    }
+    return FitDigits(numero, quantos, u"NossoNumero");
 }
 
 bool EhOperacao870(TextView carteira, TextView convenio) {
@@ -33,10 +39,10 @@ int TOrvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(TextView Carteira, Te
 Text TOrvoCaixaEconomicaSICOB::MontarNossoNumeroPorCarteira(const TOrvoTitulo& titulo) const {
     const Text& numero = titulo.NossoNumero();
     if (EhOperacao870(titulo.Carteira(), Cedente().Convenio) && Cedente().TipoCarteira == tctEletronica) {
-        return u"8" + UltimosDigitos(numero, 14);
+        return u"8" + SemPrefixo(numero, u"8", 14);
     }
-    if (titulo.Carteira() == u"SR") return u"82" + UltimosDigitos(numero, 8);
-    return titulo.Carteira() == u"CS" ? UltimosDigitos(numero, 10) : u"9" + UltimosDigitos(numero, 9);
+    if (titulo.Carteira() == u"SR") return u"82" + SemPrefixo(numero, u"82", 8);
+    return titulo.Carteira() == u"CS" ? FitDigits(numero, 10, u"NossoNumero") : u"9" + SemPrefixo(numero, u"9", 9);
 }
 
 Text TOrvoCaixaEconomicaSICOB::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -44,7 +50,8 @@ Text TOrvoCaixaEconomicaSICOB::MontarDocumentoDigitoVerificador(const TOrvoTitul
 }
 
 Text TOrvoCaixaEconomicaSICOB::FimDoCodigo(int quantos) const {
-    return UltimosDigitos(Cedente().CodigoCedente, quantos);
+    // The code is operation and account in eleven digits; each field takes its last `quantos`.
+    return Text(RightText(FitDigits(Trim(Cedente().CodigoCedente), 11, u"CodigoCedente"), quantos));
 }
 
 Text TOrvoCaixaEconomicaSICOB::CalcularDVCedente(bool UsaAgencia) const {

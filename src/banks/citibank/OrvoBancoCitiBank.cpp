@@ -13,7 +13,7 @@ constexpr Ocorrencia kMovimentos[] = {
 /// 20 columns: no agency, then the account without its digits.
 void EscreverConta(Record240& record, int primeira, const TOrvoCedente& cedente) {
     record.text(primeira, primeira + 19, u"00000");
-    record.digits(primeira + 6, primeira + 17, cedente.Conta());
+    record.digits(primeira + 6, primeira + 17, cedente.Conta(), u"Conta");
 }
 
 Text ComDigito(TextView numero, TextView digito) {
@@ -36,9 +36,9 @@ TOrvoBancoCitiBank::TOrvoBancoCitiBank(TOrvoBanco& owner) : TOrvoBancoClass(owne
 
 Text TOrvoBancoCitiBank::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     // The account with its digit is a ten-digit number, of which the barcode drops the first.
-    const Text conta = DigitsOnly(Cedente().Conta() + Cedente().ContaDigito);
-    return u"3" + PadLeftText(titulo.Carteira(), 3, u'0') + MidText(StripLeadingZeros(conta, 10), 2, 9) +
-           titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const Text conta = FitDigits(DigitsOnly(Cedente().Conta() + Cedente().ContaDigito), 10, u"Conta");
+    return u"3" + PadLeftText(titulo.Carteira(), 3, u'0') + MidText(conta, 2, 9) +
+           FitDigits(titulo.NossoNumero(), 11, u"NossoNumero") + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoCitiBank::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -82,7 +82,7 @@ Record240 TOrvoBancoCitiBank::SegmentoP(const TOrvoTitulo& titulo, TextView movi
 
     Record240 p = NovoSegmento(u"P", movimento);
     EscreverConta(p, 18, Cedente());
-    p.text(38, 49, titulo.NossoNumero() + CalcularDigitoVerificador(titulo));
+    p.text(38, 49, FitIdentifier(titulo.NossoNumero(), 11, u"NossoNumero") + CalcularDigitoVerificador(titulo));
     p.text(58, 58, Cedente().Modalidade);
     p.text(59, 59, u"1");  // registered
     p.text(61, 61, ResponEmissaoToCodigo());

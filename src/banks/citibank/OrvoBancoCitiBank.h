@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cnab/Record.h"
 #include "model/layout/OrvoBancoClass.h"
 
 namespace pelmo {
@@ -18,7 +19,9 @@ protected:
     Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const override { return titulo.NossoNumero(); }
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
-    Text MontarCampoConvenio(int) const override { return Cedente().CodigoCedente; }
+    Text MontarCampoConvenio(int largura) const override {
+        return FitIdentifier(Cedente().CodigoCedente, largura, u"CodigoCedente");
+    }
     Text MontarUsoReservadoHeader240() const override { return {}; }
 
 private:

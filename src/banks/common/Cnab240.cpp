@@ -23,9 +23,9 @@ TextView CodigoMoraOuValorDia(const TOrvoTitulo& titulo) {
 }
 
 void EscreverContaP(Record240& p, const TOrvoCedente& cedente) {
-    p.digits(18, 22, cedente.Agencia());
+    p.digits(18, 22, cedente.Agencia(), u"Agencia");
     p.zeroFilled(23, 23, cedente.AgenciaDigito);
-    p.zeroFilled(24, 35, cedente.Conta());
+    p.zeroFilled(24, 35, cedente.Conta(), u"Conta");
     p.zeroFilled(36, 36, cedente.ContaDigito);
 }
 

@@ -19,8 +19,8 @@ TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
 
 Text TOrvoBancoBic::NumeroNoBradesco(const TOrvoTitulo& titulo) const {
     // A code taken from a return file comes zero-filled to 20.
-    const TextView codigo = StripLeadingZeros(Cedente().CodigoCedente, 3);
-    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + titulo.NossoNumero();
+    const Text codigo = FitIdentifier(StripLeadingZeros(Cedente().CodigoCedente, 3), 3, u"CodigoCedente");
+    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBic::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -45,7 +45,7 @@ Text TOrvoBancoBic::CalcularDigitoVerificadorArquivo(const TOrvoTitulo& titulo) 
 Record TOrvoBancoBic::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(10, 11, u"02");
-    header.zeroFilled(27, 36, Cedente().CodigoTransmissao);
+    header.zeroFilled(27, 36, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     header.zeroFilled(44, 46, Cedente().Modalidade);
     header.text(77, 94, u"320BICBANCO");
     header.text(101, 108, u"01600BPI");  // density
@@ -69,9 +69,11 @@ Record400 TOrvoBancoBic::NovoRegistro400(TextView tipo, const TOrvoTitulo& titul
     // The bank knows a person and a company; a beneficiary of any other kind leaves the code blank.
     record.text(2, 3, pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"  ");
     record.digits(4, 18, Cedente().CNPJCPF());
-    record.zeroFilled(19, 28, Cedente().CodigoTransmissao);
+    record.zeroFilled(19, 28, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     record.zeros(63, 63);
-    record.text(64, 70, titulo.NossoNumero() + (bancoNumera ? u"0" : CalcularDigitoVerificadorArquivo(titulo)));
+    record.text(64, 70,
+                FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero") +
+                    (bancoNumera ? u"0" : CalcularDigitoVerificadorArquivo(titulo)));
     return record;
 }
 

@@ -27,7 +27,8 @@ TOrvoBancoBradescoSICOOB::TOrvoBancoBradescoSICOOB(TOrvoBanco& owner) : TOrvoFam
 // ---- The slip
 
 Text TOrvoBancoBradescoSICOOB::MontarBaseNossoNumero(const TOrvoTitulo& titulo) const {
-    return FormatDateTime(u"yy", titulo.DataDocumento) + MontarCampoConvenio(3) + titulo.NossoNumero();
+    return FormatDateTime(u"yy", titulo.DataDocumento) + MontarCampoConvenio(3) +
+           FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBradescoSICOOB::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -51,8 +52,8 @@ Text TOrvoBancoBradescoSICOOB::EspecieDocToCodigo(const TOrvoTitulo& titulo) con
 
 Record TOrvoBancoBradescoSICOOB::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 39, Cedente().Agencia() + Cedente().AgenciaDigito);
-    header.zeroFilled(40, 46, Cedente().CodigoCedente);
+    header.zeroFilled(27, 39, Cedente().Agencia() + Cedente().AgenciaDigito, u"Agencia");
+    header.zeroFilled(40, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, fpNumeroCorrespondente);
     header.text(80, 94, u"BANCOOB");
     header.text(109, 110, u"SX");
@@ -72,8 +73,8 @@ Record400 TOrvoBancoBradescoSICOOB::Detalhe400(const TOrvoTitulo& titulo) const 
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeros(2, 20);  // no automatic debit
-    detail.zeroFilled(21, 30, Cedente().Agencia() + Cedente().AgenciaDigito);
-    detail.zeroFilled(31, 37, Cedente().CodigoCedente);
+    detail.zeroFilled(21, 30, Cedente().Agencia() + Cedente().AgenciaDigito, u"Agencia");
+    detail.zeroFilled(31, 37, Cedente().CodigoCedente, u"CodigoCedente");
     detail.text(38, 62, titulo.SeuNumero);
     detail.zeros(63, 70);  // no fine
     detail.text(71, 81, PadRightText(MontarBaseNossoNumero(titulo), 11, u'0'));

@@ -15,7 +15,7 @@ bool EhCNR(TextView carteira) {
 }
 
 Text UltimosDigitos(const TOrvoTitulo& titulo, int quantos) {
-    return PadLeftText(RightText(titulo.NossoNumero(), quantos), quantos, u'0');
+    return FitDigits(titulo.NossoNumero(), quantos, u"NossoNumero");
 }
 
 /// The day of the year in three digits, then the year's last digit.
@@ -27,9 +27,9 @@ Text CalcularDataJuliana(TDateTime vencimento) {
 
 /// 18 columns: "0", agency, "55", the agency again, and the account with its digits.
 void EscreverConta(Record400& record, int primeira, const TOrvoCedente& cedente) {
-    const Text agencia = ZeroPadText(DigitsOnly(cedente.Agencia()), 4);
+    const Text agencia = FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia");
     record.text(primeira, primeira + 10, u"0" + agencia + u"55" + agencia);
-    record.zeroFilled(primeira + 11, primeira + 17, DigitsOnly(cedente.Conta()) + cedente.ContaDigito);
+    record.zeroFilled(primeira + 11, primeira + 17, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
 }
 
 /// 206-218 carry the rebate of a rebate command, or else the fine in the form that the first instruction asks for.
@@ -87,8 +87,9 @@ Text TOrvoBancoHSBC::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
 Text TOrvoBancoHSBC::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     if (!EhCSB(titulo.Carteira())) return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
     // A longer number has the agreement in it already.
-    const Text numero = titulo.NossoNumero().size() < 6 ? ZeroPadText(Cedente().Convenio, 5) + UltimosDigitos(titulo, 5)
-                                                        : Text(RightText(titulo.NossoNumero(), 10));
+    const Text numero = titulo.NossoNumero().size() < 6
+                            ? FitDigits(Trim(Cedente().Convenio), 5, u"Convenio") + UltimosDigitos(titulo, 5)
+                            : UltimosDigitos(titulo, 10);
     return numero + Modulo11(numero, 2, 7).ToText();
 }
 
@@ -103,11 +104,12 @@ Text TOrvoBancoHSBC::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     const Text nossoNumero = MontarCampoNossoNumero(titulo);  // for CNR, this refuses a code that is no number
     if (EhCNR(titulo.Carteira())) {
-        return ZeroPadText(cedente.CodigoCedente, 7) + UltimosDigitos(titulo, 13) +
+        return FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + UltimosDigitos(titulo, 13) +
                CalcularDataJuliana(titulo.Vencimento()) + u"2";
     }
-    return ZeroPadText(nossoNumero, 11) + ZeroPadText(DigitsOnly(cedente.Agencia()), 4) +
-           ZeroPadText(DigitsOnly(cedente.Conta()), 5) + ZeroPadText(DigitsOnly(cedente.ContaDigito), 2) + u"001";
+    return ZeroPadText(nossoNumero, 11) + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
+           FitDigits(DigitsOnly(cedente.Conta()), 5, u"Conta") + ZeroPadText(DigitsOnly(cedente.ContaDigito), 2) +
+           u"001";
 }
 
 // ---- The remittance
@@ -135,7 +137,7 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.digits(4, 17, Cedente().CNPJCPF());
     EscreverConta(detail, 18, Cedente());
     detail.text(38, 62, titulo.SeuNumero);
-    detail.digits(63, 73, MontarCampoNossoNumero(titulo));
+    detail.digits(63, 73, MontarCampoNossoNumero(titulo), u"NossoNumero");
     detail.date(74, 79, DataDesconto400(titulo));  // the second and third discounts repeat the first
     detail.cents(80, 90, titulo.ValorDesconto, u"ValorDesconto");
     detail.date(91, 96, DataDesconto400(titulo));

@@ -92,7 +92,8 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
         documento = lote.document(19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
     }
 
-    // The account with its digit is the beneficiary's code, of which the barcode takes seven digits.
+    // The account with its digit is the beneficiary's code, of which the barcode takes seven digits. It is adopted as
+    // the code alone: the slip's account has five digits, and the code's first five would be another account.
     const Text codigo = header.trimmed(59, 70) + header.text(71, 71);
     ValidarDadosRetorno(header.trimmed(53, 57), codigo, documento, true);
     AdotarCedente({.TipoInscricao = pessoa,
@@ -100,8 +101,6 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
                    .Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),
                    .AgenciaDigito = u"0",
-                   .Conta = header.trimmed(59, 70),
-                   .ContaDigito = header.text(71, 71),
                    .CodigoCedente = StripLeadingZeros(codigo, 7)});
 }
 

@@ -47,8 +47,9 @@ Text TOrvoBancoNordeste::CarteiraToTipoOperacao(TextView Carteira) {
 }
 
 Text TOrvoBancoNordeste::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return ZeroPadText(DigitsOnly(Cedente().Agencia()), 4) + ZeroPadText(DigitsOnly(Cedente().Conta()), 7) +
-           MontarCampoContaDigito() + titulo.NossoNumero() + CalcularDigitoVerificador(titulo) +
+    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
+           FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta") + MontarCampoContaDigito() +
+           FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") + CalcularDigitoVerificador(titulo) +
            MontarCampoCarteira(titulo) + u"000";
 }
 
@@ -68,9 +69,9 @@ Text TOrvoBancoNordeste::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
 
 Record TOrvoBancoNordeste::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.digits(27, 30, Cedente().Agencia());
+    header.digits(27, 30, Cedente().Agencia(), u"Agencia");
     header.zeros(31, 32);
-    header.digits(33, 39, Cedente().Conta());
+    header.digits(33, 39, Cedente().Conta(), u"Conta");
     header.text(40, 40, MontarCampoContaDigito());
     header.text(80, 94, u"B. DO NORDESTE");
     header.upperCase();
@@ -84,13 +85,13 @@ void TOrvoBancoNordeste::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& A
 Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
-    detail.number(18, 21, DigitsOnly(Cedente().Agencia()));
+    detail.digits(18, 21, Cedente().Agencia(), u"Agencia");
     detail.zeros(22, 23);
-    detail.number(24, 30, DigitsOnly(Cedente().Conta()));
+    detail.digits(24, 30, Cedente().Conta(), u"Conta");
     detail.text(31, 31, MontarCampoContaDigito());
     detail.percent(32, 33, MultaInteira(titulo), u"PercentualMulta", 0);
     detail.text(38, 62, titulo.SeuNumero);
-    detail.zeroFilled(63, 69, titulo.NossoNumero());
+    detail.zeroFilled(63, 69, titulo.NossoNumero(), u"NossoNumero");
     detail.text(70, 70, CalcularDigitoVerificador(titulo));
     detail.zeros(71, 86);
     detail.cents(87, 99, titulo.ValorDesconto, u"ValorDesconto");

@@ -20,10 +20,20 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
     fpDensidadeGravacao = u"0";
 }
 
+/// The agency's four digits and the account's five, as the barcode and the nosso número's digit take them.
+Text TOrvoBancoItau::AgenciaEConta() const {
+    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
+           FitDigits(DigitsOnly(Cedente().Conta()), 5, u"Conta");
+}
+
+Text TOrvoBancoItau::NossoNumeroComCarteira(const TOrvoTitulo& titulo) {
+    return titulo.Carteira() + FitDigits(titulo.NossoNumero(), 8, u"NossoNumero");
+}
+
 Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    Text numero = titulo.Carteira() + PadLeftText(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
+    Text numero = NossoNumeroComCarteira(titulo);
     if (DigitoSoDaCarteira(titulo.Carteira())) return numero;
-    return Cedente().Agencia() + Cedente().Conta() + numero;
+    return AgenciaEConta() + numero;
 }
 
 Text TOrvoBancoItau::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -31,13 +41,12 @@ Text TOrvoBancoItau::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoItau::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    const TOrvoCedente& cedente = Cedente();
-    return titulo.Carteira() + PadLeftText(titulo.NossoNumero(), 8, u'0') + CalcularDigitoVerificador(titulo) +
-           DigitsOnly(cedente.Agencia() + cedente.Conta() + cedente.ContaDigito) + u"000";
+    return NossoNumeroComCarteira(titulo) + CalcularDigitoVerificador(titulo) + AgenciaEConta() +
+           DigitsOnly(Cedente().ContaDigito) + u"000";
 }
 
 Text TOrvoBancoItau::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    Text campo = titulo.Carteira() + PadLeftText(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
+    Text campo = NossoNumeroComCarteira(titulo);
     campo.insert(std::min<std::size_t>(3, campo.size()), u"/");
     campo.insert(std::min<std::size_t>(12, campo.size()), u"-");
     return campo + CalcularDigitoVerificador(titulo);

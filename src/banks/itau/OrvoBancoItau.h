@@ -49,6 +49,8 @@ protected:
     int PosicaoCarteiraRetorno() const override { return EhCnab240() ? 38 : 83; }
 
 private:
+    Text AgenciaEConta() const;
+    static Text NossoNumeroComCarteira(const TOrvoTitulo& titulo);
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Record400 Multa400(const TOrvoTitulo& titulo) const;
     Record400 Avalista400(const TOrvoTitulo& titulo) const;

@@ -24,9 +24,9 @@ bool EmitidaPeloBanco(TextView carteira) {
 
 /// 12 columns: agency, "00", account and its digit.
 void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& cedente) {
-    record.digits(primeira, primeira + 3, cedente.Agencia());
+    record.digits(primeira, primeira + 3, cedente.Agencia(), u"Agencia");
     record.zeros(primeira + 4, primeira + 5);
-    record.digits(primeira + 6, primeira + 10, cedente.Conta());
+    record.digits(primeira + 6, primeira + 10, cedente.Conta(), u"Conta");
     record.text(primeira + 11, primeira + 11, cedente.ContaDigito);
 }
 
@@ -45,9 +45,9 @@ Text TOrvoBancoItau::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
 
 Record TOrvoBancoItau::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.digits(27, 30, Cedente().Agencia());
+    header.digits(27, 30, Cedente().Agencia(), u"Agencia");
     header.zeros(31, 32);
-    header.zeroFilled(33, 37, Cedente().Conta());
+    header.zeroFilled(33, 37, Cedente().Conta(), u"Conta");
     header.zeroFilled(38, 38, Cedente().ContaDigito);
     header.upperCase();
     return header;
@@ -77,7 +77,7 @@ Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverConta400(detail, 18, Cedente());
     detail.zeros(34, 37);
     detail.text(38, 62, titulo.SeuNumero);
-    detail.zeroFilled(63, 70, titulo.NossoNumero());
+    detail.zeroFilled(63, 70, titulo.NossoNumero(), u"NossoNumero");
     detail.zeros(71, 83);
     detail.rightAligned(84, 86, titulo.Carteira());
     detail.text(108, 108, u"I");
@@ -134,7 +134,7 @@ Record400 TOrvoBancoItau::Emissao400(const TOrvoTitulo& titulo) const {
     slip.text(1, 2, u"61");
     EscreverConta400(slip, 3, Cedente());
     slip.rightAligned(15, 17, titulo.Carteira());
-    slip.zeroFilled(18, 25, titulo.NossoNumero());
+    slip.zeroFilled(18, 25, titulo.NossoNumero(), u"NossoNumero");
     slip.text(26, 26, CalcularDigitoVerificador(titulo));
     slip.text(27, 31, u"0R$");
     slip.cents(32, 44, titulo.ValorDocumento(), u"ValorDocumento");
@@ -181,12 +181,12 @@ Text TOrvoBancoItau::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
 Record240 TOrvoBancoItau::SegmentoP(const TOrvoTitulo& titulo) {
     Record240 p = NovoSegmento(u"P", CodigoMovimento(titulo));
     p.zeros(18, 18);
-    p.digits(19, 22, Cedente().Agencia());
+    p.digits(19, 22, Cedente().Agencia(), u"Agencia");
     p.zeros(24, 30);
-    p.digits(31, 35, Cedente().Conta());
+    p.digits(31, 35, Cedente().Conta(), u"Conta");
     p.text(37, 37, MontarCampoDigitoAgenciaConta());
     p.rightAligned(38, 40, titulo.Carteira());
-    p.zeroFilled(41, 48, titulo.NossoNumero());
+    p.zeroFilled(41, 48, titulo.NossoNumero(), u"NossoNumero");
     p.text(49, 49, CalcularDigitoVerificador(titulo));
     p.zeros(58, 62);
     EscreverDocumentoP(p, titulo);

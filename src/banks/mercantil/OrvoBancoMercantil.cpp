@@ -32,20 +32,24 @@ TOrvoBancoMercantil::TOrvoBancoMercantil(TOrvoBanco& owner) : TOrvoBancoClass(ow
 Text TOrvoBancoMercantil::NossoNumeroSemDigito(const TOrvoTitulo& titulo) const {
     const Text& modalidade = Cedente().Modalidade;
     return (Trim(modalidade).size() == 2 ? modalidade : u"22") + titulo.Carteira() +
-           PadRightText(titulo.NossoNumero(), 6, u'0');
+           PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0');
+}
+
+Text TOrvoBancoMercantil::Agencia() const {
+    return FitIdentifier(Cedente().Agencia(), 4, u"Agencia");
 }
 
 Text TOrvoBancoMercantil::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Cedente().Agencia() + NossoNumeroSemDigito(titulo);
+    return Agencia() + NossoNumeroSemDigito(titulo);
 }
 
 Text TOrvoBancoMercantil::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const {
-    return PadRightText(Cedente().Agencia(), 4, u'0') + NossoNumeroSemDigito(titulo) +
-           CalcularDigitoVerificador(titulo);
+    return PadRightText(Agencia(), 4, u'0') + NossoNumeroSemDigito(titulo) + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoMercantil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return MontarNossoNumeroCompleto(titulo) + PadLeftText(Cedente().CodigoCedente, 9, u'0') +
+    const Text codigo = FitIdentifier(Cedente().CodigoCedente, 9, u"CodigoCedente");
+    return MontarNossoNumeroCompleto(titulo) + PadLeftText(codigo, 9, u'0') +
            (titulo.ValorDesconto.IsPositive() ? u"2" : u"0");
 }
 
@@ -65,7 +69,7 @@ TOrvoTipoOcorrencia TOrvoBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorr
 
 Record TOrvoBancoMercantil::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.text(27, 30, DigitsOnly(Cedente().Agencia()));
+    header.text(27, 30, DigitsOnly(Cedente().Agencia()), u"Agencia");
     header.digits(31, 45, Cedente().CNPJCPF());
     header.text(382, 389, u"01600");
     header.number(390, 394, NumeroRemessa);
@@ -81,7 +85,7 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.text(2, 4, titulo.TemMulta() ? u"092" : u"000");
     detail.percent(5, 17, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.date(18, 23, titulo.Vencimento().IsSet() ? titulo.Vencimento().AddDays(1) : TDateTime{});
-    detail.zeroFilled(29, 37, Cedente().CodigoCedente);
+    detail.zeroFilled(29, 37, Cedente().CodigoCedente, u"CodigoCedente");
     detail.zeroFilled(38, 62, titulo.SeuNumero);
     detail.text(63, 77, MontarNossoNumeroCompleto(titulo));
     detail.digits(83, 97, Cedente().CNPJCPF());

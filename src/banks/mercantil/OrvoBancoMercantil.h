@@ -23,6 +23,8 @@ protected:
 private:
     /// Modality 2, wallet 2 and number 6.
     Text NossoNumeroSemDigito(const TOrvoTitulo& titulo) const;
+    /// The agency in its four digits; one stored under another bank may have a zero more.
+    Text Agencia() const;
     /// The block: agency 4, those ten and the check digit.
     Text MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const;
 };

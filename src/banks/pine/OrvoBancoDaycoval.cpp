@@ -19,18 +19,22 @@ TOrvoBancoDaycoval::TOrvoBancoDaycoval(TOrvoBanco& owner) : TOrvoBancoClass(owne
 
 // ---- The slip
 
+Text TOrvoBancoDaycoval::Agencia() const {
+    return FitIdentifier(Cedente().Agencia(), 4, u"Agencia");
+}
+
 Text TOrvoBancoDaycoval::NossoNumeroCompleto(const TOrvoTitulo& titulo) const {
-    return PadLeftText(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
+    return FitDigits(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"NossoNumero");
 }
 
 Text TOrvoBancoDaycoval::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     const Text numero = titulo.Carteira() + NossoNumeroCompleto(titulo);
-    return Modulo10(DigitoSoDaCarteira(titulo.Carteira()) ? numero : Cedente().Agencia() + numero).ToText();
+    return Modulo10(DigitoSoDaCarteira(titulo.Carteira()) ? numero : Agencia() + numero).ToText();
 }
 
 Text TOrvoBancoDaycoval::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Cedente().Agencia() + titulo.Carteira() + Cedente().Operacao + PadLeftText(titulo.NossoNumero(), 10, u'0') +
-           CalcularDigitoVerificador(titulo);
+    return Agencia() + titulo.Carteira() + FitIdentifier(Cedente().Operacao, 7, u"Operacao") +
+           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoDaycoval::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -41,7 +45,7 @@ Text TOrvoBancoDaycoval::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 
 Record TOrvoBancoDaycoval::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.text(27, 46, Cedente().CodigoCedente);
+    header.text(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.upperCase();
     return header;
 }

@@ -25,6 +25,7 @@ protected:
 
 private:
     Text NossoNumeroCompleto(const TOrvoTitulo& titulo) const;
+    Text Agencia() const;
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Text CodigoMovimentoRemessa(TOrvoTipoOcorrencia tipo) const;
     static TextView EspecieDocToCodigoRemessa(TextView especie);

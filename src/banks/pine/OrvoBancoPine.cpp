@@ -54,12 +54,13 @@ Text TOrvoBancoPine::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoPine::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Modulo10(Cedente().Agencia() + titulo.Carteira() + titulo.NossoNumero()).ToText();
+    return Modulo10(FitIdentifier(Cedente().Agencia(), 4, u"Agencia") + titulo.Carteira() + titulo.NossoNumero())
+        .ToText();
 }
 
 Text TOrvoBancoPine::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return ZeroPadText(DigitsOnly(Cedente().Agencia()), 4) + titulo.Carteira() +
-           PadLeftText(RightText(Cedente().Operacao, 7), 7, u'0') + titulo.NossoNumero() +
+    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") + titulo.Carteira() +
+           FitDigits(Cedente().Operacao, 7, u"Operacao") + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
            CalcularDigitoVerificador(titulo);
 }
 
@@ -75,7 +76,7 @@ Text TOrvoBancoPine::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 Record TOrvoBancoPine::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.text(27, 46, Cedente().CodigoCedente);
+    header.text(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, kNumeroPine);
     header.text(80, 94, u"BANCO PINE");
     header.upperCase();
@@ -93,7 +94,7 @@ void TOrvoBancoPine::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AReme
 
 Text TOrvoBancoPine::MontarBlocoNossoNumeroRemessa(const TOrvoTitulo& titulo) const {
     const bool numerado = Cedente().ResponEmissao == tbCliEmite;
-    return PadLeftText(numerado ? titulo.NossoNumero() + CalcularDigitoVerificador(titulo) : u"", 11, u'0');
+    return FitDigits(numerado ? titulo.NossoNumero() + CalcularDigitoVerificador(titulo) : u"", 11, u"NossoNumero");
 }
 
 Text TOrvoBancoPine::MontarCodigoCarteiraRemessa() const {

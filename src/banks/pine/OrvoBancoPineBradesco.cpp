@@ -33,7 +33,7 @@ Text TOrvoBancoPineBradesco::MontarBlocoNossoNumeroRemessa(const TOrvoTitulo& ti
     // Pine's own number stays zeros; the correspondent's follows it.
     const bool numerado = Cedente().ResponEmissao == tbCliEmite;
     return u"00000000000" +
-           PadLeftText(numerado ? titulo.NossoNumero() + CalcularDigitoVerificador(titulo) : u"", 13, u'0');
+           FitDigits(numerado ? titulo.NossoNumero() + CalcularDigitoVerificador(titulo) : u"", 13, u"NossoNumero");
 }
 
 Text TOrvoBancoPineBradesco::MontarCodigoCarteiraRemessa() const {

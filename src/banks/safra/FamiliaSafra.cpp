@@ -19,7 +19,7 @@ TOrvoFamiliaSafra::TOrvoFamiliaSafra(TOrvoBanco& owner) : TOrvoBancoClass(owner)
 
 Record TOrvoFamiliaSafra::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 40, Cedente().CodigoCedente);
+    header.zeroFilled(27, 40, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, kSafra);
     header.number(392, 394, NumeroRemessa);
     header.upperCase();

@@ -16,11 +16,11 @@ TOrvoBancoSafra::TOrvoBancoSafra(TOrvoBanco& owner) : TOrvoFamiliaSafra(owner) {
 // ---- The slip
 
 Text TOrvoBancoSafra::Agencia() const {
-    return PadLeftText(RightText(Cedente().Agencia(), 5), 5, u'0');
+    return FitDigits(Trim(Cedente().Agencia()), 5, u"Agencia");
 }
 
 Text TOrvoBancoSafra::ContaComDigito() const {
-    return PadLeftText(Cedente().Conta(), 8, u'0') + MontarCampoContaDigito();
+    return FitDigits(Trim(Cedente().Conta()), 8, u"Conta") + MontarCampoContaDigito();
 }
 
 Text TOrvoBancoSafra::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -33,7 +33,7 @@ Text TOrvoBancoSafra::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoSafra::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return PadLeftText(RightText(titulo.NossoNumero(), 9), 9, u'0');
+    return FitDigits(titulo.NossoNumero(), 9, u"NossoNumero");
 }
 
 Text TOrvoBancoSafra::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
@@ -68,16 +68,16 @@ void TOrvoBancoSafra::ZerarContadores() {
 
 void TOrvoBancoSafra::EscreverAgenciaConta240(Record240& record, int primeira) const {
     const TOrvoCedente& cedente = Cedente();
-    record.text(primeira, primeira + 4, PadRightText(cedente.Agencia(), 5, u'0'));
+    record.text(primeira, primeira + 4, PadRightText(FitIdentifier(cedente.Agencia(), 5, u"Agencia"), 5, u'0'));
     record.text(primeira + 5, primeira + 5, cedente.AgenciaDigito);
-    record.zeroFilled(primeira + 6, primeira + 17, cedente.Conta());
+    record.zeroFilled(primeira + 6, primeira + 17, cedente.Conta(), u"Conta");
     record.text(primeira + 18, primeira + 18, cedente.ContaDigito);
     record.blank(primeira + 19, primeira + 19);
 }
 
 Record240 TOrvoBancoSafra::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.zeroFilled(33, 52, Cedente().CodigoCedente);
+    header.zeroFilled(33, 52, Cedente().CodigoCedente, u"CodigoCedente");
     EscreverAgenciaConta240(header, 53);
     header.text(103, 132, u"BANCO SAFRA S/A");
     header.text(164, 171, u"08701600");  // layout version and density
@@ -89,7 +89,7 @@ Record240 TOrvoBancoSafra::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoSafra::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"045");  // layout version
-    header.zeroFilled(34, 53, Cedente().CodigoCedente);
+    header.zeroFilled(34, 53, Cedente().CodigoCedente, u"CodigoCedente");
     EscreverAgenciaConta240(header, 54);
     header.date(200, 207, Boleto().DataCreditoLanc);
     header.upperCase();
@@ -113,15 +113,15 @@ Record240 TOrvoBancoSafra::SegmentoP(const TOrvoTitulo& titulo, TextView movimen
 
     Record240 p = NovoSegmento(u"P", movimento);
     EscreverAgenciaConta240(p, 18);
-    p.text(38, 57, titulo.NossoNumero());
+    p.text(38, 57, titulo.NossoNumero(), u"NossoNumero");
     p.text(58, 58, titulo.Carteira());
     p.text(59, 59, cedente.TipoCarteira == tctRegistrada ? u"1" : u"2");
     p.text(60, 60, cedente.TipoDocumento == 2 ? u"2" : u"1");
     p.text(61, 61, fTotais.Somar(cedente.CaracTitulo, titulo.ValorDocumento()));
     p.text(62, 62, u"2");
     EscreverDocumentoP(p, titulo);
-    p.text(63, 77, titulo.NossoNumero());  // again, in place of the document number
-    p.text(101, 105, PadRightText(cedente.Agencia(), 5, u'0'));
+    p.text(63, 77, titulo.NossoNumero(), u"NossoNumero");  // again, in place of the document number
+    p.text(101, 105, PadRightText(FitIdentifier(cedente.Agencia(), 5, u"Agencia"), 5, u'0'));
     p.text(107, 108, EspecieSantander240(titulo));
     p.text(109, 109, AceiteToCodigo(titulo));
     p.text(118, 118, juros);
@@ -146,7 +146,7 @@ Record240 TOrvoBancoSafra::SegmentoQ(const TOrvoTitulo& titulo, TextView movimen
     EscreverPartesQ(q, sacado, sacado.SacadoAvalista.CNPJCPF.empty() ? u"0" : PessoaAvalistaToCodigo(titulo));
     if (sacado.Pessoa == pNenhum) q.text(18, 18, u"0");
     q.number(210, 212, fpNumero);
-    q.text(213, 232, titulo.NossoNumero());
+    q.text(213, 232, titulo.NossoNumero(), u"NossoNumero");
     return q;
 }
 

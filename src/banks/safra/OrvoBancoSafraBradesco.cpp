@@ -28,7 +28,7 @@ Text TOrvoBancoSafraBradesco::CalcularDigitoVerificador(const TOrvoTitulo& titul
 }
 
 Text TOrvoBancoSafraBradesco::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    const Text numero = AnoCorrente() + titulo.NossoNumero();
+    const Text numero = AnoCorrente() + FitIdentifier(titulo.NossoNumero(), 9, u"NossoNumero");
     return CampoLivreBradesco(Cedente().Agencia(), titulo.Carteira(), numero, Cedente().Conta());
 }
 
@@ -47,11 +47,12 @@ Record400 TOrvoBancoSafraBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
     const bool protesta = titulo.Instrucao2 == u"10";
 
     Record400 detail = TOrvoFamiliaSafra::Detalhe400(titulo);
-    detail.zeroFilled(18, 31, cedente.CodigoCedente);
+    detail.zeroFilled(18, 31, cedente.CodigoCedente, u"CodigoCedente");
     detail.count(106, 107, protesta ? titulo.DiasAposVencimento(titulo.DataProtesto()) : 0, u"DiasDeProtesto");
     detail.text(108, 108, CaracTituloToCodigo(titulo));
     if (!Trim(titulo.SeuNumero).empty()) detail.text(111, 120, titulo.SeuNumero);  // else the document number stays
-    detail.text(143, 147, PadRightText(cedente.Agencia() + cedente.AgenciaDigito, 5, u'0'));
+    detail.text(143, 147,
+                PadRightText(FitIdentifier(cedente.Agencia() + cedente.AgenciaDigito, 5, u"Agencia"), 5, u'0'));
     detail.text(148, 149, Especie400(UpperCase(titulo.EspecieDoc), titulo));
     detail.zeroFilled(157, 158, titulo.Instrucao1);
     detail.zeroFilled(159, 160, titulo.Instrucao2);

@@ -23,7 +23,7 @@ int TOrvoFamiliaSantander::MontarCodigoCarteira(const TOrvoTitulo& titulo) const
 
 Record TOrvoFamiliaSantander::MontarHeader400(int) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 46, Cedente().CodigoTransmissao);
+    header.zeroFilled(27, 46, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     header.text(77, 94, u"033SANTANDER");
     header.zeros(101, 116);
     header.zeros(392, 394);
@@ -50,7 +50,8 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoEmpresaToCodigo());  // any other kind goes as a person
     detail.digits(4, 17, cedente.CNPJCPF());
-    detail.text(18, 37, PadRightText(Trim(cedente.CodigoTransmissao), 20, u'0'));
+    detail.text(18, 37,
+                PadRightText(FitIdentifier(Trim(cedente.CodigoTransmissao), 20, u"CodigoTransmissao"), 20, u'0'));
     detail.text(38, 62, titulo.SeuNumero);
     detail.text(63, 69, FitDigits(titulo.NossoNumero(), 7, u"NossoNumero"));
     detail.text(70, 70, CalcularDigitoVerificador(titulo));
@@ -62,7 +63,8 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(109, 110, CodigoComando({kRemessaSantander}, titulo));
     EscreverDocumento400(detail, titulo);
     detail.text(140, 142, u"033");  // collecting bank and, in wallet 5, agency
-    detail.zeroFilled(143, 147, carteira == 5 ? DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito : Text{});
+    detail.zeroFilled(143, 147, carteira == 5 ? DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito : Text{},
+                      u"Agencia");
     detail.text(150, 150, u"N");
     detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
     detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
@@ -76,7 +78,7 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
 Record400 TOrvoFamiliaSantander::Mensagem400(TextView linha) const {
     Record400 message;
     message.text(1, 1, u"2");
-    message.zeroFilled(18, 37, Cedente().CodigoTransmissao);
+    message.zeroFilled(18, 37, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     message.text(48, 49, u"01");
     message.text(50, 99, linha);
     EscreverComplementoConta(message);

@@ -52,13 +52,13 @@ Text TOrvoBancoABCBrasil::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoABCBrasil::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Modulo10(Cedente().Agencia() + Cedente().Modalidade + titulo.NossoNumero()).ToText();
+    return Modulo10(Agencia4() + Cedente().Modalidade + titulo.NossoNumero()).ToText();
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return ZeroPadText(DigitsOnly(cedente.Agencia()), 4) + cedente.Modalidade + cedente.Operacao +
-           titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    return Agencia4() + cedente.Modalidade + cedente.Operacao + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
+           CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -85,7 +85,7 @@ Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoABCBrasil::Mensagem400(TextView linha) const {
     Record400 message = TOrvoFamiliaSantander::Mensagem400(linha);
-    message.text(18, 37, PadRightText(Cedente().CodigoTransmissao, 20, u'0'));
+    message.text(18, 37, PadRightText(FitIdentifier(Cedente().CodigoTransmissao, 20, u"CodigoTransmissao"), 20, u'0'));
     return message;
 }
 
@@ -97,8 +97,9 @@ void TOrvoBancoABCBrasil::ZerarContadores() {
 }
 
 void TOrvoBancoABCBrasil::EscreverCedente240(Record240& header, int primeira) const {
-    header.text(primeira, primeira + 19, Cedente().Convenio);
-    header.text(primeira + 20, primeira + 39, Cedente().Convenio);  // again, in place of agency and account
+    header.text(primeira, primeira + 19, Cedente().Convenio, u"Convenio");
+    header.text(primeira + 20, primeira + 39, Cedente().Convenio,
+                u"Convenio");  // again, in place of agency and account
     header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCase(Cedente().Nome)));
 }
 
@@ -138,7 +139,7 @@ Record240 TOrvoBancoABCBrasil::SegmentoP(const TOrvoTitulo& titulo) {
     const TDateTime desconto = MontarDataDesconto(titulo);
 
     Record240 p = NovoSegmento(u"P", Movimento240(titulo));
-    p.text(18, 37, Cedente().Convenio);
+    p.text(18, 37, Cedente().Convenio, u"Convenio");
     p.text(38, 46, u"500000110");
     p.text(47, 56, FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"));
     p.text(57, 57, digito);

@@ -26,8 +26,8 @@ Text TOrvoBancoSantander::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 }
 
 Text TOrvoBancoSantander::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return u"9" + ZeroPadText(Cedente().CodigoCedente, 7) +
-           ZeroPadText(titulo.NossoNumero() + CalcularDigitoVerificador(titulo), 13) + u"0" +
+    return u"9" + FitDigits(Trim(Cedente().CodigoCedente), 7, u"CodigoCedente") +
+           FitDigits(Trim(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)), 13, u"NossoNumero") + u"0" +
            ZeroPadText(Cedente().Modalidade, 3);
 }
 
@@ -39,7 +39,7 @@ void TOrvoBancoSantander::NormalizarCarteira(TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoSantander::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return ZeroPadText(titulo.NossoNumero(), 12) + u" " + CalcularDigitoVerificador(titulo);
+    return FitDigits(Trim(titulo.NossoNumero()), 12, u"NossoNumero") + u" " + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoSantander::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
@@ -65,7 +65,7 @@ Record240 TOrvoBancoSantander::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.text(17, 17, TipoInscricaoToCodigo());
     header.digits(18, 32, Cedente().CNPJCPF());
-    header.rightAligned(33, 47, Cedente().CodigoTransmissao);
+    header.rightAligned(33, 47, FitIdentifier(Cedente().CodigoTransmissao, 15, u"CodigoTransmissao"));
     header.blank(48, 72);
     header.blank(152, 157);  // no time of day
     header.blank(167, 240);
@@ -75,7 +75,7 @@ Record240 TOrvoBancoSantander::MontarHeaderArquivo240(int NumeroRemessa) const {
 Record240 TOrvoBancoSantander::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.blank(34, 73);
-    header.rightAligned(54, 68, Cedente().CodigoTransmissao);
+    header.rightAligned(54, 68, FitIdentifier(Cedente().CodigoTransmissao, 15, u"CodigoTransmissao"));
     header.blank(200, 207);
     return header;
 }
@@ -96,10 +96,10 @@ Text TOrvoBancoSantander::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
 Record240 TOrvoBancoSantander::SegmentoP(const TOrvoTitulo& titulo) {
     const TOrvoCedente& cedente = Cedente();
     const Text conta =
-        ZeroPadText(RightText(DigitsOnly(cedente.Conta()), 9), 9) + ZeroPadText(DigitsOnly(cedente.ContaDigito), 1);
+        FitDigits(DigitsOnly(cedente.Conta()), 9, u"Conta") + ZeroPadText(DigitsOnly(cedente.ContaDigito), 1);
 
     Record240 p = NovoSegmento(u"P", CodigoMovimento(titulo));
-    p.zeroFilled(18, 22, DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito);
+    p.zeroFilled(18, 22, DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito, u"Agencia");
     p.text(23, 32, conta);
     p.text(33, 42, conta);
     p.text(45, 57, FitDigits(titulo.NossoNumero() + CalcularDigitoVerificador(titulo), 13, u"NossoNumero"));

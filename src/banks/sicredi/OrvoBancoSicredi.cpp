@@ -4,6 +4,22 @@
 #include "platform/files/Files.h"
 
 namespace pelmo {
+namespace {
+
+// The agency's four digits, the beneficiary's five and the title's own five: only zeros on their left may go.
+Text Agencia4(const TOrvoCedente& cedente) {
+    return FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+}
+
+Text Codigo5(const TOrvoCedente& cedente) {
+    return FitDigits(Trim(cedente.CodigoCedente), 5, u"CodigoCedente");
+}
+
+Text Sequencia5(const TOrvoTitulo& titulo) {
+    return FitDigits(titulo.NossoNumero(), 5, u"NossoNumero");
+}
+
+}  // namespace
 
 TOrvoBancoSicredi::TOrvoBancoSicredi(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
     fpNumero = 748;
@@ -24,24 +40,23 @@ Text TOrvoBancoSicredi::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoSicredi::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Cedente().Agencia() + Posto() + PadLeftText(Cedente().CodigoCedente, 5, u'0') +
-           FormatDateTime(u"yy", titulo.DataDocumento) + titulo.CodigoGeracao() + RightText(titulo.NossoNumero(), 5);
+    return Agencia4(Cedente()) + Posto() + Codigo5(Cedente()) + FormatDateTime(u"yy", titulo.DataDocumento) +
+           titulo.CodigoGeracao() + Sequencia5(titulo);
 }
 
 Text TOrvoBancoSicredi::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return FormatDateTime(u"yy", titulo.DataDocumento) + u"/" + titulo.CodigoGeracao() +
-           RightText(titulo.NossoNumero(), 5) + u"-" + CalcularDigitoVerificador(titulo);
+    return FormatDateTime(u"yy", titulo.DataDocumento) + u"/" + titulo.CodigoGeracao() + Sequencia5(titulo) + u"-" +
+           CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoSicredi::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"." + Posto() + u"." + PadLeftText(Cedente().CodigoCedente, 5, u'0');
+    return Cedente().Agencia() + u"." + Posto() + u"." + Codigo5(Cedente());
 }
 
 Text TOrvoBancoSicredi::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     const Text campo = PadLeftText(Trim(cedente.Modalidade), 1, u'1') + u"1" + NossoNumeroCompleto(titulo) +
-                       PadLeftText(DigitsOnly(cedente.Agencia()), 4, u'0') + Posto() +
-                       PadLeftText(DigitsOnly(cedente.CodigoCedente), 5, u'0') + u"10";
+                       Agencia4(cedente) + Posto() + Codigo5(cedente) + u"10";
     return campo + Modulo11(campo).ToText();
 }
 

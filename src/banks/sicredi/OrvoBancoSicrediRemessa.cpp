@@ -58,7 +58,7 @@ void EscreverSemRegistro400(Record400& detail, const TOrvoSacado& sacado) {
 
 Record TOrvoBancoSicredi::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 31, Cedente().CodigoCedente);
+    header.zeroFilled(27, 31, Cedente().CodigoCedente, u"CodigoCedente");
     header.digits(32, 45, Cedente().CNPJCPF());
     header.blank(47, 76);
     header.text(95, 102, FormatDateTime(u"yyyymmdd", Now()));
@@ -139,7 +139,7 @@ void TOrvoBancoSicredi::EscreverComRegistro400(Record400& detail, const TOrvoTit
 Record400 TOrvoBancoSicredi::Mensagem400(const TOrvoTitulo& titulo, int primeira) const {
     Record400 message;
     message.text(1, 2, u"5E");
-    message.zeroFilled(3, 7, Cedente().CodigoCedente);
+    message.zeroFilled(3, 7, Cedente().CodigoCedente, u"CodigoCedente");
     message.text(8, 17, ComRegistro() ? titulo.NumeroDocumento : PadLeftText(NossoNumeroCompleto(titulo), 10, u'0'));
     message.text(19, 19, ComRegistro() || primeira > 0 ? u"A" : u"C");
     for (int linha = primeira, coluna = 20; coluna < 347; ++linha, coluna += 82) {
@@ -184,7 +184,7 @@ Record400 TOrvoBancoSicredi::Desconto400(const TOrvoTitulo& titulo) const {
 Record400 TOrvoBancoSicredi::MontarTrailler400() const {
     Record400 trailer;
     trailer.text(1, 5, u"91748");
-    trailer.zeroFilled(6, 10, Cedente().CodigoCedente);
+    trailer.zeroFilled(6, 10, Cedente().CodigoCedente, u"CodigoCedente");
     return trailer;
 }
 
@@ -196,7 +196,7 @@ Text TOrvoBancoSicredi::TipoInscricaoHeader240ToCodigo() const {
 
 Record240 TOrvoBancoSicredi::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
-    header.digits(59, 70, Cedente().Conta());
+    header.digits(59, 70, Cedente().Conta(), u"Conta");
     header.text(167, 171, u"01600");  // recording density
     header.upperCase();
     return header;
@@ -204,8 +204,8 @@ Record240 TOrvoBancoSicredi::MontarHeaderArquivo240(int NumeroRemessa) const {
 
 Record240 TOrvoBancoSicredi::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
-    header.digits(54, 58, Cedente().Agencia());
-    header.digits(60, 71, Cedente().Conta());
+    header.digits(54, 58, Cedente().Agencia(), u"Agencia");
+    header.digits(60, 71, Cedente().Conta(), u"Conta");
     header.text(72, 72, Cedente().ContaDigito);
     header.upperCase();
     return header;
@@ -223,7 +223,7 @@ Record240 TOrvoBancoSicredi::SegmentoP(const TOrvoTitulo& titulo) {
     Record240 p = NovoSegmento(u"P", movimento);
     EscreverContaP(p, Cedente());
     p.blank(23, 23);
-    p.digits(24, 35, Cedente().Conta());
+    p.digits(24, 35, Cedente().Conta(), u"Conta");
     p.text(38, 57, PadRightText(NossoNumeroCompleto(titulo), 20, u'0'));
     p.text(58, 59, u"11");  // simple collection, registered
     p.number(60, 60, Cedente().TipoDocumento);

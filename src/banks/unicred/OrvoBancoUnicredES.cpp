@@ -46,7 +46,7 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(158, 158, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
     detail.count(159, 160, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
     detail.cents(180, 192, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
-    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito);
+    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito, u"NossoNumero");
     detail.zeros(204, 205);
     detail.cents(206, 218, abate ? titulo.ValorAbatimento : 0_brl, u"ValorAbatimento");
     detail.upperCase();
@@ -57,13 +57,14 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record240 TOrvoBancoUnicredES::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoUnicredRS::MontarHeaderArquivo240(NumeroRemessa);
-    header.zeroFilled(59, 72, Trim(Cedente().CodigoCedente));  // never the account, even without a code
+    header.zeroFilled(59, 72, Trim(Cedente().CodigoCedente),
+                      u"CodigoCedente");  // never the account, even without a code
     return header;
 }
 
 Record240 TOrvoBancoUnicredES::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoUnicredRS::MontarHeaderLote240(NumeroRemessa);
-    header.zeroFilled(60, 72, Cedente().Conta());
+    header.zeroFilled(60, 72, Cedente().Conta(), u"Conta");
     header.text(73, 73, MontarCampoContaDigito());
     header.zeros(208, 209);
     return header;

@@ -31,9 +31,9 @@ Text TOrvoBancoUnicredRS::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 
 Text TOrvoBancoUnicredRS::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return ZeroPadText(DigitsOnly(cedente.Agencia()), 4) +
-           PadLeftText(RightText(cedente.Conta() + cedente.ContaDigito, 10), 10, u'0') + titulo.NossoNumero() +
-           CalcularDigitoVerificador(titulo);
+    return FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
+           FitDigits(cedente.Conta() + cedente.ContaDigito, 10, u"Conta") +
+           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoUnicredRS::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -75,9 +75,9 @@ std::optional<Record400> TOrvoBancoUnicredRS::GerarRegistroMensagem400(const TOr
 Record400 TOrvoBancoUnicredRS::NovoDetalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
-    detail.number(2, 6, DigitsOnly(Cedente().Agencia()));
+    detail.digits(2, 6, Cedente().Agencia(), u"Agencia");
     detail.text(7, 7, MontarCampoAgenciaDigito());
-    detail.number(8, 19, DigitsOnly(Cedente().Conta()));
+    detail.digits(8, 19, Cedente().Conta(), u"Conta");
     detail.text(20, 20, MontarCampoContaDigito());
     detail.zeros(21, 21);
     detail.number(22, 24, titulo.Carteira());
@@ -100,15 +100,15 @@ Record400 TOrvoBancoUnicredRS::Detalhe400(const TOrvoTitulo& titulo) const {
     const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
 
     Record400 detail = NovoDetalhe400(titulo);
-    detail.number(25, 29, DigitsOnly(Cedente().Agencia()));
-    detail.number(30, 36, DigitsOnly(Cedente().Conta()));
+    detail.digits(25, 29, Cedente().Agencia(), u"Agencia");
+    detail.digits(30, 36, Cedente().Conta(), u"Conta");
     detail.text(37, 37, MontarCampoContaDigito());
-    detail.zeroFilled(68, 82, nossoNumero.Numero + nossoNumero.Digito);
+    detail.zeroFilled(68, 82, nossoNumero.Numero + nossoNumero.Digito, u"NossoNumero");
     detail.cents(83, 92, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
     detail.zeros(106, 106);
     detail.text(157, 160, MontarCodigosInstrucao(titulo));
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
-    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito);
+    detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito, u"NossoNumero");
     detail.zeros(204, 205);
     detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
     detail.upperCase();
@@ -130,7 +130,7 @@ Record240 TOrvoBancoUnicredRS::SegmentoP(const TOrvoTitulo& titulo) {
     EscreverContaP(p, Cedente());
     p.text(23, 23, Cedente().AgenciaDigito);
     p.zeros(37, 37);
-    p.text(38, 48, PadRightText(nossoNumero.Numero + nossoNumero.Digito, 11, u'0'));
+    p.text(38, 48, PadRightText(FitIdentifier(nossoNumero.Numero + nossoNumero.Digito, 11, u"NossoNumero"), 11, u'0'));
     p.zeroFilled(57, 58, RightText(titulo.Carteira(), 2));
     EscreverDocumentoP(p, titulo);
     p.text(107, 107, u"N");

@@ -14,7 +14,7 @@ TOrvoBancoUnicredSC::TOrvoBancoUnicredSC(TOrvoBanco& owner) : TOrvoBancoUnicredR
 
 Text TOrvoBancoUnicredSC::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     return CampoLivreBradesco(Cedente().Agencia(), PadLeftText(MidText(titulo.Carteira(), 2, 2), 2, u'0'),
-                              PadLeftText(titulo.NossoNumero(), 11, u'0'), Cedente().Conta());
+                              titulo.NossoNumero(), Cedente().Conta());
 }
 
 Text TOrvoBancoUnicredSC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
@@ -23,8 +23,9 @@ Text TOrvoBancoUnicredSC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoUnicredSC::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = NovoDetalheBradesco(titulo, MontarNossoNumeroRemessa(titulo));
-    detail.text(22, 25, u"0090");  // always Bradesco's wallet 9
-    detail.text(93, 93, u"2");     // the beneficiary delivers the slip
+    detail.text(22, 25, u"0090");                            // always Bradesco's wallet 9
+    detail.digits(26, 29, Cedente().Agencia(), u"Agencia");  // then four columns are left for the agency
+    detail.text(93, 93, u"2");                               // the beneficiary delivers the slip
     detail.text(109, 110, CodigoMovimento(titulo));
     detail.text(148, 149, EspecieDocToCodigo(titulo));
     detail.text(157, 160, MontarCodigosInstrucao(titulo));

@@ -31,7 +31,7 @@ TOrvoBancoCresol::TOrvoBancoCresol(TOrvoBanco& owner) : TOrvoFamiliaUniprime(own
 // ---- The slip
 
 Text TOrvoBancoCresol::AgenciaDoBoleto() const {
-    return ZeroPadInt(TextToIntDef(Cedente().Agencia(), 0), 4);
+    return FitDigits(IntToStr(TextToIntDef(Cedente().Agencia(), 0)), 4, u"Agencia");
 }
 
 Text TOrvoBancoCresol::MontarCampoLivre(const TOrvoTitulo& titulo) const {
@@ -54,7 +54,7 @@ Text TOrvoBancoCresol::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 
 Record TOrvoBancoCresol::MontarHeader400(int NumeroRemessa) const {
     Record header = TOrvoFamiliaUniprime::MontarHeader400(NumeroRemessa);
-    header.zeroFilled(27, 46, Cedente().Convenio);
+    header.zeroFilled(27, 46, Cedente().Convenio, u"Convenio");
     header.rightAligned(47, 76, Cedente().Nome);
     header.upperCase();
     return header;

@@ -68,6 +68,14 @@ Text FitDigits(TextView value, int width, TextView field) {
     return text;
 }
 
+Text FitIdentifier(TextView value, int width, TextView field) {
+    if (std::ssize(value) <= width) return Text(value);
+    const TextView significant = StripLeadingZeros(Trim(value));
+    if (std::ssize(significant) > width)
+        throw EFieldError(u"O campo " + field + u" (" + IntToStr(width) + u" dígitos) não comporta o valor " + value);
+    return Text(significant);
+}
+
 Columns Record::Field(int first, int last) {
     if (first < 1 || last < first || last > std::ssize(columns_)) throw std::logic_error("columns outside the record");
     return {columns_.data() + first - 1, columns_.data() + last};
@@ -105,6 +113,14 @@ void Record::digits(int first, int last, TextView value, TextView field) {
     const Text digits = DigitsOnly(value);
     if (std::ssize(StripLeadingZeros(digits)) > std::ssize(columns)) RaiseDoesNotFit(field, value, columns);
     WriteRight(columns, RightText(digits, static_cast<int>(columns.size())), u'0');
+}
+
+void Record::zeroFilled(int first, int last, TextView value, TextView field) {
+    zeroFilled(first, last, FitIdentifier(value, last - first + 1, field));
+}
+
+void Record::text(int first, int last, TextView value, TextView field) {
+    text(first, last, FitIdentifier(value, last - first + 1, field));
 }
 
 void Record::number(int first, int last, std::int64_t value) {

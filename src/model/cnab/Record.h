@@ -23,6 +23,9 @@ Text FitCents(Currency value, int width, TextView field);
 Text FitCount(std::int64_t value, int width, TextView field);
 /// The same for a number held as text, such as a nosso número: only its leading zeros may be dropped.
 Text FitDigits(TextView value, int width, TextView field);
+/// An identifier as it stands, for a field of `width` characters: one that is longer may lose only its leading zeros,
+/// and any other excess raises. One that fits is left as it is.
+Text FitIdentifier(TextView value, int width, TextView field);
 
 /// One record of a remittance file: a fixed row of spaces whose fields are written by their columns, 1-based and
 /// inclusive as in the banks' manuals. Every writer fills its whole field, so a later one replaces an earlier one.
@@ -34,7 +37,7 @@ public:
     void blank(int first, int last);
     void zeros(int first, int last);
 
-    // Texts and identifiers. A longer one keeps its first characters.
+    // Texts. A longer one keeps its first characters; an identifier is written by the overloads that name its field.
     void text(int first, int last, TextView value);          ///< Left-aligned.
     void rightAligned(int first, int last, TextView value);  ///< Spaces on the left.
     void zeroFilled(int first, int last, TextView value);    ///< As it stands, zeros on the left.
@@ -42,6 +45,9 @@ public:
     /// An identifier: an agency, an account, a beneficiary's code or agreement, a nosso número. Its digits only, zeros
     /// on the left; only leading zeros may be dropped, and any other excess raises an `EFieldError` that names `field`.
     void digits(int first, int last, TextView value, TextView field);
+    /// An identifier as it stands, zeros on the left, or left-aligned; a longer one may lose only its leading zeros.
+    void zeroFilled(int first, int last, TextView value, TextView field);
+    void text(int first, int last, TextView value, TextView field);
     void number(int first, int last, std::int64_t value);  ///< Zeros on the left.
     void number(int first, int last, TextView value);      ///< The text's value; 0 when it is no number.
 

@@ -55,7 +55,7 @@ Record400 TOrvoBancoClass::NovoHeader400() const {
 
 Record TOrvoBancoClass::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
-    header.zeroFilled(27, 46, Cedente().CodigoCedente);
+    header.zeroFilled(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.rightAligned(108, 110, fpCodParametroMovimento);
     header.number(111, 117, NumeroRemessa);
     header.upperCase();
@@ -78,10 +78,10 @@ std::optional<Record400> TOrvoBancoClass::GerarRegistroMensagem400(const TOrvoTi
     message.text(242, 321, titulo.LinhaMensagem(4));
     message.zeros(322, 359);  // second and third discounts
     message.number(367, 369, titulo.Carteira());
-    message.number(370, 374, DigitsOnly(Cedente().Agencia()));
-    message.number(375, 381, DigitsOnly(Cedente().Conta()));
+    message.digits(370, 374, Cedente().Agencia(), u"Agencia");
+    message.digits(375, 381, Cedente().Conta(), u"Conta");
     message.zeroFilled(382, 382, Trim(Cedente().ContaDigito));
-    message.zeroFilled(383, 393, nossoNumero.Numero);
+    message.zeroFilled(383, 393, nossoNumero.Numero, u"NossoNumero");
     message.zeroFilled(394, 394, nossoNumero.Digito);
     return message;
 }
@@ -125,7 +125,7 @@ Record240 TOrvoBancoClass::MontarHeaderArquivo240(int NumeroRemessa) const {
     header.text(18, 18, TipoInscricaoHeader240ToCodigo());
     header.digits(19, 32, Cedente().CNPJCPF());
     header.text(33, 52, MontarCampoConvenio(20));
-    header.digits(53, 57, Cedente().Agencia());
+    header.digits(53, 57, Cedente().Agencia(), u"Agencia");
     header.text(58, 58, MontarCampoAgenciaDigito());
     EscreverConta240(header, 59);
     header.text(73, 102, Cedente().Nome);
@@ -147,7 +147,7 @@ Record240 TOrvoBancoClass::MontarHeaderLote240(int NumeroRemessa) const {
     header.text(18, 18, TipoInscricaoHeader240ToCodigo());
     header.digits(19, 33, Cedente().CNPJCPF());
     header.text(34, 53, MontarCampoConvenio(20));
-    header.zeroFilled(54, 58, Cedente().Agencia());
+    header.zeroFilled(54, 58, Cedente().Agencia(), u"Agencia");
     header.text(59, 59, MontarCampoAgenciaDigito());
     EscreverConta240(header, 60);
     header.text(74, 103, Cedente().Nome);
@@ -161,8 +161,8 @@ void TOrvoBancoClass::EscreverConta240(Record240& header, int primeira) const {
     const Text alternativa = ContaAlternativaHeader240();
     // A code taken from a CNAB 400 return comes zero-filled to 20.
     const TextView codigo = StripLeadingZeros(Trim(alternativa), 14);
-    if (!codigo.empty()) return header.zeroFilled(primeira, primeira + 13, codigo);
-    header.zeroFilled(primeira, primeira + 11, Cedente().Conta());
+    if (!codigo.empty()) return header.zeroFilled(primeira, primeira + 13, codigo, u"CodigoCedente");
+    header.zeroFilled(primeira, primeira + 11, Cedente().Conta(), u"Conta");
     header.text(primeira + 12, primeira + 12, MontarCampoContaDigito());
     header.text(primeira + 13, primeira + 13, MontarCampoDigitoAgenciaConta());
 }
@@ -197,7 +197,7 @@ Record240 TOrvoBancoClass::MontarTraillerArquivo240() const {
 }
 
 Text TOrvoBancoClass::MontarCampoConvenio(int largura) const {
-    return PadLeftText(Cedente().Convenio, largura, u'0');
+    return PadLeftText(FitIdentifier(Cedente().Convenio, largura, u"Convenio"), largura, u'0');
 }
 
 Text TOrvoBancoClass::MontarCampoAgenciaDigito() const {

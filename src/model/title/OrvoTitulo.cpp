@@ -33,8 +33,10 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
 void TOrvoTitulo::SetNossoNumero(TextView value) {
     const Text digits = DigitsOnly(value);
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
-    if (std::ssize(digits) > size) throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size));
-    fNossoNumero = PadLeftText(digits, size, u'0');
+    // Only leading zeros may be dropped: the first digits kept would be another title's number.
+    if (std::ssize(StripLeadingZeros(digits)) > size)
+        throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size));
+    fNossoNumero = PadLeftText(RightText(digits, size), size, u'0');
 }
 
 void TOrvoTitulo::SetCarteira(TextView value) {

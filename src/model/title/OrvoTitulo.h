@@ -74,7 +74,8 @@ public:
     TOrvoListadeNFes ListaDadosNFe;
 
     const Text& NossoNumero() const { return fNossoNumero; }
-    /// Keeps the digits, zero-filled to the bank's size. Set the wallet first: the size can depend on it.
+    /// Keeps the digits, zero-filled to the bank's size; only leading zeros may go beyond it, and any other excess
+    /// raises. Set the wallet first: the size can depend on it.
     void SetNossoNumero(TextView value);
     /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }

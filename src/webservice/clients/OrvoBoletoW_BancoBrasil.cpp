@@ -1,9 +1,20 @@
 #include "webservice/clients/OrvoBoletoW_BancoBrasil.h"
 
+#include "model/cnab/Record.h"
+
 namespace pelmo {
 namespace {
 
 constexpr TextView kDate = u"dd.mm.yyyy";
+
+/// The agreement in seven digits and the title's number in ten. A number given whole, the agreement in front of
+/// it, loses that agreement; no other digit may be dropped but a zero on the left.
+Text NumeroTituloCliente(const TOrvoCedente& cedente, const TOrvoTitulo& titulo) {
+    const Text convenio = FitDigits(Trim(cedente.Convenio), 7, u"Convenio");
+    const TextView numero = titulo.NossoNumero();
+    const bool completo = numero.size() == 17 && numero.starts_with(convenio);
+    return u"000" + convenio + (completo ? Text(numero.substr(7)) : FitDigits(numero, 10, u"NossoNumero"));
+}
 
 TextView TipoInscricao(TOrvoPessoa pessoa) {
     return pessoa == pFisica ? u"1" : u"2";
@@ -71,8 +82,7 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, const TOrvoCedente& c
     xml.wCampo(u"textoNumeroTituloBeneficiario", titulo.SeuNumero);
     xml.wCampo(u"textoCampoUtilizacaoBeneficiario", cedente.CodigoCedente);
     xml.wCampo(u"codigoTipoContaCaucao", u"0");
-    xml.wCampo(u"textoNumeroTituloCliente",
-               u"000" + PadLeftText(cedente.Convenio, 7, u'0') + PadLeftText(titulo.NossoNumero(), 10, u'0'));
+    xml.wCampo(u"textoNumeroTituloCliente", NumeroTituloCliente(cedente, titulo));
     if (!titulo.Mensagem.empty()) xml.wCampo(u"textoMensagemBloquetoOcorrencia", JoinLines(titulo.Mensagem));
 }
 

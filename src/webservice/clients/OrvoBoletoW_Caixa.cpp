@@ -1,5 +1,6 @@
 #include "webservice/clients/OrvoBoletoW_Caixa.h"
 
+#include "model/cnab/Record.h"
 #include "platform/Exception.h"
 #include "webservice/OrvoBoletoConversao.h"
 
@@ -27,7 +28,7 @@ bool SendsWholeTitle(TOperacao operacao) {
 
 /// "14" marks a registered title that the beneficiary prints.
 Text NossoNumero(const TOrvoTitulo& titulo) {
-    return u"14" + PadLeftText(titulo.NossoNumero(), 15, u'0');
+    return u"14" + FitDigits(titulo.NossoNumero(), 15, u"NossoNumero");
 }
 
 void WriteValorOuPercentual(TGerador& xml, Currency value, bool percentage) {

@@ -1,5 +1,6 @@
 #include "webservice/clients/OrvoBoletoW_Itau.h"
 
+#include "model/cnab/Record.h"
 #include "platform/Exception.h"
 #include "platform/json/Json.h"
 #include "platform/values/Numbers.h"
@@ -34,8 +35,8 @@ JsonWriter Texts(std::initializer_list<std::pair<TextView, TextView>> members) {
 
 JsonWriter Beneficiario(const TOrvoCedente& cedente) {
     return Texts({{u"cpf_cnpj_beneficiario", DigitsOnly(cedente.CNPJCPF())},
-                  {u"agencia_beneficiario", cedente.Agencia()},
-                  {u"conta_beneficiario", cedente.Conta()},
+                  {u"agencia_beneficiario", FitIdentifier(cedente.Agencia(), 4, u"Agencia")},
+                  {u"conta_beneficiario", FitIdentifier(cedente.Conta(), 5, u"Conta")},
                   {u"digito_verificador_conta_beneficiario", cedente.ContaDigito}});
 }
 

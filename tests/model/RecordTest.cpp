@@ -1,0 +1,48 @@
+#include "model/cnab/Record.h"
+#include "support/Support.h"
+
+namespace pelmo {
+namespace {
+
+// An identifier's own digits are never cut: only zeros on its left may go, and anything more raises, naming the field
+// and its size.
+TEST(Record, AnIdentifierMayLoseOnlyItsLeadingZeros) {
+    const struct {
+        void (Record::*Write)(int, int, TextView, TextView);
+        TextView Value, Written;
+    } cases[] = {
+        {&Record::digits, u"0048261", u"48261"},
+        {&Record::digits, u"48.261", u"48261"},
+        {&Record::digits, u"1234567", u""},
+        {&Record::digits, u"9048261", u""},
+        {&Record::zeroFilled, u"00012-3", u"012-3"},
+        {&Record::zeroFilled, u"12-3", u"012-3"},
+        {&Record::zeroFilled, u"12-345", u""},
+        {&Record::text, u"0000012", u"12   "},
+        {&Record::text, u"1234567", u""},
+        {&Record::text, u"12", u"12   "},
+    };
+    for (const auto& c : cases) {
+        Record record(7);
+        const Text error = ErrorOf([&] { (record.*c.Write)(2, 6, c.Value, u"Conta"); });
+        if (c.Written.empty()) {
+            EXPECT_EQ(error, u"O campo Conta (5 dígitos) não comporta o valor " + c.Value) << ToUtf8(c.Value);
+        } else {
+            EXPECT_EQ(record.str(), u" " + c.Written + u" ") << ToUtf8(c.Value);
+        }
+    }
+}
+
+TEST(Record, APieceOfAFreeFieldMayLoseOnlyItsLeadingZeros) {
+    EXPECT_EQ(FitDigits(u"0000012345", 5, u"NossoNumero"), u"12345");
+    EXPECT_EQ(FitDigits(u"45", 5, u"NossoNumero"), u"00045");
+    EXPECT_EQ(ErrorOf([] { FitDigits(u"112345", 5, u"NossoNumero"); }),
+              u"O campo NossoNumero (5 dígitos) não comporta o valor 112345");
+    EXPECT_EQ(FitIdentifier(u"0001234", 4, u"Convenio"), u"1234");
+    EXPECT_EQ(FitIdentifier(u"12", 4, u"Convenio"), u"12");
+    EXPECT_EQ(ErrorOf([] { FitIdentifier(u"12345", 4, u"Convenio"); }),
+              u"O campo Convenio (4 dígitos) não comporta o valor 12345");
+}
+
+}  // namespace
+}  // namespace pelmo
