@@ -31,7 +31,8 @@ void TOrvoCedente::SetCNPJCPF(TextView value) {
     if (digits.empty()) return fCNPJCPF.clear();
 
     const bool company = TipoInscricao == pJuridica;
-    const TextView number = RightText(digits, company ? 14 : 11);
+    // Only leading zeros may go: the last digits of a longer number would be another company's, or person's, document.
+    const TextView number = StripLeadingZeros(digits, company ? 14 : 11);
     const Text error = company ? ValidarCNPJ(number) : ValidarCPF(number);
     if (!error.empty()) throw Exception(error);
     fCNPJCPF = company ? FormatarCNPJ(number) : FormatarCPF(number);

@@ -30,6 +30,9 @@ TEST_F(Boleto, TheBeneficiarysDocumentIsCheckedAsItsKind) {
     cedente.TipoInscricao = pFisica;
     cedente.SetCNPJCPF(u"00052998224725");
     EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
+    // A longer number may lose only its zeros: its last eleven digits would be someone else's CPF.
+    EXPECT_EQ(ErrorOf([&] { cedente.SetCNPJCPF(u"10052998224725"); }), u"CPF deve ter 11 dígitos. (Apenas números)");
+    EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
 
     for (const auto& [given, stored] :
          {std::pair{u" 12 ", u"0012"}, {u"12-3", u"12-3"}, {u"00", u"00"}, {u"001234", u"1234"}}) {
