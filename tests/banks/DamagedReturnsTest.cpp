@@ -129,6 +129,28 @@ TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
     EXPECT_EQ(Read(Title(0)), whole);
 }
 
+// A segment cut before its letter in column 14, or before the title's kind in column 58 that comes ahead of its
+// amounts, is as damaged as one cut through an amount: skipping it, or failing on the blank kind, would answer with a
+// payment of nothing, or with a title half read.
+TEST_P(EveryCnab240Reader, RefusesASegmentCutBeforeItsLetterOrItsKind) {
+    const struct {
+        std::size_t Line;
+        int End;
+    } cuts[] = {{Payment(), 10}, {Payment() - 1, 10}, {Payment() - 1, 57}};
+    for (const auto& cut : cuts) {
+        Lines file = good;
+        file[cut.Line] = Cut(file[cut.Line], cut.End);
+        AddTitle();
+        const auto before = Beneficiary(cedente);
+        EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }),
+                             u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(cut.Line) + 1) +
+                                 u" termina na coluna " + IntToStr(cut.End) + u", antes do campo das colunas "))
+            << "line " << cut.Line + 1 << " cut at " << cut.End;
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 0) << "line " << cut.Line + 1 << " cut at " << cut.End;
+        EXPECT_EQ(Beneficiary(cedente), before);
+    }
+}
+
 // What a detail's or a segment's columns raise names its line, in the usual readers and in a bank's own.
 TEST(ReturnErrors, NameTheLine) {
     const struct {
