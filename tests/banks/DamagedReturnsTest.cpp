@@ -190,6 +190,19 @@ TEST(ReturnErrors, NameTheNumberThatTheEndCuts) {
               u"Arquivo de retorno danificado: a linha 3 termina na coluna 50, antes do campo das colunas 46-56");
 }
 
+// Under LeCedenteRetorno a reader takes the beneficiary's CNPJ from the first detail: a document that is no number
+// there is that line's fault, and the message says so.
+TEST(ReturnErrors, NameTheLineOfTheDocumentThatTheBeneficiaryTakes) {
+    for (const TOrvoTipoCobranca tipo : {cobItau, cobSantander, cobBancoob}) {
+        BankRun run(tipo);
+        run.boleto.LeCedenteRetorno = true;
+        Lines file = GoodReturn(run, c400);
+        file[1].replace(4, 1, u"X");  // column 5, inside the CNPJ of columns 4-17
+        EXPECT_TRUE(Contains(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 2: ")) << run.sample.Name;
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << run.sample.Name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Banks, EveryReturnReader, ::testing::ValuesIn(EveryReader()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Banks, EveryCnab400Reader, ::testing::ValuesIn(EveryReader({c400})), NameOf);
 INSTANTIATE_TEST_SUITE_P(Banks, EveryCnab240Reader, ::testing::ValuesIn(EveryReader({c240})), NameOf);
