@@ -81,7 +81,7 @@ TEST_P(EveryReturnReader, RefusesAPaymentCutThroughItsAmountReceived) {
     const Text line = IntToStr(static_cast<int>(Payment()) + 1);
     ExpectRefused(
         file, u"Arquivo de retorno danificado: a linha " + line + u" termina na coluna " + IntToStr(end) +
-                  (layout == c400 ? u", antes do campo das colunas 395-400" : u", antes do campo das colunas 78-92"));
+                  (layout == c400 ? u", antes do campo das colunas 395-400" : u", dentro do campo das colunas 78-92"));
 }
 
 TEST_P(EveryReturnReader, PutsBackTheBeneficiaryThatItTookFromADamagedFile) {
@@ -112,7 +112,7 @@ TEST_P(EveryCnab400Reader, RefusesADetailOfOneColumnLess) {
     Lines file = good;
     file[1] = Cut(file[1], 399);
     ExpectRefused(
-        file, u"Arquivo de retorno danificado: a linha 2 termina na coluna 399, antes do campo das colunas 395-400");
+        file, u"Arquivo de retorno danificado: a linha 2 termina na coluna 399, dentro do campo das colunas 395-400");
 }
 
 TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
@@ -144,7 +144,7 @@ TEST_P(EveryCnab240Reader, RefusesASegmentCutBeforeItsLetterOrItsKind) {
         const auto before = Beneficiary(cedente);
         EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }),
                              u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(cut.Line) + 1) +
-                                 u" termina na coluna " + IntToStr(cut.End) + u", antes do campo das colunas "))
+                                 u" termina na coluna " + IntToStr(cut.End) + u", "))
             << "line " << cut.Line + 1 << " cut at " << cut.End;
         EXPECT_EQ(boleto.ListadeBoletos.Count(), 0) << "line " << cut.Line + 1 << " cut at " << cut.End;
         EXPECT_EQ(Beneficiary(cedente), before);
@@ -187,13 +187,15 @@ TEST(ReturnErrors, NameTheNumberThatTheEndCuts) {
     Lines file = GoodReturn(run, c240);
     file[2] = Cut(file[2], 50);
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
-              u"Arquivo de retorno danificado: a linha 3 termina na coluna 50, antes do campo das colunas 46-56");
+              u"Arquivo de retorno danificado: a linha 3 termina na coluna 50, dentro do campo das colunas 46-56");
 }
 
 // Under LeCedenteRetorno a reader takes the beneficiary's CNPJ from the first detail: a document that is no number
-// there is that line's fault, and the message says so.
+// there is that line's fault, and the message says so. (The usual reader passes over a document it cannot take.)
 TEST(ReturnErrors, NameTheLineOfTheDocumentThatTheBeneficiaryTakes) {
-    for (const TOrvoTipoCobranca tipo : {cobItau, cobSantander, cobBancoob}) {
+    for (const TOrvoTipoCobranca tipo :
+         {cobItau, cobSantander, cobBancoob, cobBanestes, cobBanese, cobBancoDoNordeste, cobBradescoSICOOB,
+          cobBancoSafra, cobSafraBradesco, cobDaycoval, cobBancoPine, cobBancoPineBradesco, cobHSBC}) {
         BankRun run(tipo);
         run.boleto.LeCedenteRetorno = true;
         Lines file = GoodReturn(run, c400);

@@ -98,7 +98,7 @@ void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
         const Text documento = detalhe->document(4, 17, pessoa);
         if (conferir && !EhDocumentoDoCedente(documento)) throw Exception(u"CNPJ\\CPF do arquivo inválido");
-        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
     const TextView conta = header.trimmed(27, 37);
     if (conferir && !SameNumber(conta, RightText(DigitsOnly(Cedente().Conta()), static_cast<int>(conta.size())))) {
@@ -122,7 +122,7 @@ void TOrvoFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo)
 
 void TOrvoFamiliaBanestes::LerMotivos400(Line linha, int first, int last, TOrvoTitulo& titulo) const {
     for (int coluna = first; coluna < last; coluna += 2) {
-        const TextView codigo = linha.reason(coluna);
+        const Text codigo = linha.reason(coluna);
         // "00" is no reason, and has no text; it keeps its place so that both lists stay in step.
         codigo == u"00" ? titulo.AdicionarMotivo(codigo, {}) : AdicionarMotivo(titulo, codigo);
     }

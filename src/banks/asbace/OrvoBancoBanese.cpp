@@ -158,7 +158,7 @@ void TOrvoBancoBanese::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
     const Text documento = lote.document(19, 33, pessoa);
     ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, 70), documento);
-    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = lote.Number()});
     AdotarCedente({.Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),
                    .AgenciaDigito = u"0",

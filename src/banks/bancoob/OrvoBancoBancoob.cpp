@@ -76,7 +76,8 @@ void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
                    .Agencia = detalhe->trimmed(18, 21),
                    .AgenciaDigito = detalhe->trimmed(22, 22),
                    .Conta = detalhe->trimmed(23, 30),
-                   .ContaDigito = detalhe->trimmed(31, 31)});
+                   .ContaDigito = detalhe->trimmed(31, 31),
+                   .Linha = detalhe->Number()});
 }
 
 void TOrvoBancoob::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

@@ -86,7 +86,7 @@ bool TOrvoFamiliaBrasil::TemMotivo400(Line linha) {
 }
 
 void TOrvoFamiliaBrasil::LerMotivoRegistro1(Line linha, TOrvoTitulo& titulo) const {
-    const TextView codigo = linha.reason(81);
+    const Text codigo = linha.reason(81);
     titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, StrToInt(codigo)));
 }
 
@@ -110,7 +110,7 @@ void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo)
 
 void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetCarteira(linha.text(58, 58));
+    titulo.SetCarteira(linha.whole(58, 58));  // the nosso número is read by its wallet
     AtribuirNossoNumero(titulo, LerNossoNumeroSegmentoT(linha));
     titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloT(linha, titulo);

@@ -183,7 +183,7 @@ void TOrvoBancoBrasilSICOOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = detalhe.number(134, 135) == 1 ? pFisica : pJuridica;
     const Text documento = detalhe.document(136, 149, pessoa);
     ValidarDadosRetorno({}, {}, documento);
-    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe.Number()});
 }
 
 void TOrvoBancoBrasilSICOOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {

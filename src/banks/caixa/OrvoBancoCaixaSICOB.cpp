@@ -100,7 +100,7 @@ void TOrvoCaixaEconomicaSICOB::LerDetalheRetorno400(Line linha, TOrvoTitulo& tit
     titulo.ValorOutrasDespesas = linha.cents(189, 201);
     const int movimento = linha.number(109, 110);
     if (movimento < 2 || movimento > 10) return;
-    const TextView motivo = linha.reason(87);
+    const Text motivo = linha.reason(87);
     titulo.AdicionarMotivo(motivo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, StrToInt(motivo)));
 }
 

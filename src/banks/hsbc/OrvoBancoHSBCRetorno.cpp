@@ -50,12 +50,15 @@ void TOrvoBancoHSBC::LerHeaderRetorno400(const ReturnFile& arquivo) {
         if (pessoa) documento = detalhe->document(4, 17, *pessoa);
     }
     if (!Boleto().LeCedenteRetorno) ConferirCedente400(header, documento);
-    GuardarCedente({.TipoInscricao = pessoa,
-                    .CNPJCPF = fRetornoCNR ? TextView{} : documento,
-                    .Nome = header.trimmed(47, 76),
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        GuardarCedente(
+            {.TipoInscricao = pessoa, .CNPJCPF = fRetornoCNR ? TextView{} : documento, .Linha = detalhe->Number()});
+    }
+    GuardarCedente({.Nome = header.trimmed(47, 76),
                     .Agencia = header.trimmed(28, 31),
                     .Conta = header.trimmed(38, 42),
-                    .ContaDigito = header.text(43, 44)});
+                    .ContaDigito = header.text(43, 44),
+                    .Linha = header.Number()});
 }
 
 void TOrvoBancoHSBC::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

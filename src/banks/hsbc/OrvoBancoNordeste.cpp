@@ -134,6 +134,12 @@ void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
         cedente.CNPJCPF = documento;
     }
     ValidarDadosRetorno(cedente.Agencia, cedente.Conta, documento);
+    if (const auto detalhe = arquivo.FirstDetail()) {
+        GuardarCedente({.TipoInscricao = cedente.TipoInscricao, .CNPJCPF = documento, .Linha = detalhe->Number()});
+    }
+    cedente.TipoInscricao.reset();
+    cedente.CNPJCPF = {};
+    cedente.Linha = header.Number();
     GuardarCedente(cedente);
 }
 

@@ -171,7 +171,7 @@ void TOrvoBancoPine::LerHeaderRetorno400(const ReturnFile& arquivo) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
         const Text documento = detalhe->document(4, 17, pessoa);
         ValidarDadosRetorno({}, {}, documento);
-        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 
     const TextView empresa = header.trimmed(27, 46);

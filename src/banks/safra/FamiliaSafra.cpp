@@ -98,7 +98,7 @@ void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
         const Text documento = detalhe->document(4, 17, pessoa);
         ValidarDadosRetorno({}, {}, DocumentoInformado(documento));
-        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
+        AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 }
 

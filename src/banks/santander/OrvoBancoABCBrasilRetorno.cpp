@@ -42,7 +42,7 @@ void TOrvoBancoABCBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoABCBrasil::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
-        const TextView codigo = linha.reason(coluna);
+        const Text codigo = linha.reason(coluna);
         if (codigo == u"00") continue;
         titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
     }

@@ -35,7 +35,8 @@ void TOrvoBancoSantander::LerHeaderRetorno400(const ReturnFile& arquivo) {
                     .Nome = nome,
                     .Agencia = agencia,
                     .Conta = conta,
-                    .ContaDigito = detalhe->text(385, 385)});
+                    .ContaDigito = detalhe->text(385, 385),
+                    .Linha = detalhe->Number()});
     AdotarCedente({.AgenciaDigito = u"0"});
 }
 
@@ -78,7 +79,8 @@ void TOrvoBancoSantander::LerHeaderRetorno240(const ReturnFile& arquivo) {
                     .AgenciaDigito = header.text(37, 37),
                     .Conta = conta,
                     .ContaDigito = header.text(47, 47),
-                    .CodigoCedente = codigo});
+                    .CodigoCedente = codigo,
+                    .Linha = header.Number()});
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);
 }

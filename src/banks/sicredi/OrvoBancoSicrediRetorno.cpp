@@ -56,7 +56,7 @@ void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
     ValidarDadosRetorno({}, {}, documento);
     if (SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()))) return;
     const bool cpf = documento.starts_with(u"000") && !ValidarCNPJ(documento).empty();
-    AdotarCedente({.TipoInscricao = cpf ? pFisica : pJuridica, .CNPJCPF = documento});
+    AdotarCedente({.TipoInscricao = cpf ? pFisica : pJuridica, .CNPJCPF = documento, .Linha = header.Number()});
 }
 
 void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

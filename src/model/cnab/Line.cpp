@@ -25,10 +25,12 @@ char16_t Line::at(int column) const {
 }
 
 void Line::require(int first, int last) const {
-    if (last <= std::ssize(line_)) return;
+    const auto end = std::ssize(line_);
+    if (last <= end) return;
     throw ELinhaCortada(u"Arquivo de retorno danificado: a linha " + IntToStr(number_) + u" termina na coluna " +
-                        IntToStr(std::ssize(line_)) + u", antes do campo das colunas " + IntToStr(first) + u"-" +
-                        IntToStr(last));
+                        IntToStr(end) +
+                        (end < first ? u", antes do campo das colunas " : u", dentro do campo das colunas ") +
+                        IntToStr(first) + u"-" + IntToStr(last));
 }
 
 TextView Line::whole(int first, int last) const {
@@ -55,11 +57,12 @@ TDateTime Line::date(int first, int last) const {
         .value_or(TDateTime{});
 }
 
-TextView Line::reason(int first) const {
-    return trimmed(first, first + 1).empty() ? u"00" : text(first, first + 1);
+Text Line::reason(int first) const {
+    return trimmed(first, first + 1).empty() ? Text(u"00") : PadRightText(text(first, first + 1), 2);
 }
 
 Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
+    require(first, last);
     return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
 }
 
@@ -74,8 +77,14 @@ ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
     body_.reserve(count - 2);
     for (std::size_t i = 1; i < count - 1; ++i) {
         const Line line(lines[i], static_cast<int>(i + 1));
-        // Every CNAB 400 record ends with its sequence number in 395-400: a shorter one was cut.
-        if (layout == c400 && !Trim(lines[i]).empty()) line.require(395, 400);
+        if (!Trim(lines[i]).empty()) {
+            if (layout == c400) {
+                line.require(395, 400);  // every CNAB 400 record ends with its sequence number: a shorter one was cut
+            } else {
+                line.require(8, 8);  // the record's type; a detail also needs its segment's letter
+                if (line.at(8) == u'3') line.require(14, 14);
+            }
+        }
         body_.push_back(line);
     }
 }

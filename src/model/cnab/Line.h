@@ -43,9 +43,9 @@ public:
     TDateTime date(int first, int last) const;
     /// Raises `ELinhaCortada` unless the line reaches column `last`.
     void require(int first, int last) const;
-    /// A two-column reason code as it stands; "00" when blank.
-    TextView reason(int first) const;
-    /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field.
+    /// A two-column reason code as it stands, blanks past the line's end included; "00" when blank.
+    Text reason(int first) const;
+    /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field, which must be whole.
     Text document(int first, int last, TOrvoPessoa pessoa) const;
 
 private:

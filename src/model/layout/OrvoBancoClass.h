@@ -30,6 +30,8 @@ struct CedenteDoArquivo {
     TextView ContaDigito;
     TextView CodigoCedente;
     TextView Convenio;
+    /// The line that these come from, when one does: an error that they raise names it.
+    int Linha = 0;
 };
 
 /// The base of every bank layout, and the layout while no bank is chosen. It holds what FEBRABAN's standards and

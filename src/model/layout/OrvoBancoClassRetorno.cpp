@@ -9,14 +9,20 @@ namespace {
 /// Reads one detail or segment. What its columns raise names the line, so that the file can be mended; a cut line has
 /// named it already.
 template <typename Read>
-void LerLinha(Line linha, Read read) {
+void LerLinha(int numero, Read read) {
     try {
         read();
     } catch (const ELinhaCortada&) {
         throw;
     } catch (const Exception& error) {
-        throw Exception(u"Linha " + IntToStr(linha.Number()) + u": " + error.Message());
+        if (numero <= 0) throw;
+        throw Exception(u"Linha " + IntToStr(numero) + u": " + error.Message());
     }
+}
+
+template <typename Read>
+void LerLinha(Line linha, Read read) {
+    LerLinha(linha.Number(), read);
 }
 
 }  // namespace
@@ -63,18 +69,20 @@ void TOrvoBancoClass::GuardarCedente(const CedenteDoArquivo& dados) {
 
     // A reader compares the document unless it is told to adopt it: a file must not turn a company into a person, or
     // give it another's number.
-    if (Boleto().LeCedenteRetorno) {
-        if (dados.TipoInscricao)
-            cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
-        if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
-    }
-    if (carried(dados.Nome)) cedente.Nome = dados.Nome;
-    if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
-    if (carried(dados.AgenciaDigito)) cedente.AgenciaDigito = dados.AgenciaDigito;
-    if (carried(dados.Conta)) cedente.SetConta(dados.Conta);
-    if (carried(dados.ContaDigito)) cedente.ContaDigito = dados.ContaDigito;
-    if (carried(dados.CodigoCedente)) cedente.CodigoCedente = dados.CodigoCedente;
-    if (carried(dados.Convenio)) cedente.Convenio = dados.Convenio;
+    LerLinha(dados.Linha, [&] {
+        if (Boleto().LeCedenteRetorno) {
+            if (dados.TipoInscricao)
+                cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
+            if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
+        }
+        if (carried(dados.Nome)) cedente.Nome = dados.Nome;
+        if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
+        if (carried(dados.AgenciaDigito)) cedente.AgenciaDigito = dados.AgenciaDigito;
+        if (carried(dados.Conta)) cedente.SetConta(dados.Conta);
+        if (carried(dados.ContaDigito)) cedente.ContaDigito = dados.ContaDigito;
+        if (carried(dados.CodigoCedente)) cedente.CodigoCedente = dados.CodigoCedente;
+        if (carried(dados.Convenio)) cedente.Convenio = dados.Convenio;
+    });
 }
 
 // ---- A title
@@ -150,7 +158,8 @@ void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, Tex
                    .Agencia = agencia,
                    .AgenciaDigito = u"0",
                    .Conta = conta,
-                   .ContaDigito = contaDigito});
+                   .ContaDigito = contaDigito,
+                   .Linha = detalhe.Number()});
 }
 
 void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last, TextView codigo) {
@@ -166,13 +175,12 @@ TextView TOrvoBancoClass::DocumentoInformado(TextView documento) {
 }
 
 void TOrvoBancoClass::ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader) {
-    Text documento;
-    if (const auto detalhe = arquivo.FirstDetail()) {
-        doHeader.TipoInscricao = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        documento = detalhe->document(4, 17, *doHeader.TipoInscricao);
-        doHeader.CNPJCPF = documento;
-    }
+    const auto detalhe = arquivo.FirstDetail();
+    const TOrvoPessoa pessoa = detalhe && detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
+    const Text documento = detalhe ? detalhe->document(4, 17, pessoa) : Text{};
     ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    if (detalhe) GuardarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
+    doHeader.Linha = arquivo.Header().Number();
     GuardarCedente(doHeader);
 }
 
@@ -231,7 +239,7 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
     for (int coluna = 319; coluna <= 327; coluna += 2) {
-        const TextView codigo = linha.reason(coluna);
+        const Text codigo = linha.reason(coluna);
         if (StrToInt(codigo) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, codigo);
         } else if (coluna == 319) {
@@ -274,11 +282,13 @@ void TOrvoBancoClass::LerHeaderRetorno240(const ReturnFile& arquivo) {
                    .Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),
                    .AgenciaDigito = header.trimmed(58, 58),
-                   .Convenio = header.trimmed(33, 52)});
+                   .Convenio = header.trimmed(33, 52),
+                   .Linha = header.Number()});
     if (Trim(ContaAlternativaHeader240()).empty()) {
-        AdotarCedente({.Conta = header.trimmed(59, 70), .ContaDigito = header.trimmed(71, 71)});
+        AdotarCedente(
+            {.Conta = header.trimmed(59, 70), .ContaDigito = header.trimmed(71, 71), .Linha = header.Number()});
     } else {
-        AdotarCedente({.CodigoCedente = header.trimmed(59, 72)});
+        AdotarCedente({.CodigoCedente = header.trimmed(59, 72), .Linha = header.Number()});
     }
 }
 
@@ -287,6 +297,7 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(PosicaoCarteiraRetorno(), PosicaoCarteiraRetorno() + fpTamanhoCarteira - 1));
     titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
     constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
+    linha.require(58, 58);  // read before the amounts: a line cut before it was cut through them too
     const int caracteristica = StrToInt(linha.text(58, 58));
     if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
     titulo.NumeroDocumento = linha.whole(59, 58 + fpTamanhoNumeroDocumento);
@@ -344,7 +355,7 @@ void TOrvoBancoClass::LerValoresSegmentoU(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoClass::LerSegmentoW(Line linha, TOrvoTitulo& titulo) const {
     if (linha.at(14) != u'W') return;
-    const TextView codigo = linha.reason(29);
+    const Text codigo = linha.reason(29);
     titulo.AdicionarMotivo(codigo,
                            CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(linha.number(16, 17)), StrToInt(codigo)));
 }
