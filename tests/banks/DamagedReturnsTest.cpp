@@ -151,7 +151,8 @@ TEST_P(EveryCnab240Reader, RefusesASegmentCutBeforeItsLetterOrItsKind) {
     }
 }
 
-// What a detail's or a segment's columns raise names its line, in the usual readers and in a bank's own.
+// What a detail's or a segment's columns raise names its line, in the usual readers and in a bank's own, and takes the
+// title that the line was read into out of the list.
 TEST(ReturnErrors, NameTheLine) {
     const struct {
         TOrvoTipoCobranca Tipo;
@@ -171,6 +172,7 @@ TEST(ReturnErrors, NameTheLine) {
         Lines file = GoodReturn(run, c.Layout);
         file[c.Line].replace(static_cast<std::size_t>(c.Change.Column - 1), c.Change.Value.size(), c.Change.Value);
         EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), c.Error) << run.sample.Name;
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << "a title half read, of " << run.sample.Name;
     }
 }
 
@@ -179,6 +181,7 @@ TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     Lines file = GoodReturn(run, c240);
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 5: 'X1' is not a valid integer value");
+    EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
 }
 
 // A title's number that the line's end cuts is named, rather than the amount or date that follows it.

@@ -25,6 +25,18 @@ void LerLinha(Line linha, Read read) {
     LerLinha(linha.Number(), read);
 }
 
+/// Reads a detail or a segment into its title. A title that its lines could not give whole is none: it leaves the list
+/// with the error, which names the line.
+template <typename Read>
+void LerLinhaDoTitulo(TListadeBoletos& titulos, TOrvoTitulo& titulo, Line linha, Read read) {
+    try {
+        LerLinha(linha, [&] { read(titulo); });
+    } catch (...) {
+        titulos.Delete(titulos.IndexOf(titulo));
+        throw;
+    }
+}
+
 }  // namespace
 
 // ---- The bank and the beneficiary
@@ -126,7 +138,9 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
     for (const Line linha : arquivo.Body()) {
-        if (EhDetalheRetorno400(linha)) LerLinha(linha, [&] { LerDetalheRetorno400(linha, CriarTituloDeRetorno()); });
+        if (!EhDetalheRetorno400(linha)) continue;
+        LerLinhaDoTitulo(Boleto().ListadeBoletos, CriarTituloDeRetorno(), linha,
+                         [&](TOrvoTitulo& titulo) { LerDetalheRetorno400(linha, titulo); });
     }
 }
 
@@ -258,13 +272,14 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
     TOrvoTitulo* titulo = nullptr;
     for (const Line linha : arquivo.Body()) {
         if (linha.at(8) != u'3') continue;  // a batch's header or trailer
+        TListadeBoletos& titulos = Boleto().ListadeBoletos;
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
-            LerLinha(linha, [&] { LerSegmentoT(linha, *titulo); });
+            LerLinhaDoTitulo(titulos, *titulo, linha, [&](TOrvoTitulo& t) { LerSegmentoT(linha, t); });
         } else if (linha.at(14) == u'U' && titulo != nullptr) {
-            LerLinha(linha, [&] { LerSegmentoU(linha, *titulo); });
+            LerLinhaDoTitulo(titulos, *titulo, linha, [&](TOrvoTitulo& t) { LerSegmentoU(linha, t); });
         } else if (titulo != nullptr) {
-            LerLinha(linha, [&] { LerOutroSegmento(linha, *titulo); });
+            LerLinhaDoTitulo(titulos, *titulo, linha, [&](TOrvoTitulo& t) { LerOutroSegmento(linha, t); });
         }
     }
 }
