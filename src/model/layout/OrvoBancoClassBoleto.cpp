@@ -84,8 +84,8 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
             return false;
         }
     };
-    const auto experimentar = [&](TextView nome, const Text& valor, auto gravar) {
-        const Text original = valor;
+    // The value is taken as a copy: trying the others changes the field that it came from.
+    const auto experimentar = [&](TextView nome, Text original, auto gravar) {
         if (mudaOTamanho(gravar, original + u"0") ||
             (!original.empty() && mudaOTamanho(gravar, TextView(original).substr(0, original.size() - 1)))) {
             nomes += (nomes.empty() ? u"" : u", ") + Text(nome);
@@ -95,14 +95,15 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
     experimentar(u"Carteira", titulo.Carteira(), [&](TextView v) { titulo.SetCarteira(v); });
     experimentar(u"NossoNumero", titulo.NossoNumero(), [&](TextView v) { titulo.SetNossoNumero(v); });
     TOrvoCedente& cedente = Cedente();
-    for (const auto& [nome, campo] : {std::pair{u"CodigoCedente", &cedente.CodigoCedente},
-                                      {u"CodigoTransmissao", &cedente.CodigoTransmissao},
-                                      {u"Convenio", &cedente.Convenio},
-                                      {u"Modalidade", &cedente.Modalidade},
-                                      {u"Operacao", &cedente.Operacao},
-                                      {u"AgenciaDigito", &cedente.AgenciaDigito},
-                                      {u"ContaDigito", &cedente.ContaDigito}}) {
-        experimentar(nome, *campo, [campo](TextView v) { *campo = v; });
+    for (const auto& entrada : {std::pair{u"CodigoCedente", &cedente.CodigoCedente},
+                                {u"CodigoTransmissao", &cedente.CodigoTransmissao},
+                                {u"Convenio", &cedente.Convenio},
+                                {u"Modalidade", &cedente.Modalidade},
+                                {u"Operacao", &cedente.Operacao},
+                                {u"AgenciaDigito", &cedente.AgenciaDigito},
+                                {u"ContaDigito", &cedente.ContaDigito}}) {
+        Text* const campo = entrada.second;
+        experimentar(entrada.first, *campo, [campo](TextView v) { *campo = v; });
     }
     return nomes.empty() ? Text(u"os dados do cedente e do título que o banco põe no código de barras") : nomes;
 }
