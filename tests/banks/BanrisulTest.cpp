@@ -66,6 +66,18 @@ TEST_F(Banrisul, PrintedFields) {
     EXPECT_TRUE(HasFields(banco.MontarCodigoBarras(titulo), {{20, u"111234"}}));
 }
 
+// A code of nine digits is the seven of the key followed by their two check digits. Nine digits of any other form
+// would put into the barcode a code other than the one that the records carry.
+TEST_F(Banrisul, ANineDigitCodeEndsInItsOwnCheckDigits) {
+    TOrvoTitulo& titulo = AddTitle();
+    int accepted = 0;
+    for (int digits = 0; digits <= 99; ++digits) {
+        cedente.CodigoCedente = u"7385926" + ZeroPadInt(digits, 2);
+        if (ErrorOf([&] { banco.MontarCodigoBarras(titulo); }) == u"(no error)") ++accepted;
+    }
+    EXPECT_EQ(accepted, 1);
+}
+
 TEST_F(Banrisul, Remessa400) {
     AddTerms(AddTitle());
     Title(0).Mensagem = {u"aviso"};

@@ -93,6 +93,21 @@ TEST_F(LoopbackRegistration, ItauTakesAllEightDigitsWhenTheCheckDigitFollowsThem
                          uR"("nosso_numero":"12345678","digito_verificador_nosso_numero":"9")"));
 }
 
+// Itaú's nosso número has eight digits, which a ninth may follow as its check digit. Zeros in front are no digits of
+// it; any other excess would register a number that no slip carries.
+TEST_F(LoopbackRegistration, ItauSendsNoLongerNossoNumero) {
+    Prepare(cobItau);
+    boleto.Banco.SetTamanhoMaximoNossoNum(10);
+    boleto.ListadeBoletos[0].SetNossoNumero(u"0123456789");
+    TBoletoWS run(boleto);
+    run.GerarRemessa();
+    EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(),
+                         uR"("nosso_numero":"12345678","digito_verificador_nosso_numero":"9")"));
+
+    boleto.ListadeBoletos[0].SetNossoNumero(u"1987654321");
+    EXPECT_TRUE(Contains(ErrorOf([&] { TBoletoWS(boleto).GerarRemessa(); }), u"NossoNumero"));
+}
+
 // Itaú's account has five digits. One stored under another bank goes without its extra zeros, or not at all.
 TEST_F(LoopbackRegistration, ItauSendsNoAccountOtherThanTheBeneficiarys) {
     Prepare(cobItau);

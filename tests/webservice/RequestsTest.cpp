@@ -152,6 +152,21 @@ TEST_F(Requests, AnIdentifierLongerThanItsFieldIsRefused) {
     EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"O campo NossoNumero (15 dígitos)"));
 }
 
+// The registration names the beneficiary by the code of its slip: one that the slip refuses, too long or followed by a
+// digit that is not its check digit, would register the title under another beneficiary.
+TEST_F(Requests, CaixaSendsOnlyACodeThatItsSlipTakes) {
+    Choose(cobCaixaEconomica);
+    TOrvoTitulo& titulo = AddTitle();
+    for (int digit = 0; digit <= 9; ++digit) {
+        boleto.Cedente.CodigoCedente = u"123456" + IntToStr(digit);
+        const bool slip = ErrorOf([&] { boleto.Banco.MontarCodigoBarras(titulo); }) == u"(no error)";
+        const bool request = ErrorOf([&] { Message(); }) == u"(no error)";
+        EXPECT_EQ(request, slip) << ToUtf8(boleto.Cedente.CodigoCedente);
+    }
+    boleto.Cedente.CodigoCedente = u"24680135";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"CodigoCedente"));
+}
+
 TEST_F(Requests, BancoDoBrasilPlainTitleLeavesTheOptionalOut) {
     Choose(cobBancoDoBrasil);
     TOrvoTitulo& titulo = AddTitle();
