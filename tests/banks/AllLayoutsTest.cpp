@@ -298,6 +298,17 @@ TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
     }
 }
 
+// A wallet is a number whose every digit counts, as an account's does: one digit more than the layout's size is
+// either refused or kept, never cut to its first digits, which would name another wallet of the same bank.
+TEST_P(EveryLayout, AWalletIsNeverCutIntoAnother) {
+    if (!IsAllDigits(sample.Carteira)) return;
+    TOrvoTitulo& titulo = AddTitle();
+    const Text longer = Text(sample.Carteira) + u"7";
+    if (ErrorOf([&] { titulo.SetCarteira(longer); }) != u"(no error)") return;
+    EXPECT_TRUE(Contains(titulo.Carteira(), StripLeadingZeros(longer)))
+        << ToUtf8(longer) << " became " << ToUtf8(titulo.Carteira());
+}
+
 // Column 18 of the CNAB 240 file and batch headers, where a bank codes the beneficiary's kind its own way.
 TEST(Cnab240Headers, CodeTheBeneficiarysKindAsTheBankDoes) {
     const struct {
