@@ -61,7 +61,7 @@ TEST(ASBACE, CheckDigits) {
 TEST_F(Banrisul, PrintedFields) {
     TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"00012345.52");
-    EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/456789.0.12");
+    EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/456789.0.13");
     cedente.ResponEmissao = tbBancoEmite;
     EXPECT_TRUE(HasFields(banco.MontarCodigoBarras(titulo), {{20, u"111234"}}));
 }
@@ -87,13 +87,13 @@ TEST_F(Banrisul, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA"},
-                                   {27, u"1234456789012"},
+                                   {27, u"1234456789013"},
                                    {47, u"PADARIA SãO JOãO LTDA"},
                                    {77, u"041BANRISUL"},
                                    {95, u"150324"},
                                    {395, u"000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1"},
-                                   {18, u"1234456789012"},
+                                   {18, u"1234456789013"},
                                    {38, u"PEDIDO 77"},
                                    {63, u"0001234552AVISO"},
                                    {108, u"101NF-1001"},
@@ -159,7 +159,7 @@ TEST_F(Banrisul, AFixedFineAndTheInstructionThatItLeaves) {
 }
 
 TEST_F(Banrisul, Retorno400) {
-    LerRetorno(Return400(u"1234456789012", u"06"));
+    LerRetorno(Return400(u"1234456789013", u"06"));
     EXPECT_EQ(boleto.NumeroArquivo, 17);
     EXPECT_EQ(cedente.Conta(), u"000000067890");
     EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 8);
@@ -207,7 +207,7 @@ TEST_F(Banrisul, Retorno240) {
 }
 
 TEST_F(Banrisul, AnAutomaticWriteOffIsNoConfirmedEntry) {
-    LerRetorno(Return400(u"1234456789012", u"09"));
+    LerRetorno(Return400(u"1234456789013", u"09"));
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Tipo, toRetornoBaixado);
     EXPECT_EQ(Title(0).OcorrenciaOriginal.Descricao(), u"09-Devolução Automática");
 }

@@ -88,7 +88,7 @@ const Retorno kRetornos[] = {
     {cobBancoCECRED, c400, {{{27, u"1234500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
     {cobCaixaEconomica, c400, {{{27, u"12340654321"}}, {}}, {}, {{{31, u"0654322"}}, {}}},
     {cobCaixaSicob, c400, {{{27, u"1234500067890"}}, {}}, {}, {{{32, u"00067891"}}, {}}},
-    {cobBanrisul, c400, {{{27, u"1234456789012"}}, {}}, {}, {{{31, u"456789013"}}, {}}},
+    {cobBanrisul, c400, {{{27, u"1234456789013"}}, {}}, {}, {{{31, u"456789014"}}, {}}},
 
     // CNAB 240: the document in the file header, in its batch header or, for Sicoob's correspondent, in the details
     {cobBradesco, c240, {}, kPessoa240, {}},

@@ -66,7 +66,7 @@ TEST_F(LoopbackRegistration, ItauDocument) {
         R"("nome_sacador_avalista":"Aval \"Forte\"","logradouro_sacador_avalista":"","bairro_sacador_avalista":"",)"
         R"("cidade_sacador_avalista":"","uf_sacador_avalista":"","cep_sacador_avalista":""},)"
         R"("tipo_carteira_titulo":"109","moeda":{"codigo_moeda_cnab":"09","quantidade_moeda":""},)"
-        R"("nosso_numero":"1234567","digito_verificador_nosso_numero":"8","codigo_barras":"",)"
+        R"("nosso_numero":"12345678","digito_verificador_nosso_numero":"4","codigo_barras":"",)"
         R"("data_vencimento":"2021-03-15","valor_cobrado":"00000000000015000","seu_numero":"S-9","especie":"DM",)"
         R"("data_emissao":"2021-03-01","data_limite_pagamento":"","tipo_pagamento":3,)"
         R"("indicador_pagamento_parcial":true,"quantidade_pagamento_parcial":2,"quantidade_parcelas":0,)"

@@ -91,17 +91,23 @@ Text TOrvoBanrisul::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     return numero + u"." + CalculaDigitosChaveASBACE(numero);
 }
 
-Text TOrvoBanrisul::CodigoNaChave() const {
-    // The records carry the code with the two digits that follow it; the key has room for its first seven.
+Text TOrvoBanrisul::CodigoConferido() const {
+    // The records carry the code with its two check digits; the key has room for its first seven. Two other digits
+    // would put in the records a code other than the slip's.
     const Text digitos = DigitsOnly(Cedente().CodigoCedente);
     const TextView significativos = StripLeadingZeros(digitos);
-    if (significativos.size() == 9) return Text(significativos.substr(0, 7));
-    return FitDigits(digitos, 7, u"CodigoCedente");
+    if (significativos.size() != 9) return FitDigits(digitos, 7, u"CodigoCedente");
+    const TextView codigo = significativos.substr(0, 7);
+    if (const Text nc = CalculaDigitosChaveASBACE(codigo); significativos.substr(7) != nc) {
+        throw EFieldError(u"O CodigoCedente " + Cedente().CodigoCedente +
+                          u" não termina em seus dígitos de controle, " + codigo + nc);
+    }
+    return Text(significativos);
 }
 
 Text TOrvoBanrisul::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text codigo = FitIdentifier(cedente.CodigoCedente, 9, u"CodigoCedente");
+    const Text codigo = CodigoConferido();
     Text agencia = Agencia4();
     if (!cedente.AgenciaDigito.empty()) agencia += u"-" + cedente.AgenciaDigito;
     return agencia + u"/" + LeftText(codigo, 6) + u"." + MidText(codigo, 7, 1) + u"." + MidText(codigo, 8, 2);

@@ -48,10 +48,10 @@ private:
     Text Movimento400(const TOrvoTitulo& titulo) const;
     Text Movimento240(const TOrvoTitulo& titulo) const;
     Text Agencia4() const { return FitIdentifier(Trim(Cedente().Agencia()), 4, u"Agencia"); }
-    Text CodigoNaChave() const;
-    Text AgenciaECodigo() const {
-        return Agencia4() + FitIdentifier(DigitsOnly(Cedente().CodigoCedente), 9, u"CodigoCedente");
-    }
+    /// The code's seven digits, or nine with the two check digits that follow them.
+    Text CodigoConferido() const;
+    Text CodigoNaChave() const { return Text(LeftText(CodigoConferido(), 7)); }
+    Text AgenciaECodigo() const { return Agencia4() + CodigoConferido(); }
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);

@@ -42,7 +42,17 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
     const int number = TextToIntDef(Trim(value), 0);
-    fCarteira = number > 0 ? ZeroPadInt(number, fOrvoBoleto.Banco.TamanhoCarteira()) : Text(value);
+    const int size = fOrvoBoleto.Banco.TamanhoCarteira();
+    if (number <= 0) {
+        fCarteira = value;
+    } else if (size > 0) {
+        // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
+        // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
+        const Text digits = IntToStr(number);
+        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? digits : FitDigits(digits, size, u"Carteira");
+    } else {
+        fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
+    }
 }
 
 void TOrvoTitulo::SetVencimento(TDateTime value) {

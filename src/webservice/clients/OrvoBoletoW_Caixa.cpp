@@ -179,8 +179,15 @@ void TBoletoW_Caixa::GerarHeader() {
     Gerador.wGrupo(u"/sib:HEADER");
 }
 
+Text TBoletoW_Caixa::CodigoBeneficiario() const {
+    // The title is registered under the code of its slip: one that the slip refuses, too long or followed by a digit
+    // that is not its own check digit, would name another beneficiary.
+    if (Titulos) Titulos->OrvoBoleto().Banco.MontarCampoCodigoCedente(*Titulos);
+    return FitIdentifier(Cedente().CodigoCedente, 7, u"CodigoCedente");
+}
+
 Text TBoletoW_Caixa::CalcularAutenticacao() const {
-    const Text code = ZeroPadAtLeast(StrToInt(Cedente().CodigoCedente), 7);
+    const Text code = ZeroPadAtLeast(StrToInt(CodigoBeneficiario()), 7);
     const Text document = DigitsOnly(Cedente().CNPJCPF());
     if (document.empty()) throw Exception(u"CNPJ/CPF do cedente não informado");
 
@@ -195,7 +202,7 @@ void TBoletoW_Caixa::GerarDados() {
     const TOperacao operacao = WebService().Operacao;
     Gerador.wGrupo(u"DADOS");
     Gerador.wGrupo(OperacaoToStr(operacao));
-    Gerador.wCampo(u"CODIGO_BENEFICIARIO", Cedente().CodigoCedente);
+    Gerador.wCampo(u"CODIGO_BENEFICIARIO", CodigoBeneficiario());
     if (SendsWholeTitle(operacao)) {
         WriteTitulo(Gerador, *Titulos, operacao == tpInclui);
     } else {

@@ -18,6 +18,8 @@ private:
     void DefinirURL() override;
     void DefinirEnvelopeSoap() override;
 
+    /// The beneficiary's code as its slip takes it.
+    Text CodigoBeneficiario() const;
     Text CalcularAutenticacao() const;
 };
 

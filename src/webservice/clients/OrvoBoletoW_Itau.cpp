@@ -137,12 +137,22 @@ void AddPartes(JsonWriter& json, const TOrvoTitulo& titulo, const TOrvoCedente& 
     json.AddObject(u"sacador_avalista", Avalista(titulo.Sacado.SacadoAvalista));
 }
 
+/// The slip's eight digits and their check digit. A number stored with its digit after them brings its own; the eight
+/// alone are never split, which would register another title than the slip's.
+std::pair<Text, Text> NossoNumeroEDigito(const TOrvoTitulo& titulo) {
+    const TextView digits = StripLeadingZeros(titulo.NossoNumero());
+    if (digits.size() <= 8) {
+        return {ZeroPadText(digits, 8), titulo.OrvoBoleto().Banco.CalcularDigitoVerificador(titulo)};
+    }
+    return {FitIdentifier(digits.substr(0, digits.size() - 1), 8, u"NossoNumero"), Text(RightText(digits, 1))};
+}
+
 void AddTitulo(JsonWriter& json, const TOrvoTitulo& titulo) {
-    const TextView number = titulo.NossoNumero();
+    const auto [numero, digito] = NossoNumeroEDigito(titulo);
     json.AddText(u"tipo_carteira_titulo", titulo.Carteira());
     json.AddObject(u"moeda", Texts({{u"codigo_moeda_cnab", u"09"}, {u"quantidade_moeda", u""}}));
-    json.AddText(u"nosso_numero", number.substr(0, number.size() - 1));
-    json.AddText(u"digito_verificador_nosso_numero", RightText(number, 1));
+    json.AddText(u"nosso_numero", numero);
+    json.AddText(u"digito_verificador_nosso_numero", digito);
     json.AddText(u"codigo_barras", u"");
     AddDate(json, u"data_vencimento", titulo.Vencimento());
     AddAmount(json, u"valor_cobrado", titulo.ValorDocumento());
