@@ -31,9 +31,12 @@ bool WriteWhole(Columns field, std::int64_t value) {
     return value == 0;
 }
 
+[[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, std::ptrdiff_t width) {
+    throw EFieldError(u"O campo " + name + u" (" + IntToStr(width) + u" dígitos) não comporta o valor " + value);
+}
+
 [[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, Columns field) {
-    throw EFieldError(u"O campo " + name + u" (" + IntToStr(std::ssize(field)) + u" dígitos) não comporta o valor " +
-                      value);
+    RaiseDoesNotFit(name, value, std::ssize(field));
 }
 
 void WriteCents(Columns field, Currency value, TextView name) {
@@ -71,8 +74,7 @@ Text FitDigits(TextView value, int width, TextView field) {
 Text FitIdentifier(TextView value, int width, TextView field) {
     if (std::ssize(value) <= width) return Text(value);
     const TextView significant = StripLeadingZeros(Trim(value));
-    if (std::ssize(significant) > width)
-        throw EFieldError(u"O campo " + field + u" (" + IntToStr(width) + u" dígitos) não comporta o valor " + value);
+    if (std::ssize(significant) > width) RaiseDoesNotFit(field, value, width);
     return Text(significant);
 }
 
