@@ -42,6 +42,10 @@ void TOrvoCedente::SetAgencia(TextView value) {
     if (value != fAgencia) fAgencia = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoAgencia(), u"Agencia");
 }
 
+Text TOrvoCedente::DigitosAgencia(int largura) const {
+    return FitDigits(DigitsOnly(fAgencia), largura, u"Agencia");
+}
+
 void TOrvoCedente::SetConta(TextView value) {
     if (value != fConta) fConta = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoConta(), u"Conta");
 }

@@ -44,6 +44,9 @@ public:
     // any other text stays as it is. Choose the bank first: a later one does not refit what is stored.
     const Text& Agencia() const { return fAgencia; }
     void SetAgencia(TextView value);
+    /// The agency's digits in a field of `largura`, zero-filled. A longer one may lose only its leading zeros; any
+    /// other excess raises an `EFieldError` that names the agency.
+    Text DigitosAgencia(int largura) const;
     const Text& Conta() const { return fConta; }
     void SetConta(TextView value);
     Text AgenciaDigito;

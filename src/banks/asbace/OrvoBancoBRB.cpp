@@ -74,8 +74,8 @@ TOrvoBancoBRB::TOrvoBancoBRB(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 // ---- The slip
 
 Text TOrvoBancoBRB::AgenciaEConta() const {
-    return FitDigits(DigitsOnly(Cedente().Agencia()), 3, u"Agencia") +
-           FitDigits(DigitsOnly(Cedente().Conta()), 6, u"Conta") + MontarCampoContaDigito();
+    return Cedente().DigitosAgencia(3) + FitDigits(DigitsOnly(Cedente().Conta()), 6, u"Conta") +
+           MontarCampoContaDigito();
 }
 
 Text TOrvoBancoBRB::MontarChaveASBACE(const TOrvoTitulo& titulo) const {

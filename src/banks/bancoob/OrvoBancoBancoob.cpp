@@ -23,8 +23,7 @@ TOrvoBancoob::TOrvoBancoob(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
-    const Text numero = FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
-                        FitDigits(Trim(Cedente().CodigoCedente), 10, u"CodigoCedente") +
+    const Text numero = Cedente().DigitosAgencia(4) + FitDigits(Trim(Cedente().CodigoCedente), 10, u"CodigoCedente") +
                         FitDigits(Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
     for (std::size_t i = 0; i < numero.size(); ++i) soma += StrToInt(TextView(numero).substr(i, 1)) * kPesos[i % 4];
@@ -41,9 +40,9 @@ Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
         throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
     }
-    return titulo.Carteira() + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
-           ZeroPadText(cedente.Modalidade, 2) + FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") +
-           FitDigits(Trim(numero), 8, u"NossoNumero") + Parcela(titulo, 3);
+    return titulo.Carteira() + cedente.DigitosAgencia(4) + ZeroPadText(cedente.Modalidade, 2) +
+           FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + FitDigits(Trim(numero), 8, u"NossoNumero") +
+           Parcela(titulo, 3);
 }
 
 Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

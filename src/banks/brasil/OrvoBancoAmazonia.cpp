@@ -83,8 +83,8 @@ Text TOrvoBancoAmazonia::MontarCampoLivre(const TOrvoTitulo& titulo) const {
                FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") +
                (vencimento.IsSet() ? FormatDateTime(u"ddmmyy", vencimento) : u"000000") + u"00000000";
     }
-    return FitDigits(DigitsOnly(cedente.Agencia()), fpTamanhoAgencia, u"Agencia") +
-           ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) + FitDigits(DigitsOnly(cedente.Convenio), 4, u"Convenio") +
+    return cedente.DigitosAgencia(fpTamanhoAgencia) + ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) +
+           FitDigits(DigitsOnly(cedente.Convenio), 4, u"Convenio") +
            FitDigits(titulo.NossoNumero(), fpTamanhoMaximoNossoNum, u"NossoNumero") + u"8";
 }
 

@@ -85,8 +85,7 @@ Text TOrvoBancoBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (NumeracaoLivre(titulo)) return cedente.Convenio + numero + u"21";
     if (cedente.Convenio.size() == 7) return u"000000" + numero + titulo.Carteira();
     if (cedente.Convenio.size() > 7) return numero + titulo.Carteira();
-    return numero + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
-           FitDigits(DigitsOnly(cedente.Conta()), 8, u"Conta") + titulo.Carteira();
+    return numero + cedente.DigitosAgencia(4) + FitDigits(DigitsOnly(cedente.Conta()), 8, u"Conta") + titulo.Carteira();
 }
 
 Text TOrvoBancoBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -49,7 +49,7 @@ Text TOrvoBancoCredisis::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
     // A host can raise the bank's size, but the field stays at six digits: cut, the number would be another title's.
     const std::int64_t valor = ValorDosDigitos(titulo.NossoNumero());
     const Text numero = titulo.LidoDeRetorno ? ZeroPadInt(valor, 6) : FitCount(valor, 6, u"NossoNumero");
-    return u"097" + CalcularDigitoVerificador(titulo) + FitDigits(DigitsOnly(cedente.Agencia()), 3, u"Agencia") +
+    return u"097" + CalcularDigitoVerificador(titulo) + cedente.DigitosAgencia(3) +
            ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) + FitDigits(DigitsOnly(cedente.Convenio), 6, u"Convenio") +
            numero;
 }

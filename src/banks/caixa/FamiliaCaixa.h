@@ -16,7 +16,7 @@ protected:
 
     Text LocalPagamentoPadrao() const override;
     /// The agency in four digits: the size of the beneficiary's setter is five, for the CNAB 240 files.
-    Text Agencia4() const { return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"); }
+    Text Agencia4() const { return Cedente().DigitosAgencia(4); }
 
     // Each system adds the columns that identify the beneficiary's account.
     Record MontarHeader400(int NumeroRemessa) const override;

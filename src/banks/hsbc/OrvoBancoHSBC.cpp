@@ -27,7 +27,7 @@ Text CalcularDataJuliana(TDateTime vencimento) {
 
 /// 18 columns: "0", agency, "55", the agency again, and the account with its digits.
 void EscreverConta(Record400& record, int primeira, const TOrvoCedente& cedente) {
-    const Text agencia = FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+    const Text agencia = cedente.DigitosAgencia(4);
     record.text(primeira, primeira + 10, u"0" + agencia + u"55" + agencia);
     record.zeroFilled(primeira + 11, primeira + 17, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
 }
@@ -107,7 +107,7 @@ Text TOrvoBancoHSBC::MontarCampoLivre(const TOrvoTitulo& titulo) const {
         return FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + UltimosDigitos(titulo, 13) +
                CalcularDataJuliana(titulo.Vencimento()) + u"2";
     }
-    return ZeroPadText(nossoNumero, 11) + FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
+    return ZeroPadText(nossoNumero, 11) + cedente.DigitosAgencia(4) +
            FitDigits(DigitsOnly(cedente.Conta()), 5, u"Conta") + ZeroPadText(DigitsOnly(cedente.ContaDigito), 2) +
            u"001";
 }

@@ -47,10 +47,9 @@ Text TOrvoBancoNordeste::CarteiraToTipoOperacao(TextView Carteira) {
 }
 
 Text TOrvoBancoNordeste::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
-           FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta") + MontarCampoContaDigito() +
-           FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") + CalcularDigitoVerificador(titulo) +
-           MontarCampoCarteira(titulo) + u"000";
+    return Cedente().DigitosAgencia(4) + FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta") +
+           MontarCampoContaDigito() + FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") +
+           CalcularDigitoVerificador(titulo) + MontarCampoCarteira(titulo) + u"000";
 }
 
 Text TOrvoBancoNordeste::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -22,8 +22,7 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 /// The agency's four digits and the account's five, as the barcode and the nosso número's digit take them.
 Text TOrvoBancoItau::AgenciaEConta() const {
-    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") +
-           FitDigits(DigitsOnly(Cedente().Conta()), 5, u"Conta");
+    return Cedente().DigitosAgencia(4) + FitDigits(DigitsOnly(Cedente().Conta()), 5, u"Conta");
 }
 
 Text TOrvoBancoItau::NossoNumeroComCarteira(const TOrvoTitulo& titulo) {

@@ -59,9 +59,8 @@ Text TOrvoBancoPine::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoPine::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia") + titulo.Carteira() +
-           FitDigits(Cedente().Operacao, 7, u"Operacao") + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
-           CalcularDigitoVerificador(titulo);
+    return Cedente().DigitosAgencia(4) + titulo.Carteira() + FitDigits(Cedente().Operacao, 7, u"Operacao") +
+           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoPine::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -38,7 +38,7 @@ protected:
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 
 private:
-    Text Agencia4() const { return FitDigits(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"); }
+    Text Agencia4() const { return Cedente().DigitosAgencia(4); }
     Text Movimento240(const TOrvoTitulo& titulo) const;
     void EscreverCedente240(Record240& header, int primeira) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);

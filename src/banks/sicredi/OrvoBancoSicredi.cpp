@@ -8,7 +8,7 @@ namespace {
 
 // The agency's four digits, the beneficiary's five and the title's own five: only zeros on their left may go.
 Text Agencia4(const TOrvoCedente& cedente) {
-    return FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+    return cedente.DigitosAgencia(4);
 }
 
 Text Codigo5(const TOrvoCedente& cedente) {

@@ -31,8 +31,7 @@ Text TOrvoBancoUnicredRS::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 
 Text TOrvoBancoUnicredRS::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return FitDigits(DigitsOnly(cedente.Agencia()), 4, u"Agencia") +
-           FitDigits(cedente.Conta() + cedente.ContaDigito, 10, u"Conta") +
+    return cedente.DigitosAgencia(4) + FitDigits(cedente.Conta() + cedente.ContaDigito, 10, u"Conta") +
            FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
 }
 
