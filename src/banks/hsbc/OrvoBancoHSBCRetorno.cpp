@@ -42,18 +42,18 @@ void TOrvoBancoHSBC::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().DataArquivo = header.date(95, 100);
     if (!fRetornoCNR) Boleto().DataCreditoLanc = header.date(120, 125);
 
-    std::optional<TOrvoPessoa> pessoa;
+    // The document is the first detail's; a day without movement has none.
+    CedenteDoArquivo doDetalhe;
     Text documento;
     if (const auto detalhe = arquivo.FirstDetail()) {
-        if (detalhe->number(2, 3) == 11) pessoa = pFisica;
-        if (detalhe->number(2, 3) == 14) pessoa = pJuridica;
-        if (pessoa) documento = detalhe->document(4, 17, *pessoa);
+        if (detalhe->number(2, 3) == 11) doDetalhe.TipoInscricao = pFisica;
+        if (detalhe->number(2, 3) == 14) doDetalhe.TipoInscricao = pJuridica;
+        if (doDetalhe.TipoInscricao) documento = detalhe->document(4, 17, *doDetalhe.TipoInscricao);
+        if (!fRetornoCNR) doDetalhe.CNPJCPF = documento;
+        doDetalhe.Linha = detalhe->Number();
     }
     if (!Boleto().LeCedenteRetorno) ConferirCedente400(header, documento);
-    if (const auto detalhe = arquivo.FirstDetail()) {
-        GuardarCedente(
-            {.TipoInscricao = pessoa, .CNPJCPF = fRetornoCNR ? TextView{} : documento, .Linha = detalhe->Number()});
-    }
+    GuardarCedente(doDetalhe);
     GuardarCedente({.Nome = header.trimmed(47, 76),
                     .Agencia = header.trimmed(28, 31),
                     .Conta = header.trimmed(38, 42),

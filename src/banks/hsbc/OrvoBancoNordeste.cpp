@@ -119,27 +119,26 @@ void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
     if (header.text(95, 96) != u"00") Boleto().DataArquivo = header.date(95, 100);
     if (header.text(120, 121) != u"00") Boleto().DataCreditoLanc = header.date(120, 125);
 
-    CedenteDoArquivo cedente{.Nome = header.trimmed(47, 76),
-                             .Agencia = header.trimmed(27, 30),
-                             .AgenciaDigito = u"0",
-                             .Conta = header.trimmed(33, 39),
-                             .ContaDigito = header.text(40, 40)};
+    const CedenteDoArquivo doHeader{.Nome = header.trimmed(47, 76),
+                                    .Agencia = header.trimmed(27, 30),
+                                    .AgenciaDigito = u"0",
+                                    .Conta = header.trimmed(33, 39),
+                                    .ContaDigito = header.text(40, 40),
+                                    .Linha = header.Number()};
+    // The document is the first detail's; a day without movement has none.
+    CedenteDoArquivo doDetalhe;
     Text documento;
     if (const auto detalhe = arquivo.FirstDetail()) {
         const int inscricao = detalhe->number(2, 3);
-        if (inscricao == 1 || inscricao == 11) cedente.TipoInscricao = pFisica;
-        if (inscricao == 2 || inscricao == 14) cedente.TipoInscricao = pJuridica;
-        documento = detalhe->document(4, 17, cedente.TipoInscricao.value_or(pJuridica));
-        cedente.CNPJCPF = documento;
+        if (inscricao == 1 || inscricao == 11) doDetalhe.TipoInscricao = pFisica;
+        if (inscricao == 2 || inscricao == 14) doDetalhe.TipoInscricao = pJuridica;
+        documento = detalhe->document(4, 17, doDetalhe.TipoInscricao.value_or(pJuridica));
+        doDetalhe.CNPJCPF = documento;
+        doDetalhe.Linha = detalhe->Number();
     }
-    ValidarDadosRetorno(cedente.Agencia, cedente.Conta, documento);
-    if (const auto detalhe = arquivo.FirstDetail()) {
-        GuardarCedente({.TipoInscricao = cedente.TipoInscricao, .CNPJCPF = documento, .Linha = detalhe->Number()});
-    }
-    cedente.TipoInscricao.reset();
-    cedente.CNPJCPF = {};
-    cedente.Linha = header.Number();
-    GuardarCedente(cedente);
+    ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    GuardarCedente(doDetalhe);
+    GuardarCedente(doHeader);
 }
 
 void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

@@ -269,10 +269,10 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
     LerHeaderRetorno240(arquivo);
     Boleto().ListadeBoletos.Clear();
 
+    TListadeBoletos& titulos = Boleto().ListadeBoletos;
     TOrvoTitulo* titulo = nullptr;
     for (const Line linha : arquivo.Body()) {
         if (linha.at(8) != u'3') continue;  // a batch's header or trailer
-        TListadeBoletos& titulos = Boleto().ListadeBoletos;
         if (linha.at(14) == u'T') {
             titulo = &CriarTituloDeRetorno();
             LerLinhaDoTitulo(titulos, *titulo, linha, [&](TOrvoTitulo& t) { LerSegmentoT(linha, t); });
