@@ -6,11 +6,7 @@
 namespace pelmo {
 namespace {
 
-// The agency's four digits, the beneficiary's five and the title's own five: only zeros on their left may go.
-Text Agencia4(const TOrvoCedente& cedente) {
-    return cedente.DigitosAgencia(4);
-}
-
+// The beneficiary's five digits and the title's own five: only zeros on their left may go.
 Text Codigo5(const TOrvoCedente& cedente) {
     return FitDigits(Trim(cedente.CodigoCedente), 5, u"CodigoCedente");
 }
@@ -40,7 +36,7 @@ Text TOrvoBancoSicredi::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoSicredi::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Agencia4(Cedente()) + Posto() + Codigo5(Cedente()) + FormatDateTime(u"yy", titulo.DataDocumento) +
+    return Cedente().DigitosAgencia(4) + Posto() + Codigo5(Cedente()) + FormatDateTime(u"yy", titulo.DataDocumento) +
            titulo.CodigoGeracao() + Sequencia5(titulo);
 }
 
@@ -56,7 +52,7 @@ Text TOrvoBancoSicredi::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 Text TOrvoBancoSicredi::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     const Text campo = PadLeftText(Trim(cedente.Modalidade), 1, u'1') + u"1" + NossoNumeroCompleto(titulo) +
-                       Agencia4(cedente) + Posto() + Codigo5(cedente) + u"10";
+                       cedente.DigitosAgencia(4) + Posto() + Codigo5(cedente) + u"10";
     return campo + Modulo11(campo).ToText();
 }
 
