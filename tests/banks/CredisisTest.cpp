@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "support/RetornoBrasil.h"
 
 namespace pelmo {
@@ -6,20 +8,36 @@ namespace {
 struct Credisis : ::testing::Test, BankRun {
     Credisis() : BankRun(cobCrediSIS) {}
 
-    const Text nossoNumero = u"09751235004321012345";
+    // 097, 8 for the sample's CNPJ 11.222.333/0001-81 (remainder 3), agency 0123, agreement 004321 and the number.
+    const Text nossoNumero = u"09780123004321012345";
 };
 
-TEST_F(Credisis, NossoNumero) {
+TEST_F(Credisis, NossoNumeroIsComposedAsTheBankDoes) {
     TOrvoTitulo& titulo = AddTitle();
-    for (const auto& [numero, impresso] :
-         {std::pair{u"14", u"09711235004321000014"}, {u"6", u"09701235004321000006"}}) {  // remainders 0 and 1
-        titulo.SetNossoNumero(numero);
-        EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), impresso);
+    // The bank's own CNAB 240 sample: the CPF's weighted sum is 153, remainder 10, digit 1.
+    cedente.TipoInscricao = pFisica;
+    cedente.SetCNPJCPF(u"019.009.282-30");
+    cedente.SetAgencia(u"0002");
+    cedente.AgenciaDigito = u"7";  // no part of the number
+    cedente.Convenio = u"9871";
+    titulo.SetNossoNumero(u"138");
+    EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"09710002009871000138");
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(24), u"09710002009871000138");
+
+    // Remainders 0 and 1 give 1, as 10 does; an agency keeps its four digits.
+    for (const auto& [documento, agencia, campo] : {std::tuple{u"407.608.741-07", u"21", u"09710021009871000138"},
+                                                    {u"861.425.548-93", u"4321", u"09714321009871000138"}}) {
+        cedente.SetCNPJCPF(documento);
+        cedente.SetAgencia(agencia);
+        EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), campo) << ToUtf8(documento);
     }
 
     banco.SetTamanhoMaximoNossoNum(10);
     titulo.SetNossoNumero(u"1234567");
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NossoNumero (6 dígitos)"));
+    titulo.SetNossoNumero(u"138");
+    cedente.SetCNPJCPF(u"");
+    EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"CNPJ ou CPF do cedente não informado"));
 }
 
 TEST_F(Credisis, Remessa400) {
@@ -45,10 +63,13 @@ TEST_F(Credisis, Remessa400) {
                                    {305, u"SãO PAULO"},
                                    {330, u"SP013101001133334444 M@EXAMPLE.COM"},
                                    {395, u"000002"}}));
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"20100052998224725"},
-                                   {40, u"MARIA DA CONCEIçãO"},
-                                   {81, u"AV. PAULISTA001578"},
-                                   {119, u"AP 12" + Zeros(15) + u"BELA VISTA" + Zeros(16) + u"SãO PAULOSP01310100"},
+    // The bank's own files write the payer's name and address left-aligned and blank-filled.
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"20100052998224725MARIA DA CONCEIçãO"},
+                                   {58, u"AV. PAULISTA"},
+                                   {93, u"1578  AP 12"},
+                                   {124, u"BELA VISTA"},
+                                   {149, u"SãO PAULO"},
+                                   {174, u"SP01310100"},
                                    {185, Zeros(95) + u"0600"},
                                    {285, u"000000000004100F2  000000000020000P2"},
                                    {395, u"000003"}}));
@@ -62,7 +83,7 @@ TEST_F(Credisis, Remessa400) {
     titulo.MultaValorFixo = true;
     const Lines longa = Remessa(c400);
     EXPECT_TRUE(HasFields(longa[0], {{41, u"000000"}, {130, u"0123456"}, {392, u"001000001"}}));
-    EXPECT_TRUE(HasFields(longa[1], {{1, u"7"}, {57, u"09751235123456012345"}, {98, u"  "}}));
+    EXPECT_TRUE(HasFields(longa[1], {{1, u"7"}, {57, u"09780123123456012345"}, {98, u"  "}}));
     EXPECT_TRUE(HasFields(longa[2], {{280, u"0400"}, {319, u"F"}}));
 
     titulo.Instrucao1 = u"09";

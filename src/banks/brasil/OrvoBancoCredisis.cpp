@@ -36,12 +36,18 @@ TOrvoBancoCredisis::TOrvoBancoCredisis(TOrvoBanco& owner) : TOrvoFamiliaBrasil(o
 
 // ---- The slip
 
-Text TOrvoBancoCredisis::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero();
+// The bank composes its nosso número as 097, the modulo 11 of the beneficiary's CPF or CNPJ, the agency, the agreement
+// and the title's sequence: the fourth digit checks the beneficiary, not the number.
+Text TOrvoBancoCredisis::MontarDocumentoDigitoVerificador(const TOrvoTitulo&) const {
+    Text documento = DigitsOnly(Cedente().CNPJCPF());
+    if (documento.empty()) {
+        throw EFieldError(u"CNPJ ou CPF do cedente não informado: o nosso número da CrediSIS leva o seu dígito");
+    }
+    return documento;
 }
 
 Text TOrvoBancoCredisis::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {
-    return calculo.ModuloFinal == 0 ? u"1" : calculo.ToText();
+    return calculo.ModuloFinal < 2 ? u"1" : calculo.ToText();  // 11 and 10 are written as 1
 }
 
 Text TOrvoBancoCredisis::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -49,9 +55,8 @@ Text TOrvoBancoCredisis::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
     // A host can raise the bank's size, but the field stays at six digits: cut, the number would be another title's.
     const std::int64_t valor = ValorDosDigitos(titulo.NossoNumero());
     const Text numero = titulo.LidoDeRetorno ? ZeroPadInt(valor, 6) : FitCount(valor, 6, u"NossoNumero");
-    return u"097" + CalcularDigitoVerificador(titulo) + cedente.DigitosAgencia(3) +
-           ZeroPadText(DigitsOnly(cedente.AgenciaDigito), 1) + FitDigits(DigitsOnly(cedente.Convenio), 6, u"Convenio") +
-           numero;
+    return u"097" + CalcularDigitoVerificador(titulo) + cedente.DigitosAgencia(4) +
+           FitDigits(DigitsOnly(cedente.Convenio), 6, u"Convenio") + numero;
 }
 
 Text TOrvoBancoCredisis::MontarCampoLivre(const TOrvoTitulo& titulo) const {

@@ -4,8 +4,9 @@
 
 namespace pelmo {
 
-/// The CrediSIS cooperatives, bank 097. The nosso número's 20 digits hold bank, check digit, agency, agreement and the
-/// title's own number. Interest, first discount and fine go out as cents followed by "00".
+/// The CrediSIS cooperatives, bank 097. The nosso número's 20 digits hold bank, the check digit of the beneficiary's
+/// CPF or CNPJ, agency, agreement and the title's own number. Interest, first discount and fine go out as cents
+/// followed by "00".
 class TOrvoBancoCredisis : public TOrvoFamiliaBrasil {
 public:
     explicit TOrvoBancoCredisis(TOrvoBanco& owner);

@@ -111,13 +111,14 @@ Record400 TOrvoBancoCredisis::Complemento400(const TOrvoTitulo& titulo) const {
     record.text(1, 1, u"2");
     record.text(2, 3, PessoaSacadoToCodigo(titulo));
     record.digits(4, 17, sacado.CNPJCPF);
-    record.rightAligned(18, 57, sacado.NomeSacado);
-    record.rightAligned(58, 92, sacado.Logradouro);
-    record.digits(93, 98, sacado.Numero);
-    record.rightAligned(99, 123, sacado.Complemento);
-    record.zeroFilled(124, 148, sacado.Bairro);
-    record.zeroFilled(149, 173, sacado.Cidade);
-    record.zeroFilled(174, 175, sacado.UF);
+    // The address is text, left-aligned and blank-filled as in the bank's own files; the house number too ("S/N").
+    record.text(18, 57, Trim(sacado.NomeSacado));
+    record.text(58, 92, Trim(sacado.Logradouro));
+    record.text(93, 98, Trim(sacado.Numero));
+    record.text(99, 123, Trim(sacado.Complemento));
+    record.text(124, 148, Trim(sacado.Bairro));
+    record.text(149, 173, Trim(sacado.Cidade));
+    record.text(174, 175, sacado.UF);
     record.digits(176, 183, sacado.CEP);
     record.zeroFilled(185, 283, Instrucoes400(titulo));
     EscreverEncargo(record, 285, titulo.ValorMoraJuros, u"ValorMoraJuros");
