@@ -298,6 +298,28 @@ TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
     }
 }
 
+// "1234/…", never "1234-/…": a digit that is not there is not printed.
+TEST_P(EveryLayout, PrintsNoSeparatorForAnAgencyDigitThatIsNotThere) {
+    const TOrvoTitulo& titulo = AddTitle();
+    cedente.AgenciaDigito.clear();
+    const Text impresso = banco.MontarCampoCodigoCedente(titulo);
+    EXPECT_FALSE(Contains(impresso, u"-/") || Contains(impresso, u"- /")) << ToUtf8(impresso);
+}
+
+// Segment Q's kind of guarantor is "0", none, for a title without one, whatever kind its empty guarantor has.
+TEST_P(EveryLayout, GivesNoKindOfGuarantorForATitleWithoutOne) {
+    if (!sample.CanWrite(c240)) return;
+    TOrvoTitulo& titulo = AddTitle();
+    for (const TOrvoPessoa pessoa : {pFisica, pJuridica}) {
+        titulo.Sacado.SacadoAvalista.Pessoa = pessoa;
+        for (const Text& record : Remessa(c240)) {
+            if (MidText(record, 14, 1) != u"Q") continue;
+            const TextView tipo = MidText(record, 154, 1);
+            EXPECT_TRUE(tipo == u"0" || tipo == u" ") << "\"" << ToUtf8(tipo) << "\" for " << int{pessoa};
+        }
+    }
+}
+
 // A wallet is a number whose every digit counts, as an account's does: one digit more than the layout's size is
 // either refused or kept, never cut to its first digits, which would name another wallet of the same bank.
 TEST_P(EveryLayout, AWalletIsNeverCutIntoAnother) {

@@ -241,6 +241,9 @@ TEST(BradescoSICOOB, Remessa) {
                                    {327, u"01310100 1144477700016102FIANçA CERTA SA"},
                                    {395, u"000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2UM"}, {367, u"009" + Zeros(25) + u"000003"}}));
+
+    titulo.Sacado.SacadoAvalista = {};  // no guarantor: no kind of inscription either
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{336, Zeros(16) + SpaceString(43)}}));
 }
 
 TEST(BradescoSICOOB, Retorno) {

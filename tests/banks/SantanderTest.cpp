@@ -105,6 +105,8 @@ TEST_F(Santander, Remessa240) {
     EXPECT_TRUE(
         IsRecord(file[5], {{1, u"0330001300004S 012três"}, {59, u"4"}, {99, u"5"}, {139, u"6"}, {179, u"sete"}}));
     EXPECT_TRUE(HasFields(file[6], {{14, u"P 10"}, {118, u"3" + Zeros(47)}, {221, u"000200000"}}));
+    // No guarantor: inscription "0", not informed, and no document.
+    EXPECT_TRUE(HasFields(file[8], {{14, u"Q"}, {152, u"SP0" + Zeros(15)}, {170, SpaceString(40)}}));
     EXPECT_TRUE(IsRecord(file[10], {{1, u"03300015"}, {18, u"000010"}}));
     EXPECT_TRUE(IsRecord(file[11], {{1, u"03399999"}, {18, u"000001000012"}}));
 }

@@ -160,7 +160,8 @@ Record240 TOrvoBancoBanestes::SegmentoQ(const TOrvoTitulo& titulo) {
     EscreverSacadoQ(q, titulo.Sacado);
     q.text(74, 113, titulo.Sacado.Logradouro);
     EscreverAvalistaQ(q, avalista);
-    q.text(154, 154, avalista.Pessoa == pFisica ? u"1" : avalista.Pessoa == pJuridica ? u"2" : u"0");
+    const bool pessoa = avalista.TemInscricao() && (avalista.Pessoa == pFisica || avalista.Pessoa == pJuridica);
+    q.text(154, 154, pessoa ? CodigoPessoa240(avalista.Pessoa) : u"0");
     q.zeros(210, 212);
     q.zeros(219, 222);
     return q;

@@ -106,11 +106,9 @@ Text TOrvoBanrisul::CodigoConferido() const {
 }
 
 Text TOrvoBanrisul::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    const TOrvoCedente& cedente = Cedente();
     const Text codigo = CodigoConferido();
-    Text agencia = Agencia4();
-    if (!cedente.AgenciaDigito.empty()) agencia += u"-" + cedente.AgenciaDigito;
-    return agencia + u"/" + LeftText(codigo, 6) + u"." + MidText(codigo, 7, 1) + u"." + MidText(codigo, 8, 2);
+    return ComDigito(Agencia4(), Cedente().AgenciaDigito) + u"/" + LeftText(codigo, 6) + u"." + MidText(codigo, 7, 1) +
+           u"." + MidText(codigo, 8, 2);
 }
 
 // ---- CNAB 400

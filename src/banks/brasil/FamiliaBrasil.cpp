@@ -31,7 +31,7 @@ void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& ceden
 }  // namespace
 
 Text AgenciaEContaEmOitoDigitos(const TOrvoCedente& cedente) {
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" +
+    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" +
            FitDigits(IntToStr(TryTextToInt64(cedente.Conta()).value_or(0)), 8, u"Conta") + u"-" + cedente.ContaDigito;
 }
 
@@ -53,7 +53,7 @@ Text TOrvoFamiliaBrasil::ContaSemZeros() const {
 
 Text TOrvoFamiliaBrasil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + ContaSemZeros() + u"-" + cedente.ContaDigito;
+    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" + ContaSemZeros() + u"-" + cedente.ContaDigito;
 }
 
 Text TOrvoFamiliaBrasil::CarteiraComVariacao(const TOrvoTitulo& titulo) const {

@@ -96,7 +96,7 @@ Text TOrvoBancoAmazonia::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 
 Text TOrvoBancoAmazonia::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u" / " + ContaSemZeros() + u"-" + cedente.ContaDigito;
+    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u" / " + ContaSemZeros() + u"-" + cedente.ContaDigito;
 }
 
 // ---- The return

@@ -148,7 +148,11 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     q.digits(129, 136, sacado.CEP);
     q.rightAligned(137, 151, sacado.Cidade);
     q.rightAligned(152, 153, sacado.UF);
-    q.text(154, 155, avalista.Pessoa == pFisica ? u"01" : avalista.Pessoa == pJuridica ? u"02" : u"09");
+    q.text(154, 155,
+           !avalista.TemInscricao()       ? u"00"
+           : avalista.Pessoa == pFisica   ? u"01"
+           : avalista.Pessoa == pJuridica ? u"02"
+                                          : u"09");
     q.digits(156, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
     return q;

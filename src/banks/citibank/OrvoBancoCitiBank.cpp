@@ -16,10 +16,6 @@ void EscreverConta(Record240& record, int primeira, const TOrvoCedente& cedente)
     record.digits(primeira + 6, primeira + 17, cedente.Conta(), u"Conta");
 }
 
-Text ComDigito(TextView numero, TextView digito) {
-    return Trim(digito).empty() ? Text(numero) : numero + u"-" + digito;
-}
-
 }  // namespace
 
 TOrvoBancoCitiBank::TOrvoBancoCitiBank(TOrvoBanco& owner) : TOrvoBancoClass(owner) {

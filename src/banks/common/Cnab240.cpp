@@ -60,7 +60,7 @@ void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
 }
 
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista) {
-    q.text(154, 154, avalista.Pessoa == pJuridica ? u"2" : avalista.CNPJCPF.empty() ? u"0" : u"1");
+    q.text(154, 154, !avalista.TemInscricao() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1");
     q.digits(155, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
 }

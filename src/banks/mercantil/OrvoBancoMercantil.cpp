@@ -58,7 +58,7 @@ Text TOrvoBancoMercantil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) cons
 }
 
 Text TOrvoBancoMercantil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"-" + Cedente().AgenciaDigito + u"/" + Cedente().CodigoCedente;
+    return ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito) + u"/" + Cedente().CodigoCedente;
 }
 
 // ---- The remittance

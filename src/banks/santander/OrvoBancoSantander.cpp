@@ -43,7 +43,7 @@ Text TOrvoBancoSantander::MontarCampoNossoNumero(const TOrvoTitulo& titulo) cons
 }
 
 Text TOrvoBancoSantander::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"-" + Cedente().AgenciaDigito + u"/" + Cedente().CodigoCedente;
+    return ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito) + u"/" + Cedente().CodigoCedente;
 }
 
 // ---- CNAB 400

@@ -39,7 +39,8 @@ Text TOrvoBancoCresol::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoCresol::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return AgenciaDoBoleto() + u"-" + Cedente().AgenciaDigito + u"/" + Cedente().Conta() + u"-" + Cedente().ContaDigito;
+    return ComDigito(AgenciaDoBoleto(), Cedente().AgenciaDigito) + u"/" + Cedente().Conta() + u"-" +
+           Cedente().ContaDigito;
 }
 
 // ---- The files

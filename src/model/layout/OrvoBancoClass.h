@@ -34,6 +34,9 @@ struct CedenteDoArquivo {
     int Linha = 0;
 };
 
+/// A number as a slip prints it with its check digit, "1234-5", or alone when it has none: "1234", not "1234-".
+Text ComDigito(TextView numero, TextView digito);
+
 /// The base of every bank layout, and the layout while no bank is chosen. It holds what FEBRABAN's standards and
 /// Bradesco's CNAB 400 give all banks; a bank sets its identity and overrides only what it does differently.
 class TOrvoBancoClass {

@@ -15,6 +15,10 @@ void AppendGroup(Text& line, TextView digits) {
 
 }  // namespace
 
+Text ComDigito(TextView numero, TextView digito) {
+    return Trim(digito).empty() ? Text(numero) : numero + u"-" + digito;
+}
+
 TOrvoBoleto& TOrvoBancoClass::Boleto() const {
     return fpAOwner.OrvoBoleto();
 }
@@ -145,7 +149,7 @@ Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return cedente.Agencia() + u"-" + cedente.AgenciaDigito + u"/" + cedente.Conta() + u"-" + cedente.ContaDigito;
+    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" + cedente.Conta() + u"-" + cedente.ContaDigito;
 }
 
 Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

@@ -94,7 +94,9 @@ Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoClass::PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const {
-    switch (titulo.Sacado.SacadoAvalista.Pessoa) {
+    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    if (!avalista.TemInscricao()) return u"0";
+    switch (avalista.Pessoa) {
         case pFisica: return u"1";
         case pJuridica: return u"2";
         case pOutras: return u"9";
