@@ -91,6 +91,37 @@ TEST_F(Itau, Remessa400) {
                                    {178, u"CENTRO      90010123PORTO ALEGRE   RS"},
                                    {395, u"000004"}}));
     EXPECT_EQ(titulo.Instrucao1, u"35");
+
+    // An e-mail without a guarantor: record 5 names no kind of inscription.
+    titulo.Sacado.SacadoAvalista = {};
+    titulo.Sacado.SacadoAvalista.Email = u"a@b.c";
+    EXPECT_TRUE(HasFields(Remessa(c400)[3], {{1, u"5A@B.C"}, {122, Zeros(16)}}));
+
+    // The fine's date may not come before the due date: without one, the day after.
+    titulo.DataMulta = {};
+    EXPECT_TRUE(HasFields(Remessa(c400)[2], {{1, u"2216042024"}}));
+}
+
+// The special wallets' barcode holds part of the document number and a client code; this layout builds only the
+// ordinary one, which the bank could not read.
+TEST_F(Itau, SpecialWalletsAreRefusedByName) {
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.SetDiasDeProtesto(10);  // CNAB 400 would put its instruction into the title
+    for (const TextView carteira : {u"107", u"122", u"142", u"143", u"196", u"198"}) {
+        titulo.SetCarteira(carteira);
+        titulo.Instrucao1.clear();
+        const Text refusal = u"A carteira " + Text(carteira) + u" do Itaú é especial, e não é atendida";
+        EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), refusal)) << ToUtf8(carteira);
+        for (const auto layout : {c400, c240}) {
+            EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(layout); }), refusal)) << ToUtf8(carteira);
+        }
+        EXPECT_TRUE(titulo.Instrucao1.empty());
+    }
+    for (const TextView carteira : {u"102", u"109", u"112", u"175"}) {
+        titulo.SetCarteira(carteira);
+        EXPECT_EQ(banco.MontarCodigoBarras(titulo).size(), 44u);
+        EXPECT_EQ(Remessa(c240).size(), 7u);
+    }
 }
 
 TEST_F(Itau, Remessa400OfAWalletThatTheBankPrints) {
@@ -150,7 +181,7 @@ TEST_F(Itau, Remessa240MixesEntriesAndInstructions) {
                                    {152, u"SP2011444777000161Fiança Certa SA"},
                                    {210, u"000"}}));
     EXPECT_TRUE(IsRecord(file[4], {{1, u"3410001300003R 01" + Zeros(48)},
-                                   {66, u"200000000000000000000200"},
+                                   {66, u"216042024000000000000200"},  // no DataMulta: the day after
                                    {200, Zeros(16)},
                                    {217, Zeros(12)},
                                    {231, u"0"}}));

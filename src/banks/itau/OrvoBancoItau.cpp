@@ -39,7 +39,19 @@ Text TOrvoBancoItau::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
     return Modulo10(MontarDocumentoDigitoVerificador(titulo)).ToText();
 }
 
+void TOrvoBancoItau::RecusarCarteiraEspecial(const TOrvoTitulo& titulo) {
+    // The bank's special wallets: their barcode holds 15 positions of the title (8 of the nosso número and 7 of the
+    // document number) and a client code of 5 digits, which the ordinary barcode built here has no room for.
+    static constexpr int kEspeciais[] = {107, 122, 142, 143, 196, 198};
+    const TextView carteira = Trim(titulo.Carteira());
+    if (std::ranges::count(kEspeciais, TextToIntDef(carteira, 0)) == 0) return;
+    throw EFieldError(u"A carteira " + Text(carteira) +
+                      u" do Itaú é especial, e não é atendida: o seu código de barras leva o número do documento e o "
+                      u"código do cliente");
+}
+
 Text TOrvoBancoItau::MontarCampoLivre(const TOrvoTitulo& titulo) const {
+    RecusarCarteiraEspecial(titulo);
     return NossoNumeroComCarteira(titulo) + CalcularDigitoVerificador(titulo) + AgenciaEConta() +
            DigitsOnly(Cedente().ContaDigito) + u"000";
 }

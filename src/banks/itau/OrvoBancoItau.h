@@ -49,6 +49,8 @@ protected:
     int PosicaoCarteiraRetorno() const override { return EhCnab240() ? 38 : 83; }
 
 private:
+    /// Raises for a wallet whose barcode the bank composes otherwise, naming it.
+    static void RecusarCarteiraEspecial(const TOrvoTitulo& titulo);
     Text AgenciaEConta() const;
     static Text NossoNumeroComCarteira(const TOrvoTitulo& titulo);
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;

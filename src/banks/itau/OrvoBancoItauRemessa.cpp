@@ -18,7 +18,7 @@ Text DiasProtestoNegativacao(const TOrvoTitulo& titulo) {
 }
 
 bool EmitidaPeloBanco(TextView carteira) {
-    static constexpr TextView kCarteiras[] = {u"102", u"103", u"107", u"172", u"173", u"196"};
+    static constexpr TextView kCarteiras[] = {u"102", u"103", u"172", u"173"};
     return std::ranges::count(kCarteiras, Trim(carteira)) > 0;
 }
 
@@ -54,6 +54,7 @@ Record TOrvoBancoItau::MontarHeader400(int) const {
 }
 
 void TOrvoBancoItau::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
+    RecusarCarteiraEspecial(titulo);  // before the title changes
     const Text protesto = MontarCodigosInstrucao(titulo);
     if (!protesto.empty() && ZeroPadText(titulo.Instrucao1, 2) == u"00") titulo.Instrucao1 = protesto;
 
@@ -109,7 +110,7 @@ Record400 TOrvoBancoItau::Multa400(const TOrvoTitulo& titulo) const {
     Record400 fine;
     fine.text(1, 1, u"2");
     fine.text(2, 2, MontarCodigoMulta(titulo));
-    fine.date(3, 10, titulo.DataMulta);
+    fine.date(3, 10, MontarDataMulta(titulo));  // the bank wants a date no sooner than the due date
     fine.percent(11, 23, titulo.PercentualMulta, u"PercentualMulta");
     return fine;
 }
@@ -171,6 +172,7 @@ std::optional<Record400> TOrvoBancoItau::GerarRegistroMensagem400(const TOrvoTit
 // ---- CNAB 240
 
 Text TOrvoBancoItau::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
+    RecusarCarteiraEspecial(titulo);
     SomarTitulo(titulo);
     const Record240 p = SegmentoP(titulo);
     const Record240 q = SegmentoQ(titulo);
@@ -223,7 +225,7 @@ Record240 TOrvoBancoItau::SegmentoQ(const TOrvoTitulo& titulo) {
 Record240 TOrvoBancoItau::SegmentoR(const TOrvoTitulo& titulo) {
     Record240 r = NovoSegmento(u"R", CodigoMovimento(titulo));
     r.zeros(18, 65);  // second and third discounts
-    EscreverMultaR(r, titulo, MontarCodigoMulta(titulo), titulo.TemMulta() ? titulo.DataMulta : TDateTime{});
+    EscreverMultaR(r, titulo, MontarCodigoMulta(titulo), MontarDataMulta(titulo));
     r.zeros(200, 215);
     r.zeros(217, 228);
     r.zeros(231, 231);
