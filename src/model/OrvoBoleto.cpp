@@ -13,8 +13,8 @@ TOrvoBoleto::~TOrvoBoleto() {
 void TOrvoBoleto::ChecarDadosObrigatorios() const {
     const TOrvoTipoCobranca tipo = Banco.TipoCobranca();
     const bool semDigitos = tipo == cobBanestes || tipo == cobBanese || tipo == cobCitiBank;
-    const bool agenciaSemDigito =
-        semDigitos || tipo == cobCaixaEconomica || tipo == cobCaixaSicob || tipo == cobItau || tipo == cobBanrisul;
+    const bool agenciaSemDigito = semDigitos || tipo == cobCaixaEconomica || tipo == cobCaixaSicob || tipo == cobItau ||
+                                  tipo == cobBanrisul || tipo == cobBRB;
 
     if (Cedente.Nome.empty()) throw Exception(u"Nome do cedente não informado");
     if (Cedente.Conta().empty()) throw Exception(u"Conta não informada");

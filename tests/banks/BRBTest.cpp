@@ -16,6 +16,17 @@ TEST_F(BRB, PrintedFields) {
               u"Campo Modalidade não informado, impossivel continuar.");
 }
 
+// BRB's agencies have no check digit, and none of its slips or records carries one.
+TEST_F(BRB, GoesWithoutAnAgencyDigit) {
+    AddTitle();
+    const Lines file = Remessa(c400);
+    cedente.AgenciaDigito.clear();
+    EXPECT_NO_THROW(boleto.ChecarDadosObrigatorios());  // what printing asks first
+    EXPECT_EQ(Remessa(c400), file);
+    EXPECT_EQ(banco.MontarCodigoBarras(Title(0)), sample.CodigoBarras);
+    EXPECT_EQ(banco.MontarCampoCodigoCedente(Title(0)), u"000-123.067.890-1");
+}
+
 TEST_F(BRB, ANumberOfSevenDigitsIsNeverCut) {
     AddTitle().SetNossoNumero(u"1234567");
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(Title(0)); }), u"NossoNumero"));
