@@ -165,10 +165,25 @@ TEST_F(Caixa, Remessa240) {
     EXPECT_TRUE(
         IsRecord(file[4], {{1, u"1040001300003R 01" + Zeros(48)}, {66, u"217042024000000000000200"}, {180, u"a@b.c"}}));
     EXPECT_TRUE(IsRecord(file[5], {{1, u"1040001300004S 01200a / b"}, {161, u"00"}}));
-    EXPECT_TRUE(HasFields(file[6], {{118, u"3"}, {221, u"3001000"}}));
+    EXPECT_TRUE(HasFields(file[6], {{118, u"3"}, {221, u"3001099"}}));
     EXPECT_TRUE(IsRecord(file[9], {{1, u"1040001300008S 013c"}, {59, u"d"}}));
     EXPECT_TRUE(IsRecord(file[10], {{1, u"10400015"}, {18, u"00001000000200000000000246912" + Zeros(46)}}));
     EXPECT_TRUE(IsRecord(file[11], {{1, u"10499999"}, {18, u"000001000012"}}));
+}
+
+// Segment P, 224-227: what is not protested is written off and returned after a term. Caixa reads "000" as the day
+// after the due date, so a title without a write-off date takes the 99 days that CNAB 400 sends.
+TEST_F(Caixa, Remessa240ReturnsATitleWithoutAWriteOffDateAfter99Days) {
+    TOrvoTitulo& titulo = AddTitle();
+    const struct {
+        int DiasBaixa, DiasProtesto;
+        TextView Colunas;
+    } cases[] = {{0, 0, u"1099"}, {30, 0, u"1030"}, {0, 10, u"2000"}, {30, 10, u"1030"}};
+    for (const auto& c : cases) {
+        titulo.DataBaixa = c.DiasBaixa == 0 ? TDateTime{} : titulo.Vencimento().AddDays(c.DiasBaixa);
+        titulo.SetDiasDeProtesto(c.DiasProtesto);
+        EXPECT_TRUE(HasFields(Remessa(c240)[2], {{224, Text(c.Colunas)}})) << c.DiasBaixa << " " << c.DiasProtesto;
+    }
 }
 
 TEST_F(Caixa, Retorno400) {

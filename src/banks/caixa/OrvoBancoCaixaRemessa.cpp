@@ -145,7 +145,11 @@ Record240 TOrvoCaixaEconomica::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(221, 221, protesta ? u"1" : u"3");
     p.count(222, 223, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
     EscreverBaixaP(p, titulo);
-    if (!titulo.AposVencimento(titulo.DataProtesto())) p.text(224, 224, u"1");  // what is not protested is written off
+    if (!titulo.AposVencimento(titulo.DataProtesto())) {
+        p.text(224, 224, u"1");  // what is not protested is written off
+        // Caixa reads "000" as the day after the due date; without a date, the 99 days that CNAB 400 sends.
+        if (!titulo.DataBaixa.IsSet()) p.text(225, 227, u"099");
+    }
     p.zeros(230, 239);
     return p;
 }
