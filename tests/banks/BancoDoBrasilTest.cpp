@@ -56,7 +56,7 @@ TEST_F(BancoDoBrasil, Remessa400) {
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"12345000678901000000PADARIA SãO JOãO LTDA"},
-                                   {77, u"001BANCO DO BRASIL1503240000042"},
+                                   {77, u"001BANCODOBRASIL  1503240000042"},  // the manual's field 13.0
                                    {130, u"1234567"},
                                    {395, u"000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"70211222333000181123450006789011234567PEDIDO 77"},

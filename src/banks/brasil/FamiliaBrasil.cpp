@@ -66,6 +66,7 @@ Record TOrvoFamiliaBrasil::MontarHeader400(int NumeroRemessa) const {
     const TextView convenio = Trim(Cedente().Convenio);
 
     Record400 header = NovoHeader400();
+    header.text(80, 94, u"BANCODOBRASIL");  // as Banco do Brasil's manual writes it; its sister banks write their own
     EscreverConta400(header, 27, Cedente());
     header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio, u"Convenio");
     header.number(101, 107, NumeroRemessa);
