@@ -31,13 +31,16 @@ auto AsForm(TextView parameter, const Text& given, Read read) {
     }
 }
 
-/// A host that means no date passes the day that stands for none, and is told so when it passes nothing.
 TDateTime AsDate(TextView parameter, const char* argument) {
-    const Text given = AsText(argument);
+    return AsForm(parameter, AsText(argument), DateOfForm);
+}
+
+/// A date that a title may lack. The host passes the day that stands for none, and is told so when it passes nothing.
+TDateTime AsDateOrNone(TextView parameter, const char* argument) {
     try {
-        return AsForm(parameter, given, DateOfForm);
+        return AsDate(parameter, argument);
     } catch (const Exception& error) {
-        if (!given.empty()) throw;
+        if (!AsText(argument).empty()) throw;
         throw Exception(error.Message() + u"; sem data é " + DateToStr(TDateTime()));
     }
 }
@@ -66,11 +69,11 @@ Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], 
     const Text given = AsText(argument);
     if (given.empty()) return current;
     return AsForm(parameter, given, [&](TextView text) {
-        Text known;
         for (const auto& [name, value] : names) {
             if (name == text) return value;
-            known.append(known.empty() ? u"" : u", ").append(name);
         }
+        Text known;
+        for (const Name<Enum>& name : names) known.append(known.empty() ? u"" : u", ").append(name.text);
         throw Exception(u"não é um destes nomes: " + known);
     });
 }
@@ -198,9 +201,9 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.LocalPagamento = AsText(LocalPagamento);
         titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
         titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
-        titulo.DataMoraJuros = AsDate(u"DataMoraJuros", DataMoraJuros);
-        titulo.DataDesconto = AsDate(u"DataDesconto", DataDesconto);
-        titulo.SetDataProtesto(AsDate(u"DataProtesto", DataProtesto));
+        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
+        titulo.DataDesconto = AsDateOrNone(u"DataDesconto", DataDesconto);
+        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto", DataProtesto));
         titulo.PercentualMulta = AsAmount(u"PercentualMulta", PercentualMulta).ToDouble();
         titulo.Mensagem = SplitLines(AsText(Mensagem));
         titulo.Instrucao1 = AsText(Instrucao1);

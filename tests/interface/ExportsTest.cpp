@@ -334,10 +334,13 @@ TEST_F(Exports, ARefusedArgumentIsNamedWithItsValueAndTheFormItNeeds) {
         {NovoTitulo({{2, "2027-02-10"}}), u"Vencimento: \"2027-02-10\" não é uma data válida como 31/12/2027"},
         {NovoTitulo({{1, "1/3"}}), u"DataDocumento: \"1/3\" não é uma data válida como 31/12/2027"},
         {NovoTitulo({{6, "32/03/2027"}}), u"DataProcessamento: \"32/03/2027\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{2, ""}}), u"Vencimento: \"\" não é uma data válida como 31/12/2027"},
+        // A date that a title may lack is told how to say "none".
         {NovoTitulo({{18, ""}}), u"DataMoraJuros: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
         {NovoTitulo({{19, nullptr}}),
          u"DataDesconto: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
         {NovoTitulo({{21, "amanh\343"}}), u"DataProtesto: \"amanhã\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{21, ""}}), u"DataProtesto: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
         {Boleto({{1, "2027-02-10"}}), u"DataArquivo: \"2027-02-10\" não é uma data válida como 31/12/2027"},
         {Boleto({{2, "31/02/2027"}}), u"DataCreditoLanc: \"31/02/2027\" não é uma data válida como 31/12/2027"},
         {Boleto({{5, ""}}), u"ImprimirMensagemPadrao: \"\" não é True, False nem um número"},
