@@ -1,4 +1,8 @@
-// The ten exported functions. A failed call undoes nothing, so hosts can see the order in which arguments are applied.
+// The ten exported functions. A call that fails changes nothing: each one converts and checks its arguments before
+// it sets anything, or sets them on a copy that it keeps only when every argument went in. A refused argument is
+// named with its value and the form it needs, so that the host knows what to mend.
+
+#include <memory>
 
 #include "interface/Boundary.h"
 #include "interface/Names.h"
@@ -6,6 +10,7 @@
 #include "interface/TitleFields.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -16,12 +21,46 @@ Text AsText(const char* argument) {
     return argument ? os::FromHostText(argument) : Text();
 }
 
-TDateTime AsDate(const char* argument) {
-    return StrToDate(AsText(argument));
+/// The argument in the form that `read` takes. What it lacks follows the parameter and the value that it came as.
+template <typename Read>
+auto AsForm(TextView parameter, const Text& given, Read read) {
+    try {
+        return read(given);
+    } catch (const Exception& error) {
+        throw Exception(parameter + u": \"" + given + u"\" " + error.Message());
+    }
 }
 
-TDateTime AsDateOr(TDateTime current, const char* argument) {
-    return AsText(argument).empty() ? current : AsDate(argument);
+TDateTime AsDate(TextView parameter, const char* argument) {
+    return AsForm(parameter, AsText(argument), DateOfForm);
+}
+
+/// A date that a title may lack. The host passes the day that stands for none, and is told so when it passes nothing.
+TDateTime AsDateOrNone(TextView parameter, const char* argument) {
+    try {
+        return AsDate(parameter, argument);
+    } catch (const Exception& error) {
+        if (!AsText(argument).empty()) throw;
+        throw Exception(error.Message() + u"; sem data é " + DateToStr(TDateTime()));
+    }
+}
+
+TDateTime AsDateOr(TDateTime current, TextView parameter, const char* argument) {
+    return AsText(argument).empty() ? current : AsDate(parameter, argument);
+}
+
+bool AsBoolean(TextView parameter, const char* argument) {
+    return AsForm(parameter, AsText(argument), BooleanOfForm);
+}
+
+/// An amount of a title, which is never negative.
+Currency AsAmount(TextView parameter, BOL_Currency argument) {
+    const Currency amount = Currency::FromScaled(argument);
+    try {
+        return NonNegative(amount);
+    } catch (const Exception& error) {
+        throw Exception(parameter + u": " + CurrToStr(amount) + u" " + error.Message());
+    }
 }
 
 /// The value that the argument names; an empty text keeps the current one.
@@ -29,10 +68,14 @@ template <typename Enum, std::size_t N>
 Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], TextView parameter) {
     const Text given = AsText(argument);
     if (given.empty()) return current;
-    for (const auto& [text, value] : names) {
-        if (text == given) return value;
-    }
-    throw Exception(u"Valor inválido para " + parameter + u": \"" + given + u"\"");
+    return AsForm(parameter, given, [&](TextView text) {
+        for (const auto& [name, value] : names) {
+            if (name == text) return value;
+        }
+        Text known;
+        for (const Name<Enum>& name : names) known.append(known.empty() ? u"" : u", ").append(name.text);
+        throw Exception(u"não é um destes nomes: " + known);
+    });
 }
 
 }  // namespace
@@ -45,9 +88,12 @@ BOL_Result BOL_CALL BOL_Banco(const char* TipoCobranca, const char* /*Nome*/, co
                               int32_t TamanhoMaximoNossoNum, int32_t /*Numero*/, int32_t /*Digito*/) {
     return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
         TOrvoBanco& banco = boleto.Banco;
-        banco.OrientacoesBanco() = {AsText(OrientacoesBanco)};
         const TOrvoTipoCobranca tipo = AsNameOr(banco.TipoCobranca(), TipoCobranca, kTiposCobranca, u"TipoCobranca");
-        if (tipo != banco.TipoCobranca()) {
+        if (TamanhoMaximoNossoNum > 0) TOrvoBanco::ConferirTamanhoMaximoNossoNum(TamanhoMaximoNossoNum);
+
+        if (tipo == banco.TipoCobranca()) {
+            banco.OrientacoesBanco() = {AsText(OrientacoesBanco)};
+        } else {
             banco.SetTipoCobranca(tipo);
             banco.OrientacoesBanco().push_back(AsText(OrientacoesBanco));  // after the new layout's own lines
         }
@@ -56,6 +102,7 @@ BOL_Result BOL_CALL BOL_Banco(const char* TipoCobranca, const char* /*Nome*/, co
     });
 }
 
+// Set on a copy, which replaces the beneficiary only when every argument went in.
 BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, const char* Bairro,
                                 const char* CaracTitulo, const char* CEP, const char* Cidade, const char* CNPJCPF,
                                 const char* CodigoCedente, const char* CodigoTransmissao, const char* Complemento,
@@ -64,7 +111,7 @@ BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, 
                                 const char* ResponEmissao, const char* Telefone, const char* TipoCarteira,
                                 const char* TipoInscricao, const char* UF) {
     return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
-        TOrvoCedente& cedente = boleto.Cedente;
+        TOrvoCedente cedente = boleto.Cedente;
         cedente.SetAgencia(AsText(Agencia));
         cedente.AgenciaDigito = AsText(AgenciaDigito);
         cedente.Bairro = AsText(Bairro);
@@ -87,6 +134,7 @@ BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, 
         cedente.CaracTitulo = AsNameOr(cedente.CaracTitulo, CaracTitulo, kCaracsTitulo, u"CaracTitulo");
         cedente.ResponEmissao = AsNameOr(cedente.ResponEmissao, ResponEmissao, kResponsEmissao, u"ResponEmissao");
         cedente.TipoCarteira = AsNameOr(cedente.TipoCarteira, TipoCarteira, kTiposCarteira, u"TipoCarteira");
+        boleto.Cedente = std::move(cedente);
         return Text(kOk);
     });
 }
@@ -96,21 +144,29 @@ BOL_Result BOL_CALL BOL_Boleto(const char* DataArquivo, const char* DataCreditoL
                                const char* LeCedenteRetorno, const char* NomeArqRemessa, const char* NomeArqRetorno,
                                const char* DirLogo, int32_t NumeroArquivo) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
-        boleto.DataArquivo = AsDateOr(boleto.DataArquivo, DataArquivo);
-        boleto.DataCreditoLanc = AsDateOr(boleto.DataCreditoLanc, DataCreditoLanc);
+        const TDateTime dataArquivo = AsDateOr(boleto.DataArquivo, u"DataArquivo", DataArquivo);
+        const TDateTime dataCreditoLanc = AsDateOr(boleto.DataCreditoLanc, u"DataCreditoLanc", DataCreditoLanc);
+        const bool imprimirMensagemPadrao = AsBoolean(u"ImprimirMensagemPadrao", ImprimirMensagemPadrao);
+        const bool leCedenteRetorno = AsBoolean(u"LeCedenteRetorno", LeCedenteRetorno);
+        const TOrvoLayoutRemessa layout =
+            AsNameOr(boleto.LayoutRemessa, LayoutRemessa, kLayoutsRemessa, u"LayoutRemessa");
+
+        boleto.DataArquivo = dataArquivo;
+        boleto.DataCreditoLanc = dataCreditoLanc;
         boleto.ImpressoraAssociada().SetDirLogo(AsText(DirLogo));
         boleto.DirArqRemessa = AsText(DirArqRemessa);
         boleto.DirArqRetorno = AsText(DirArqRetorno);
-        boleto.ImprimirMensagemPadrao = StrToBool(AsText(ImprimirMensagemPadrao));
-        boleto.LeCedenteRetorno = StrToBool(AsText(LeCedenteRetorno));
+        boleto.ImprimirMensagemPadrao = imprimirMensagemPadrao;
+        boleto.LeCedenteRetorno = leCedenteRetorno;
         boleto.NomeArqRemessa = AsText(NomeArqRemessa);
         boleto.NomeArqRetorno = AsText(NomeArqRetorno);
         boleto.NumeroArquivo = NumeroArquivo;
-        boleto.LayoutRemessa = AsNameOr(boleto.LayoutRemessa, LayoutRemessa, kLayoutsRemessa, u"LayoutRemessa");
+        boleto.LayoutRemessa = layout;
         return Text(kOk);
     });
 }
 
+// Filled apart and added whole: a title that an argument refused must not reach a remittance.
 BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencimento, const char* NumeroDocumento,
                                    const char* EspecieDoc, const char* Aceite, const char* DataProcessamento,
                                    const char* Carteira, const char* NossoNumero, const char* NomeSacado,
@@ -122,16 +178,17 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
                                    BOL_Currency ValorDocumento, BOL_Currency ValorMoraJuros, BOL_Currency ValorDesconto,
                                    BOL_Currency ValorAbatimento, BOL_Currency PercentualMulta) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
-        TOrvoTitulo& titulo = boleto.CriarTituloNaLista();
+        auto novo = std::make_unique<TOrvoTitulo>(boleto);
+        TOrvoTitulo& titulo = *novo;
         TOrvoSacado& sacado = titulo.Sacado;
-        titulo.SetVencimento(AsDate(Vencimento));
-        titulo.DataDocumento = AsDate(DataDocumento);
+        titulo.SetVencimento(AsDate(u"Vencimento", Vencimento));
+        titulo.DataDocumento = AsDate(u"DataDocumento", DataDocumento);
         titulo.NumeroDocumento = AsText(NumeroDocumento);
         titulo.EspecieDoc = AsText(EspecieDoc);
-        titulo.DataProcessamento = AsDate(DataProcessamento);
+        titulo.DataProcessamento = AsDate(u"DataProcessamento", DataProcessamento);
         titulo.SetCarteira(AsText(Carteira));
         titulo.SetNossoNumero(AsText(NossoNumero));  // its size can depend on the wallet
-        titulo.SetValorDocumento(Currency::FromScaled(ValorDocumento));
+        titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
         sacado.CNPJCPF = AsText(CNPJCPF);
         sacado.Logradouro = AsText(Logradouro);
@@ -140,19 +197,20 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.Cidade = AsText(Cidade);
         sacado.UF = AsText(UF);
         sacado.CEP = AsText(CEP);
-        titulo.ValorAbatimento = Currency::FromScaled(ValorAbatimento);
+        titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
         titulo.LocalPagamento = AsText(LocalPagamento);
-        titulo.ValorMoraJuros = Currency::FromScaled(ValorMoraJuros);
-        titulo.ValorDesconto = Currency::FromScaled(ValorDesconto);
-        titulo.DataMoraJuros = AsDate(DataMoraJuros);
-        titulo.DataDesconto = AsDate(DataDesconto);
-        titulo.SetDataProtesto(AsDate(DataProtesto));
-        titulo.PercentualMulta = Currency::FromScaled(PercentualMulta).ToDouble();
+        titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
+        titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
+        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
+        titulo.DataDesconto = AsDateOrNone(u"DataDesconto", DataDesconto);
+        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto", DataProtesto));
+        titulo.PercentualMulta = AsAmount(u"PercentualMulta", PercentualMulta).ToDouble();
         titulo.Mensagem = SplitLines(AsText(Mensagem));
         titulo.Instrucao1 = AsText(Instrucao1);
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
+        boleto.ListadeBoletos.Add(std::move(novo));
         return Text(kOk);
     });
 }

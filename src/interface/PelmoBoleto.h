@@ -2,8 +2,9 @@
  *
  * - Texts go in as 8-bit text in the process's ANSI code page (1252 on Linux); a null pointer is an empty text.
  * - Dates are texts in the user's short date format. "30/12/1899" means no date.
- * - Every function answers UTF-16: "OK", "OK|" and data, or an error message. The answer belongs to the library and
- *   is valid until the next call.
+ * - Every function answers UTF-16: "OK", "OK|" and data, or an error message, which names a refused argument. The
+ *   answer belongs to the library and is valid until the next call. A call that fails changes nothing, but
+ *   BOL_LerRetorno always empties the list first.
  * - Call one function at a time.
  */
 #pragma once
@@ -23,7 +24,7 @@ typedef const char16_t* BOL_Result;
 typedef const uint16_t* BOL_Result;
 #endif
 
-/* An amount times 10,000: R$ 150,50 is 1505000. */
+/* An amount times 10,000: R$ 150,50 is 1505000. A title's amounts are never negative. */
 typedef int64_t BOL_Currency;
 
 /* Chooses the bank. Call it first: agency, account and nosso número are filled to the bank's sizes. */
@@ -45,7 +46,7 @@ BOL_Result BOL_CALL BOL_Boleto(const char* DataArquivo, const char* DataCreditoL
                                const char* LeCedenteRetorno, const char* NomeArqRemessa, const char* NomeArqRetorno,
                                const char* DirLogo, int32_t NumeroArquivo);
 
-/* Appends a title to the list. The title stays there even when the call fails. */
+/* Appends a title to the list, whole: a call that fails adds nothing. */
 BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencimento, const char* NumeroDocumento,
                                    const char* EspecieDoc, const char* Aceite, const char* DataProcessamento,
                                    const char* Carteira, const char* NossoNumero, const char* NomeSacado,

@@ -46,8 +46,15 @@ void TOrvoBanco::SetTipoCobranca(TOrvoTipoCobranca value) {
     fTipoCobranca = value;
 }
 
+void TOrvoBanco::ConferirTamanhoMaximoNossoNum(int value) {
+    if (value > kLongestNossoNumero) {
+        throw Exception(u"TamanhoMaximoNossoNum: " + IntToStr(value) + u" não é um tamanho de até " +
+                        IntToStr(kLongestNossoNumero) + u" dígitos");
+    }
+}
+
 void TOrvoBanco::SetTamanhoMaximoNossoNum(int value) {
-    if (value > kLongestNossoNumero) throw Exception(u"TamanhoMaximoNossoNum inválido: " + IntToStr(value));
+    ConferirTamanhoMaximoNossoNum(value);
     fBancoClass->fpTamanhoMaximoNossoNum = value;
 }
 

@@ -37,6 +37,8 @@ public:
     // What a host may change.
     int TamanhoMaximoNossoNum() const { return fBancoClass->fpTamanhoMaximoNossoNum; }
     void SetTamanhoMaximoNossoNum(int value);
+    /// Raises unless `SetTamanhoMaximoNossoNum` takes the value, so that a caller can check it before it sets anything.
+    static void ConferirTamanhoMaximoNossoNum(int value);
     int LayoutVersaoArquivo() const { return fBancoClass->fpLayoutVersaoArquivo; }
     void SetLayoutVersaoArquivo(int value) { fBancoClass->fpLayoutVersaoArquivo = value; }
     int LayoutVersaoLote() const { return fBancoClass->fpLayoutVersaoLote; }

@@ -49,16 +49,17 @@ Text Cedente(Changes changes = {}) {
     return std::apply(BOL_Cedente, With(kUsual, changes));
 }
 
-Text NovoTitulo(Changes changes = {}, BOL_Currency valor = 150'5000) {
+/// The other amounts: interest a day, discount, rebate and fine.
+using Amounts = std::array<BOL_Currency, 4>;
+
+Text NovoTitulo(Changes changes = {}, BOL_Currency valor = 150'5000, Amounts others = {3300, 1'2500, 7'0700, 2'5000}) {
     // clang-format off
     constexpr Texts<26> kUsual = {
         "01/03/2027", "15/03/2027", "NF-1", "DM", "atSim", "02/03/2027", "9", "42", "Jos\351", "11.444.777/0001-61",
         "Rua A", "10", "Gonzaga", "Santos", "SP", "11010-000", "Banco", "16/03/2027", "10/03/2027", "not a date",
         kNoDate, "Um\r\nDois", "ignored", "07", "08", "pJuridica"};
     // clang-format on
-    const std::tuple<BOL_Currency, BOL_Currency, BOL_Currency, BOL_Currency, BOL_Currency> amounts = {
-        valor, 3300, 1'2500, 7'0700, 2'5000};
-    return std::apply(BOL_NovoTitulo, std::tuple_cat(With(kUsual, changes), amounts));
+    return std::apply(BOL_NovoTitulo, std::tuple_cat(With(kUsual, changes), std::tuple(valor), others));
 }
 
 using Columns = std::initializer_list<std::pair<int, TextView>>;
@@ -294,18 +295,27 @@ TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
     ASSERT_EQ(NovoTitulo({{5, ""}, {26, ""}}), kOk);
     ExpectColumns(Remittance().at(2), {{1, u"237"}, {14, u"P"}, {109, u"N"}});
 
+    // The names that docs/api.md lists with each parameter.
     const std::pair<Text, TextView> refusals[] = {
-        {Banco("cobbradesco"), u"TipoCobranca: \"cobbradesco\""},
-        {Banco("cobDaycoval"), u"TipoCobranca: \"cobDaycoval\""},
-        {Cedente({{4, "x"}}), u"CaracTitulo: \"x\""},
-        {Cedente({{18, "tbBancoPreEmite"}}), u"ResponEmissao: \"tbBancoPreEmite\""},
-        {Cedente({{20, "1"}}), u"TipoCarteira: \"1\""},
-        {Cedente({{21, "pOutras"}}), u"TipoInscricao: \"pOutras\""},
-        {Boleto({{6, "c240"}}), u"LayoutRemessa: \"c240\""},
-        {NovoTitulo({{5, "atSim "}}), u"Aceite: \"atSim \""},
-        {NovoTitulo({{26, "F"}}), u"Pessoa: \"F\""},
+        {Cedente({{4, "x"}}),
+         u"CaracTitulo: \"x\" não é um destes nomes: tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor"},
+        {Cedente({{18, "tbBancoPreEmite"}}),
+         u"ResponEmissao: \"tbBancoPreEmite\" não é um destes nomes: tbCliEmite, tbBancoEmite, tbBancoReemite, "
+         u"tbBancoNaoReemite"},
+        {Cedente({{20, "1"}}), u"TipoCarteira: \"1\" não é um destes nomes: tctSimples, tctRegistrada"},
+        {Cedente({{21, "pOutras"}}), u"TipoInscricao: \"pOutras\" não é um destes nomes: pFisica, pJuridica"},
+        {Boleto({{6, "c240"}}), u"LayoutRemessa: \"c240\" não é um destes nomes: CNAB240, CNAB400"},
+        {NovoTitulo({{5, "atSim "}}), u"Aceite: \"atSim \" não é um destes nomes: atSim, atNao"},
+        {NovoTitulo({{26, "F"}}), u"Pessoa: \"F\" não é um destes nomes: pFisica, pJuridica"},
     };
-    for (const auto& [answer, named] : refusals) EXPECT_EQ(answer, u"Valor inválido para " + named);
+    for (const auto& [answer, expected] : refusals) EXPECT_EQ(answer, expected);
+    for (const char* bank : {"cobbradesco", "cobDaycoval"}) {
+        const Text answer = Banco(bank);
+        EXPECT_TRUE(answer.starts_with(u"TipoCobranca: \"" + FromAnsi(bank) +
+                                       u"\" não é um destes nomes: cobNenhum, cobBancoDoBrasil, cobSantander, "))
+            << ToUtf8(answer);
+        EXPECT_TRUE(answer.ends_with(u", cobBancoCECRED, cobCrediSIS")) << ToUtf8(answer);
+    }
 }
 
 // Bradesco's agency has four digits and its account seven: one more is another account, refused by name and size.
@@ -318,13 +328,76 @@ TEST_F(Exports, AnAgencyOrAccountTooLongForTheBankIsRefused) {
     EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + kSlip42.substr(0, 44) + u"|"));
 }
 
-TEST_F(Exports, AFailedCallKeepsWhatItHadSet) {
-    EXPECT_TRUE(Contains(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos"));
-    EXPECT_EQ(Boleto({{5, ""}}), u"'' is not a valid boolean value");
-    EXPECT_EQ(Boleto({{2, "31/02/2027"}}), u"'31/02/2027' is not a valid date");
-    EXPECT_EQ(NovoTitulo({{18, ""}}), u"'' is not a valid date");
-    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"OK|00000000042|NF-1|150,5|"));
-    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|4321-5/0012345-6|"));
+// A value of the wrong form names the parameter, the value and the form, as Brazilian settings write it.
+TEST_F(Exports, ARefusedArgumentIsNamedWithItsValueAndTheFormItNeeds) {
+    const std::pair<Text, TextView> refusals[] = {
+        {NovoTitulo({{2, "2027-02-10"}}), u"Vencimento: \"2027-02-10\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{1, "1/3"}}), u"DataDocumento: \"1/3\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{6, "32/03/2027"}}), u"DataProcessamento: \"32/03/2027\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{2, ""}}), u"Vencimento: \"\" não é uma data válida como 31/12/2027"},
+        // A date that a title may lack is told how to say "none".
+        {NovoTitulo({{18, ""}}), u"DataMoraJuros: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
+        {NovoTitulo({{19, nullptr}}),
+         u"DataDesconto: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
+        {NovoTitulo({{21, "amanh\343"}}), u"DataProtesto: \"amanhã\" não é uma data válida como 31/12/2027"},
+        {NovoTitulo({{21, ""}}), u"DataProtesto: \"\" não é uma data válida como 31/12/2027; sem data é 30/12/1899"},
+        {Boleto({{1, "2027-02-10"}}), u"DataArquivo: \"2027-02-10\" não é uma data válida como 31/12/2027"},
+        {Boleto({{2, "31/02/2027"}}), u"DataCreditoLanc: \"31/02/2027\" não é uma data válida como 31/12/2027"},
+        {Boleto({{5, ""}}), u"ImprimirMensagemPadrao: \"\" não é True, False nem um número"},
+        {Boleto({{7, "sim"}}), u"LeCedenteRetorno: \"sim\" não é True, False nem um número"},
+        {Banco("cobItau", 256), u"TamanhoMaximoNossoNum: 256 não é um tamanho de até 255 dígitos"},
+        // A negative amount is refused as such, not at the remittance as too long for its field.
+        {NovoTitulo({}, -150'5000), u"ValorDocumento: -150,5 não pode ser negativo"},
+        {NovoTitulo({}, 1, {-1, 0, 0, 0}), u"ValorMoraJuros: -0,0001 não pode ser negativo"},
+        {NovoTitulo({}, 1, {0, -1'2500, 0, 0}), u"ValorDesconto: -1,25 não pode ser negativo"},
+        {NovoTitulo({}, 1, {0, 0, -7'0700, 0}), u"ValorAbatimento: -7,07 não pode ser negativo"},
+        {NovoTitulo({}, 1, {0, 0, 0, -2'0000}), u"PercentualMulta: -2 não pode ser negativo"},
+    };
+    for (const auto& [answer, expected] : refusals) EXPECT_EQ(answer, expected);
+    EXPECT_EQ(Banco("cobBradesco", 255), kOk);
+    EXPECT_EQ(Boleto({{5, "false"}, {7, "-1"}}), kOk);
+}
+
+// The issue's own run: a title refused half-way must not reach the remittance as nosso número 0 of R$ 0,00.
+TEST_F(Exports, ARefusedTitleLeavesTheListAsItWas) {
+    ASSERT_NE(NovoTitulo({{8, "41"}, {2, "2027-02-10"}}), kOk);
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+    EXPECT_EQ(ShownBy([] { BOL_GerarRemessa(1); }), u"Lista de Boletos está vazia\n");
+
+    // Refused at every step of its filling: the first argument set, a setter's check, and the last name applied.
+    ASSERT_EQ(NovoTitulo(), kOk);
+    for (const Changes refused :
+         {Changes{{2, "x"}}, Changes{{8, "123456789012"}}, Changes{{21, "x"}}, Changes{{26, "x"}}, Changes{{5, "x"}}}) {
+        EXPECT_NE(NovoTitulo(refused), kOk);
+    }
+    EXPECT_NE(NovoTitulo({{8, "43"}}, -1), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"OK|00000000042|NF-1|150,5|"));
+    EXPECT_EQ(Text(BOL_DadosTitulo(1)), u"List index out of bounds (1)");
+    const Lines records = Remittance();
+    ASSERT_EQ(records.size(), 4u);  // the header, title 42 and its message's second line, the trailer
+    ExpectColumns(records[1], {{66, u"20250000000000429"}});
+}
+
+TEST_F(Exports, ARefusedBeneficiaryBankOrRunKeepsAllItHad) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    const Text before = BOL_DadosTitulo(0);
+    ASSERT_TRUE(Contains(before, u"|" + kSlip42 + u"|1234-5/0012345-6|"));
+
+    // A person's CPF as a company's, after a new agency and before a new account; then a refused last argument.
+    EXPECT_EQ(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos. (Apenas números)");
+    EXPECT_NE(Cedente({{1, "4321"}, {11, "999"}, {16, "Outra"}, {20, "x"}}), kOk);
+    EXPECT_NE(Banco("cobItau", 256), kOk);
+    EXPECT_NE(Banco("cobItau "), kOk);
+    EXPECT_EQ(Text(BOL_DadosTitulo(0)), before);
+
+    const std::string elsewhere = ToAnsi(directory_ / u"outra");
+    EXPECT_NE(Boleto({{3, elsewhere.c_str()}, {6, "CNAB240"}, {8, "x.rem"}, {7, "talvez"}}), kOk);
+    EXPECT_NE(Boleto({{3, elsewhere.c_str()}, {6, "CNAB240"}, {2, "2027-02-01"}}), kOk);
+    const Lines records = Remittance();  // still CNAB 400, named and placed as before
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].size(), 400u);
+    ExpectColumns(records[0], {{27, u"00000000000004567890PADARIA "}});
+    EXPECT_FALSE(FileExists(directory_ / u"outra"));
 }
 
 TEST_F(Exports, TheHostMayNarrowTheNossoNumero) {

@@ -101,6 +101,17 @@ TEST_F(IniForm, AValueThatIsNotOneStopsTheRunAndNamesItsSectionKeyAndValue) {
         {u"Titulo1", u"ValorDocumento", u"100.00", u"não é um valor como 1234,56"},
         {u"Titulo1", u"ValorAbatimento", u"1.234,56", u"não é um valor como 1234,56"},
         {u"Titulo1", u"ValorMoraJuros", u"R$ 0,41", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"ValorDocumento", u"1e3", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"ValorDesconto", u"2E-2", u"não é um valor como 1234,56"},
+        {u"Titulo1", u"PercentualMulta", u"2e1", u"não é um número como 2,5"},
+        // A negative amount is refused as such, not at the remittance as too long for its field.
+        {u"Titulo1", u"ValorDocumento", u"-150,50", u"não pode ser negativo"},
+        {u"Titulo1", u"ValorMoraJuros", u"-0,01", u"não pode ser negativo"},
+        {u"Titulo1", u"ValorDesconto", u"-1", u"não pode ser negativo"},
+        {u"Titulo1", u"ValorAbatimento", u"-7,07", u"não pode ser negativo"},
+        {u"Titulo1", u"PercentualMulta", u"-2", u"não pode ser negativo"},
+        {u"Titulo1", u"ValorIOF", u"-0,0001", u"não pode ser negativo"},
+        {u"Titulo1", u"ValorOutrasDespesas", u"-3", u"não pode ser negativo"},
         {u"Titulo1", u"Vencimento", u"2027-12-31", u"não é uma data válida como 31/12/2027"},
         {u"Titulo1", u"DataDocumento", u"31/02/2027", u"não é uma data válida como 31/12/2027"},
         {u"Titulo1", u"DataMulta", u"11/02", u"não é uma data válida como 31/12/2027"},
@@ -216,6 +227,19 @@ TEST_F(IniForm, NumberedSectionsEndAtTheFirstGapAndEveryTitleGetsTheInvoices) {
     for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
         ASSERT_EQ(titulo.ListaDadosNFe.Count(), 2);
         EXPECT_EQ(titulo.ListaDadosNFe[1].ValorNFe, 7.5_brl);
+    }
+}
+
+// Linux editors save UTF-8 without a byte-order mark; Windows' Notepad of old saved the code page.
+TEST_F(IniForm, AFileIsReadAsUtf8WhenItIsValidUtf8AndElseInTheCodePage) {
+    const Text file = directory / u"run.ini";
+    for (const char* bytes : {"Sacado.NomeSacado=Pre\xC3\xA7o & Cia\nMensagem=\xE2\x82\xAC 5",
+                              "Sacado.NomeSacado=Pre\xE7o & Cia\nMensagem=\x80 5"}) {
+        WriteAllBytes(file, std::string("[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\n") + bytes);
+        boleto.ListadeBoletos.Clear();
+        ASSERT_TRUE(boleto.LerArqIni(file));
+        EXPECT_EQ(boleto.ListadeBoletos[0].Sacado.NomeSacado, u"Preço & Cia");
+        EXPECT_EQ(boleto.ListadeBoletos[0].Mensagem, Lines{u"€ 5"});
     }
 }
 

@@ -4,6 +4,16 @@
 namespace pelmo {
 namespace {
 
+// A component host can still set a negative amount, which the record refuses as such.
+TEST(Record, AnAmountIsRefusedAsNegativeOrAsTooLongForItsField) {
+    EXPECT_EQ(ErrorOf([] { FitCents(Currency::FromScaled(-1'2500), 13, u"ValorDesconto"); }),
+              u"O campo ValorDesconto não pode ser negativo: -1,25");
+    EXPECT_EQ(ErrorOf([] { FitCents(Currency::FromScaled(-49), 5, u"ValorDesconto"); }), u"(no error)");
+    EXPECT_EQ(ErrorOf([] { FitCents(1000.00_brl, 5, u"ValorDocumento"); }),
+              u"O campo ValorDocumento (5 dígitos) não comporta o valor 1.000,00");
+    EXPECT_EQ(FitCents(999.99_brl, 5, u"ValorDocumento"), u"99999");
+}
+
 // An identifier's own digits are never cut: only zeros on its left may go, and anything more raises, naming the field
 // and its size.
 TEST(Record, AnIdentifierMayLoseOnlyItsLeadingZeros) {

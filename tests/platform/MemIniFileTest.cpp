@@ -62,6 +62,8 @@ TEST(MemIniFile, AValueOfTheWrongFormIsAnErrorThatSaysWhereAndWhat) {
         {u"2.5", number, u"não é um número como 2,5"},
         {u"100.00", amount, u"não é um valor como 1234,56"},
         {u"1.234,56", amount, u"não é um valor como 1234,56"},
+        {u"1e3", amount, u"não é um valor como 1234,56"},
+        {u"25E-1", number, u"não é um número como 2,5"},
         {u"30/02/2024", date, u"não é uma data válida como 31/12/2027"},
         {u"2024-02-29", date, u"não é uma data válida como 31/12/2027"},
     };
@@ -75,6 +77,7 @@ TEST(MemIniFile, AValueOfTheWrongFormIsAnErrorThatSaysWhereAndWhat) {
               u"Seção [Titulo1], chave Chave, valor \"100,00\": não é um valor como 1234.56");
     EXPECT_TRUE(Contains(errorOf(u"29/02/2024", date), u"não é uma data válida como 12/31/2027"));
     EXPECT_EQ(errorOf(u"100.5", amount), u"(no error)");
+    EXPECT_EQ(errorOf(u"1.5e2", amount), u"Seção [Titulo1], chave Chave, valor \"1.5e2\": não é um valor como 1234.56");
 }
 
 TEST(MemIniFile, AnErrorInStoringAValueSaysWhereItCameFrom) {
@@ -100,7 +103,7 @@ TEST(MemIniFile, ARewriteKeepsWhatItDoesNotTouchAndNoValueAddsALine) {
 TEST(MemIniFile, TheLoaderTakesTextOrAFileName) {
     const TempDirectory directory;
     const Text file = directory / u"ação.ini";
-    for (const char* bytes : {"[s]\nk=S\xE3o", "\xEF\xBB\xBF[s]\nk=S\xC3\xA3o"}) {
+    for (const char* bytes : {"[s]\nk=S\xE3o", "\xEF\xBB\xBF[s]\nk=S\xC3\xA3o", "[s]\nk=S\xC3\xA3o"}) {
         WriteAllBytes(file, bytes);
         EXPECT_EQ(LoadIniFromTextOrFile(file).Section(u"s").ReadString(u"k"), u"São");
     }

@@ -53,5 +53,17 @@ TEST(Encoding, AFileFollowsItsByteOrderMark) {
     }
 }
 
+// Without a mark, a file is UTF-8 only when every byte of it is: one byte of the code page makes it all code page.
+TEST(Encoding, AFileWithoutAMarkIsUtf8OnlyWhenItIsValidUtf8) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(DecodeFileText("Pre\xC3\xA7o \xE2\x82\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBD"sv), u"Preço € 😀 \uFFFD");
+    EXPECT_EQ(DecodeFileText("Pre\xC3\xA7o \xE7"sv), u"PreÃ§o ç");
+    EXPECT_EQ(DecodeFileText("\xC3"sv), u"Ã");
+    EXPECT_EQ(DecodeFileText("\xE0\x80\xAF \xED\xA0\x80"sv), u"à€¯ í\u00A0€");  // overlong; a surrogate
+    EXPECT_EQ(DecodeFileLines("Pre\xC3\xA7o"sv), Lines{u"PreÃ§o"});             // a bank's file keeps its code page
+    EXPECT_EQ(EnsureUtf8("Pre\xC3\xA7o"), "Pre\xC3\xA7o");
+    EXPECT_EQ(EnsureUtf8("Pre\xE7o"), "Pre\xC3\xA7o");
+}
+
 }  // namespace
 }  // namespace pelmo

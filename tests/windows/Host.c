@@ -248,7 +248,8 @@ static void MeetErrors(void) {
     EXPECT_TEXT(boxText, L"");
     EXPECT_BOX(bol.GerarRemessa(1), L"Lista de Boletos está vazia");
     EXPECT_BOX(AddTitle(REGIONAL("3/15/2027", "15/03/2027")),
-               REGIONAL(L"'3/15/2027' is not a valid date", L"'15/03/2027' is not a valid date"));
+               REGIONAL(L"Vencimento: \"3/15/2027\" não é uma data válida como 31/12/2027",
+                        L"Vencimento: \"15/03/2027\" não é uma data válida como 12/31/2027"));
     EXPECT(IsWindowEnabled(window));
 }
 

@@ -40,7 +40,10 @@ bool WriteWhole(Columns field, std::int64_t value) {
 }
 
 void WriteCents(Columns field, Currency value, TextView name) {
-    if (!WriteWhole(field, value.Cents())) RaiseDoesNotFit(name, FormatAmount(value), field);
+    if (WriteWhole(field, value.Cents())) return;
+    // No size would hold it: say so, rather than send the user to look for a longer field.
+    if (value < Currency()) throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + FormatAmount(value));
+    RaiseDoesNotFit(name, FormatAmount(value), field);
 }
 
 void WriteCount(Columns field, std::int64_t value, TextView name) {

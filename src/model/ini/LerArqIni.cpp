@@ -8,6 +8,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/ini/MemIniFile.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -19,8 +20,9 @@ void ReadInto(Text& field, const IniSection& ini, TextView key) {
     if (const auto value = ini.Find(key)) field = *value;
 }
 
+/// An amount of the title, which is never negative.
 void ReadInto(Currency& field, const IniSection& ini, TextView key) {
-    field = ini.ReadCurrency(key, field);
+    ini.Read(key, [&](IniValue value) { field = NonNegative(value.Amount(field)); });
 }
 
 /// The position of a value in its enumeration, from 0 to `last`.
@@ -156,7 +158,7 @@ void ReadDocument(const IniSection& ini, TOrvoTitulo& titulo) {
     ReadInto(titulo.EspecieDoc, ini, u"Especie");
     ini.Read(u"Carteira", [&](IniValue value) { titulo.SetCarteira(ReplaceAll(value.String(), u" ", u"")); });
     ini.Read(u"NossoNumero", [&](IniValue value) { titulo.SetNossoNumero(value.String()); });
-    ini.Read(u"ValorDocumento", [&](IniValue value) { titulo.SetValorDocumento(value.Amount()); });
+    ini.Read(u"ValorDocumento", [&](IniValue value) { titulo.SetValorDocumento(NonNegative(value.Amount())); });
 }
 
 void ReadSacado(const IniSection& ini, TOrvoSacado& sacado) {
@@ -186,7 +188,7 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     ReadInto(titulo.ValorIOF, ini, u"ValorIOF");
     ReadInto(titulo.ValorOutrasDespesas, ini, u"ValorOutrasDespesas");
     ReadInto(titulo.SeuNumero, ini, u"SeuNumero");
-    titulo.PercentualMulta = ini.ReadFloat(u"PercentualMulta");
+    ini.Read(u"PercentualMulta", [&](IniValue value) { titulo.PercentualMulta = NonNegative(value.Number()); });
     ini.Read(u"CodigoMora", [&](IniValue value) { titulo.SetCodigoMora(value.String(u"1")); });
     titulo.CodigoMoraJuros = ReadOrdinal(ini, u"CodigoMoraJuros", cjIsento, cjTaxaDiaria);
     ini.Read(u"CodigoGeracao", [&](IniValue value) { titulo.SetCodigoGeracao(value.String(u"2")); });

@@ -7,7 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/files/Files.h"
 #include "platform/text/Encoding.h"
-#include "platform/values/FormatSettings.h"
+#include "platform/values/Forms.h"
 #include "platform/values/Numbers.h"
 
 namespace pelmo {
@@ -54,24 +54,15 @@ bool IniValue::Boolean(bool fallback) const {
 }
 
 double IniValue::Number(double fallback) const {
-    if (Empty()) return fallback;
-    const auto number = TryTextToFloat(*value_);
-    if (!number) throw Exception(u"não é um número como 2" + Text(1, Formats().DecimalSeparator) + u"5");
-    return *number;
+    return Empty() ? fallback : NumberOfForm(*value_);
 }
 
 Currency IniValue::Amount(Currency fallback) const {
-    if (Empty()) return fallback;
-    const auto amount = TryTextToCurr(*value_);
-    if (!amount) throw Exception(u"não é um valor como 1234" + Text(1, Formats().DecimalSeparator) + u"56");
-    return *amount;
+    return Empty() ? fallback : AmountOfForm(*value_);
 }
 
 TDateTime IniValue::Date(TDateTime fallback) const {
-    if (Empty()) return fallback;
-    const auto date = TryStrToDate(*value_);
-    if (!date) throw Exception(u"não é uma data válida como " + DateToStr(EncodeDate(2027, 12, 31)));
-    return *date;
+    return Empty() ? fallback : DateOfForm(*value_);
 }
 
 std::optional<TextView> IniSection::Find(TextView key) const {

@@ -25,7 +25,7 @@ public:
     int Integer(int fallback = 0) const;
     /// An integer: 0 is false, any other true.
     bool Boolean(bool fallback = false) const;
-    /// With the user's decimal separator, and no thousands separator.
+    /// With the user's decimal separator, and no thousands separator or exponent.
     double Number(double fallback = 0) const;
     /// The same, to four decimals.
     Currency Amount(Currency fallback = {}) const;
@@ -115,7 +115,7 @@ class TMemIniFile {
 public:
     explicit TMemIniFile(TextView content = {});
 
-    /// The file is in the 8-bit code page unless it starts with a byte-order mark.
+    /// The file is as its byte-order mark says; without one, UTF-8 when it is valid UTF-8, else the 8-bit code page.
     static TMemIniFile FromFile(TextView fileName);
     /// In the 8-bit code page, whole or not at all.
     void SaveToFile(TextView fileName) const;

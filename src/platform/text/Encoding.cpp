@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/System.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 bool HasUtf16Mark(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
@@ -64,6 +66,15 @@ char32_t TakeCodePoint(std::string_view& bytes) {
     return point < kSmallest[trailing] || point > 0x10FFFF || IsSurrogate(point) ? kReplacement : point;
 }
 
+void AppendCodePoint(Text& text, char32_t point) {
+    if (point < 0x10000) {
+        text += static_cast<char16_t>(point);
+    } else {
+        text += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+        text += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+    }
+}
+
 Text FromUtf16(std::string_view bytes, bool bigEndian) {
     Text text(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -92,14 +103,18 @@ std::string ToUtf8(TextView text) {
 Text FromUtf8(std::string_view bytes) {
     Text text;
     text.reserve(bytes.size());
+    while (!bytes.empty()) AppendCodePoint(text, TakeCodePoint(bytes));
+    return text;
+}
+
+std::optional<Text> TryFromUtf8(std::string_view bytes) {
+    Text text;
+    text.reserve(bytes.size());
     while (!bytes.empty()) {
+        const std::string_view sequence = bytes;
         const char32_t point = TakeCodePoint(bytes);
-        if (point < 0x10000) {
-            text += static_cast<char16_t>(point);
-        } else {
-            text += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
-            text += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
-        }
+        if (point == kReplacement && !sequence.starts_with(kReplacementUtf8)) return std::nullopt;
+        AppendCodePoint(text, point);
     }
     return text;
 }
@@ -127,6 +142,8 @@ Text FromAnsi(std::string_view bytes) {
 Text DecodeFileText(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark)) return FromUtf8(bytes.substr(3));
     if (HasUtf16Mark(bytes)) return FromUtf16(bytes.substr(2), bytes.front() == '\xFE');
+    // Code page 1252 text with accents is almost never valid UTF-8, while what a Linux editor saves always is.
+    if (auto text = TryFromUtf8(bytes)) return std::move(*text);
     return FromAnsi(bytes);
 }
 
@@ -138,8 +155,7 @@ Lines DecodeFileLines(std::string_view bytes) {
 }
 
 std::string EnsureUtf8(std::string_view bytes) {
-    std::string utf8 = ToUtf8(FromUtf8(bytes));
-    return utf8 == bytes ? utf8 : ToUtf8(FromAnsi(bytes));
+    return TryFromUtf8(bytes) ? std::string(bytes) : ToUtf8(FromAnsi(bytes));
 }
 
 std::string EncodeBase64(std::string_view bytes) {

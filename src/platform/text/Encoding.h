@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace pelmo {
 // What cannot be converted becomes U+FFFD.
 std::string ToUtf8(TextView text);
 Text FromUtf8(std::string_view bytes);
+/// Nothing unless every byte belongs to a well-formed sequence.
+std::optional<Text> TryFromUtf8(std::string_view bytes);
 
 // The process's 8-bit code page, strictly one byte to a character, so that a file's columns stay where they are.
 // A character that the code page lacks becomes "?".
@@ -17,9 +20,11 @@ void AppendAnsi(std::string& bytes, TextView text);
 std::string ToAnsi(TextView text);
 Text FromAnsi(std::string_view bytes);
 
-/// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so, else the 8-bit code page.
+/// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so; else UTF-8 when it is valid UTF-8, and the 8-bit
+/// code page when it is not.
 Text DecodeFileText(std::string_view bytes);
-/// The same, as `SplitLines` splits it.
+/// The lines of a bank's file, as `SplitLines` splits them: as `DecodeFileText` reads a file with a byte-order mark,
+/// else in the 8-bit code page, which is what banks write.
 Lines DecodeFileLines(std::string_view bytes);
 /// A server's reply in UTF-8: as it is when it is valid UTF-8, else taken to be in the 8-bit code page.
 std::string EnsureUtf8(std::string_view bytes);

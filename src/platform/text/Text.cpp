@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/Exception.h"
-#include "platform/values/Numbers.h"
 
 namespace pelmo {
 namespace {
@@ -175,13 +174,6 @@ int TextToIntDef(TextView text, int fallback) {
 int StrToInt(TextView text) {
     if (const auto value = TryTextToInt(text)) return *value;
     throw Exception(u"'" + text + u"' is not a valid integer value");
-}
-
-bool StrToBool(TextView text) {
-    if (const auto number = TryTextToFloat(text)) return *number != 0;
-    if (SameText(text, u"True")) return true;
-    if (SameText(text, u"False")) return false;
-    throw Exception(u"'" + text + u"' is not a valid boolean value");
 }
 
 }  // namespace pelmo

@@ -87,7 +87,5 @@ std::optional<int> TryTextToInt(TextView text);
 int TextToIntDef(TextView text, int fallback);
 /// Raises when the text is not a 32-bit integer.
 int StrToInt(TextView text);
-/// A number (zero is false) or "True" / "False" in any letter case; raises otherwise.
-bool StrToBool(TextView text);
 
 }  // namespace pelmo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/text/Text.h"
+#include "platform/values/Currency.h"
+#include "platform/values/DateTime.h"
+
+// The forms in which a user types values, in the user's own settings. A value that lacks its form raises an
+// `Exception` that says only what it lacks, with an example in those settings ("não é uma data válida como
+// 31/12/2027"), so that the INI form and the exported functions can each put in front of it where the value came from.
+namespace pelmo {
+
+/// A date in the user's short date format.
+TDateTime DateOfForm(TextView text);
+/// A number with the user's decimal separator: no thousands separator, no exponent.
+double NumberOfForm(TextView text);
+/// The same, as an amount to four decimals.
+Currency AmountOfForm(TextView text);
+/// `True` or `False` in any letter case, or a number: 0 is false.
+bool BooleanOfForm(TextView text);
+
+// An amount of a title is never below zero: a negative one is refused as such, not blamed on a field's size.
+Currency NonNegative(Currency amount);
+double NonNegative(double amount);
+
+}  // namespace pelmo
