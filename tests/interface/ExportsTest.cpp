@@ -86,8 +86,8 @@ std::string Return400(TextView thirdAmount = u"0000000015050") {
     };
     return Record(400, {{1, u"02RETORNO01COBRANCA       00000000000004567890"}, {77, u"237"}}) +
            detail(u"00000000042", u"06", u"0000000015050", u"0000000014925") +
-           detail(u"00000000043", u"02", u"0000000015050", u"0") + detail(u"00000000044", u"09", thirdAmount, u"0") +
-           Record(400, {{1, u"9"}});
+           detail(u"00000000043", u"02", u"0000000015050", u"            0") +
+           detail(u"00000000044", u"09", thirdAmount, u"0000000000000") + Record(400, {{1, u"9"}});
 }
 
 template <typename Call>

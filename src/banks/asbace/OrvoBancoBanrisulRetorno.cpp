@@ -12,7 +12,7 @@ void TOrvoBanrisul::ConferirBancoRetorno(int numero) const {
 
 void TOrvoBanrisul::LerMotivos(Line linha, int primeira, TOrvoTitulo& titulo) const {
     for (int coluna = primeira; coluna < primeira + 10; coluna += 2) {
-        const TextView codigo = linha.text(coluna, coluna + 1);
+        const TextView codigo = linha.code(coluna, coluna + 1);
         if (Trim(codigo).empty()) continue;
         titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, Trim(codigo)));
     }
