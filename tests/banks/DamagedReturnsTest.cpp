@@ -60,6 +60,12 @@ protected:
         return sample.Tipo == cobBancoDoBrasilSICOOB ? std::pair(63, 77) : std::pair(78, 92);
     }
 
+    /// The columns of a date on the payment's line: the due date of a CNAB 400 detail, the event's of segment U.
+    std::pair<int, int> ADate() const {
+        if (layout == c240) return {138, 145};
+        return sample.Tipo == cobBRB ? std::pair(149, 156) : std::pair(147, 152);
+    }
+
     /// Where segment T's first reason code is.
     int FirstReason() const {
         if (sample.Tipo == cobSantander) return 209;
@@ -125,6 +131,27 @@ TEST_P(EveryReturnReader, ReadsAnAmountWithBlanksInFrontOrOfBlanksAlone) {
     LerRetorno(good);
     EXPECT_EQ(readWith(Text(6, u' ') + digits.substr(6)), Read(Title(0)));
     EXPECT_EQ(readWith(Text(width, u' ')), readWith(Text(width, u'0')));
+}
+
+// A date of digits that is no day is damage; zeros and blanks are no date.
+TEST_P(EveryReturnReader, RefusesADateThatIsNoDay) {
+    const auto [first, last] = ADate();
+    const bool longYear = last - first == 7;
+    const Text line = IntToStr(static_cast<int>(Payment()) + 1);
+    for (const TextView day : {u"3204", u"0013", u"2902", u"0004", u"1A04", u"15 4"}) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(first - 1), 4, day);
+        file[Payment()].replace(static_cast<std::size_t>(first + 3), longYear ? 4 : 2, longYear ? u"2023" : u"23");
+        ExpectRefused(file, u"Arquivo de retorno danificado: a linha " + line + u" não tem uma data nas colunas " +
+                                IntToStr(first) + u"-" + IntToStr(last));
+    }
+    for (const char16_t none : {u'0', u' '}) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1),
+                                Text(static_cast<std::size_t>(last - first + 1), none));
+        LerRetorno(file);
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+    }
 }
 
 // An empty line in place of a detail would drop its title; in place of segment U, what was paid on it.
@@ -282,6 +309,31 @@ TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 5: 'X1' is not a valid integer value");
     EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
+}
+
+// A CNAB 400 record always reaches its sequence number in 395-400. One cut short names the first field that the cut
+// reaches among those that its reader takes: dates, amounts, the title's numbers, and codes that the cut splits.
+TEST(ReturnErrors, NameTheFirstFieldThatACnab400CutReaches) {
+    const struct {
+        int End;
+        TextView Field;
+    } cuts[] = {
+        {100, u"antes do campo das colunas 111-116"},   // the event's date, after the payer's number of 38-62
+        {150, u"dentro do campo das colunas 147-152"},  // the due date
+        {167, u"dentro do campo das colunas 166-168"},  // the paying bank's code, cut inside
+        {170, u"antes do campo das colunas 176-188"},   // the fee, though read after the face value of 153-165
+        {319, u"dentro do campo das colunas 319-320"},  // the first reason code, cut inside
+        {330, u"antes do campo das colunas 395-400"},   // past the last field that the reader takes
+    };
+    for (const auto& cut : cuts) {
+        BankRun run(cobBradesco);
+        Lines file = GoodReturn(run, c400);
+        file[1] = Cut(file[1], cut.End);
+        EXPECT_EQ(
+            ErrorOf([&] { run.LerRetorno(file); }),
+            u"Arquivo de retorno danificado: a linha 2 termina na coluna " + IntToStr(cut.End) + u", " + cut.Field);
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
+    }
 }
 
 // A title's number that the line's end cuts is named, rather than the amount or date that follows it.

@@ -284,7 +284,8 @@ TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
     EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
               u"Cannot open file \"" + (directory_ / u"cobrança/none") + u"\". No such file or directory");
     EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
-    EXPECT_TRUE(Contains(LerRetorno("a letter"), u"Não é um arquivo de  Retorno"));
+    EXPECT_EQ(LerRetorno("a letter"),
+              (directory_ / u"liquidação.ret") + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
 }
 
 TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
