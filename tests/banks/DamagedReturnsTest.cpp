@@ -336,6 +336,31 @@ TEST(ReturnErrors, NameTheFirstFieldThatACnab400CutReaches) {
     }
 }
 
+// A face value read as 0 would let a reader take the amount paid in its place.
+TEST(ReturnErrors, RefuseAFaceValueThatHoldsALetter) {
+    const struct {
+        TOrvoTipoCobranca Tipo;
+        TOrvoLayoutRemessa Layout;
+        std::size_t Line;
+        int First, Last;
+    } cases[] = {
+        {cobBradesco, c400, 1, 153, 165},
+        {cobSantander, c400, 1, 153, 165},
+        {cobBradesco, c240, 2, 82, 96},
+        {cobSantander, c240, 2, 78, 92},  // its segment T is FEBRABAN's, four columns to the left
+    };
+    for (const auto& c : cases) {
+        BankRun run(c.Tipo);
+        Lines file = GoodReturn(run, c.Layout);
+        file[c.Line][static_cast<std::size_t>(c.First + 1)] = u'O';
+        EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
+                  u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(c.Line) + 1) +
+                      u" não tem um valor nas colunas " + IntToStr(c.First) + u"-" + IntToStr(c.Last))
+            << run.sample.Name;
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << run.sample.Name;
+    }
+}
+
 // A title's number that the line's end cuts is named, rather than the amount or date that follows it.
 TEST(ReturnErrors, NameTheNumberThatTheEndCuts) {
     BankRun run(cobBradesco);
