@@ -53,23 +53,25 @@ public:
     TextView text(int first, int last) const { return MidText(line_, first, last - first + 1); }
     TextView trimmed(int first, int last) const { return Trim(text(first, last)); }
     Text digits(int first, int last) const { return DigitsOnly(text(first, last)); }
-    /// A code as it stands; blank when wholly past the line's end.
+    /// A code as it stands; blank when wholly past the line's end. One that the end cuts inside raises.
     TextView code(int first, int last) const;
     /// A code read as a number; `fallback` when it is no number.
     int number(int first, int last, int fallback = 0) const;
     /// The columns of a nosso número, a document number or another of the title's numbers: they must all be there.
     TextView whole(int first, int last) const;
+    // Quantities must be whole and hold digits, with blanks in front of them at most; anything else raises.
+
     /// A count, such as days or titles; 0 when the columns are blank.
     int count(int first, int last) const;
     /// An amount in cents; 0 when the columns are blank.
     Currency cents(int first, int last) const;
-    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros or blanks.
+    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros or blanks. A day that does not exist raises.
     TDateTime date(int first, int last) const;
-    /// "yyyymmdd"; no date for zeros or blanks.
+    /// "yyyymmdd", in eight columns, as `date`.
     TDateTime dateYearFirst(int first) const;
     /// Raises `ERetornoDanificado` unless the line reaches column `last`.
     void require(int first, int last) const;
-    /// A two-column reason code as it stands, blanks past the line's end included; "00" when blank.
+    /// A two-column reason code as `code` reads it, filled with blanks; "00" when blank.
     Text reason(int first) const;
     /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field, which must be whole.
     Text document(int first, int last, TOrvoPessoa pessoa) const;

@@ -245,8 +245,10 @@ protected:
     /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
     /// rebate, discount, amount received, interest and other credits in 215-292.
     static void LerValores400(Line linha, TOrvoTitulo& titulo);
-    /// A CNAB 400 detail's 228-279: rebate, discount, amount received and interest, for a layout whose other columns
-    /// of amounts hold something else.
+    /// The same but the face value: 215-292.
+    static void LerCreditos400(Line linha, TOrvoTitulo& titulo);
+    /// A CNAB 400 detail's 228-279: rebate, discount, amount received and interest. A layout whose 215-227 or 280-292
+    /// hold something else reads only what it has: an amount is read only from columns that carry one.
     static void LerRecebimento400(Line linha, TOrvoTitulo& titulo);
     /// The file's date and the credit date, from a batch header; zeros leave them as they are.
     void LerDatasDoLote240(Line lote) const;

@@ -254,6 +254,10 @@ void TOrvoBancoClass::LerDespesas400(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoClass::LerValores400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetValorDocumento(linha.cents(153, 165));
+    LerCreditos400(linha, titulo);
+}
+
+void TOrvoBancoClass::LerCreditos400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorIOF = linha.cents(215, 227);
     LerRecebimento400(linha, titulo);
     titulo.ValorOutrosCreditos = linha.cents(280, 292);
