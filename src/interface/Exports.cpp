@@ -232,7 +232,8 @@ BOL_Result BOL_CALL BOL_GerarRemessa(int32_t NumeroRemessa) {
 BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
         boleto.ListadeBoletos.Clear();  // also when the file cannot be opened
-        boleto.LerRetornoBytes(ReadAllBytes(AsText(Arquivo), os::File::Mode::kReadUnshared));
+        const Text name = AsText(Arquivo);
+        boleto.LerRetornoBytes(ReadAllBytes(name, os::File::Mode::kReadUnshared), name);
         return kOk + u"|" + IntToStr(boleto.ListadeBoletos.Count());
     });
 }

@@ -25,7 +25,7 @@ void UndoOnFailure(TOrvoBoleto& boleto, Operation operation) {
     TOrvoCedente before = boleto.Cedente;
     try {
         operation();
-    } catch (const ELinhaCortada&) {
+    } catch (const ERetornoDanificado&) {
         boleto.ListadeBoletos.Clear();
         boleto.Cedente = std::move(before);
         throw;

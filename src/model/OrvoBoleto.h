@@ -61,8 +61,8 @@ public:
     /// Replaces the titles with those of the return file `NomeArqRetorno`.
     void LerRetorno();
     void LerRetorno(std::istream& AStream);
-    /// The same, from the bytes of a return file.
-    void LerRetornoBytes(std::string_view bytes);
+    /// The same, from the bytes of a return file; `fileName` is the name that a refusal gives it.
+    void LerRetornoBytes(std::string_view bytes, TextView fileName = {});
 
     // The INI form; docs/ini.md lists the keys.
     /// Loads a run from INI text, or from the file of that name. Tells whether it held any part of a run.

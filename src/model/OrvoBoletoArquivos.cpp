@@ -46,18 +46,17 @@ struct Recognised {
     TextView Banco;
 };
 
+/// Recognises the layout by the first line as it would be blank-filled to its width: banks deliver files whose lines
+/// lost their trailing blanks, and some with blanks past the width.
 Recognised Recognise(TextView firstLine, TextView fileName) {
     const Line header(firstLine);
+    const auto width = std::ssize(firstLine.substr(0, firstLine.find_last_not_of(u' ') + 1));
+    if (width <= 400 && header.text(1, 9) == u"02RETORNO") return {c400, header.text(77, 79)};
+    if (width <= 240 && header.at(143) == u'2') return {c240, header.text(1, 3)};
+
     const auto refusal = [&](TextView reason) { return Exception(fileName + kLineBreak + reason); };
-    if (firstLine.size() == 240) {
-        if (header.at(143) != u'2') throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB240");
-        return {c240, header.text(1, 3)};
-    }
-    if (firstLine.size() == 400) {
-        if (header.text(1, 9) != u"02RETORNO")
-            throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB400");
-        return {c400, header.text(77, 79)};
-    }
+    if (firstLine.size() == 240) throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB240");
+    if (firstLine.size() == 400) throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB400");
     throw refusal(u"Não é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
 }
 
@@ -120,9 +119,9 @@ void TOrvoBoleto::LerRetorno(std::istream& AStream) {
     LerRetornoBytes(std::string(std::istreambuf_iterator<char>(AStream), {}));
 }
 
-void TOrvoBoleto::LerRetornoBytes(std::string_view bytes) {
+void TOrvoBoleto::LerRetornoBytes(std::string_view bytes, TextView fileName) {
     ListadeBoletos.Clear();
-    LerLinhasRetorno(DecodeFileLines(bytes), {});
+    LerLinhasRetorno(DecodeFileLines(bytes), fileName);
 }
 
 void TOrvoBoleto::LerLinhasRetorno(const Lines& lines, TextView fileName) {

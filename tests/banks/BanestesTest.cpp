@@ -158,6 +158,19 @@ TEST_F(Banestes, Retorno400) {
     EXPECT_TRUE(boleto.ListadeBoletos.IsEmpty());
 }
 
+// The fee is taken from what was paid: an entry confirmed, charged its fee and paid nothing, brings nothing in.
+TEST_F(Banestes, AnEntryWithAFeeAndNothingPaidReceivesNothing) {
+    Lines file = Return400(u"021");
+    file[1].replace(108, 2, u"02");
+    file[1].replace(253, 13, Zeros(13));
+    LerRetorno(file);
+    const TOrvoTitulo& titulo = Title(0);
+    EXPECT_EQ(titulo.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(titulo.ValorDespesaCobranca, 2.01_brl);
+    EXPECT_EQ(titulo.ValorPago, 0_brl);
+    EXPECT_EQ(titulo.ValorRecebido, 0_brl);
+}
+
 TEST_F(Banestes, Retorno240) {
     const Fields segmentT{{8, u"300001T 45"},
                           {38, u"0001234552"},

@@ -322,13 +322,16 @@ TEST_F(Bradesco, Retorno240OfAPerson) {
 }
 
 TEST_F(Bradesco, AFileCutShortIsRefusedAndOneWithoutMovementIsEmpty) {
+    // A header alone is a file cut after its first line, as much as one cut after a detail.
     for (const Lines& file : {Lines{Header400(), Detail400()},
+                              {Header400()},
+                              {Header240()},
                               {Header240(), kSegmentT, kSegmentU},
                               {Header240(), kSegmentT, u"23700"},
                               {Header240(), u"23700011T"}}) {
         EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"incompleto"));
     }
-    for (const Lines& file : {Lines{Header400()}, {Header400(), kTrailer400}, {Header240(), kTrailer240}}) {
+    for (const Lines& file : {Lines{Header400(), kTrailer400}, {Header240(), kTrailer240}}) {
         AddTitle();
         LerRetorno(file);
         EXPECT_TRUE(boleto.ListadeBoletos.IsEmpty());

@@ -54,6 +54,24 @@ protected:
         return sample.Tipo == cobBancoDoBrasilSICOOB ? 2 : 3;
     }
 
+    /// The columns of the payment's amount received: the detail's, or segment U's amount paid.
+    std::pair<int, int> AmountReceived() const {
+        if (layout == c400) return sample.Tipo == cobBRB ? std::pair(258, 270) : std::pair(254, 266);
+        return sample.Tipo == cobBancoDoBrasilSICOOB ? std::pair(63, 77) : std::pair(78, 92);
+    }
+
+    /// The columns of a date on the payment's line: the due date of a CNAB 400 detail, the event's of segment U.
+    std::pair<int, int> ADate() const {
+        if (layout == c240) return {138, 145};
+        return sample.Tipo == cobBRB ? std::pair(149, 156) : std::pair(147, 152);
+    }
+
+    /// Where segment T's first reason code is.
+    int FirstReason() const {
+        if (sample.Tipo == cobSantander) return 209;
+        return sample.Tipo == cobBancoDoBrasilSICOOB ? 215 : 214;
+    }
+
     /// Reads the file, and expects it refused as damaged with nothing read from it.
     void ExpectRefused(const Lines& file, TextView message) {
         AddTitle();  // of an earlier run, which must not survive either
@@ -73,15 +91,88 @@ TEST_P(EveryReturnReader, ReadsItsGoodReturn) {
     EXPECT_EQ(Title(0).ValorDocumento(), 1234.56_brl);
 }
 
+// The cut names the first field that it reaches: here the amount received, which ends after the cut.
 TEST_P(EveryReturnReader, RefusesAPaymentCutThroughItsAmountReceived) {
     Lines file = good;
-    // CNAB 400 has it in 254-266 and must reach 400; FEBRABAN's segment U has it in 78-92.
-    const int end = layout == c400 ? 259 : 85;
+    const auto [first, last] = AmountReceived();
+    const int end = first + 5;
     file[Payment()] = Cut(file[Payment()], end);
+    ExpectRefused(file, u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(Payment()) + 1) +
+                            u" termina na coluna " + IntToStr(end) + u", dentro do campo das colunas " +
+                            IntToStr(first) + u"-" + IntToStr(last));
+}
+
+// A letter or a NUL keeps the line's length: read as a number, the amount would be 0, or a part of itself.
+TEST_P(EveryReturnReader, RefusesAnAmountThatHoldsAnythingButDigits) {
+    const auto [first, last] = AmountReceived();
     const Text line = IntToStr(static_cast<int>(Payment()) + 1);
-    ExpectRefused(
-        file, u"Arquivo de retorno danificado: a linha " + line + u" termina na coluna " + IntToStr(end) +
-                  (layout == c400 ? u", antes do campo das colunas 395-400" : u", dentro do campo das colunas 78-92"));
+    const Text columns = IntToStr(first) + u"-" + IntToStr(last);
+    for (const Text& damage : {Text(u"X"), Text(1, u'\0'), Text(u"-"), Text(u" ")}) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(last - 3), 1, damage);
+        ExpectRefused(file,
+                      u"Arquivo de retorno danificado: a linha " + line + u" não tem um valor nas colunas " + columns);
+    }
+}
+
+// Blanks in front of the digits only align them; blanks alone are no amount, as zeros are.
+TEST_P(EveryReturnReader, ReadsAnAmountWithBlanksInFrontOrOfBlanksAlone) {
+    const auto [first, last] = AmountReceived();
+    const auto width = static_cast<std::size_t>(last - first + 1);
+    const auto readWith = [&](const Text& amount) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(first - 1), width, amount);
+        LerRetorno(file);
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 1) << ToUtf8(amount);
+        return Read(Title(0));
+    };
+    const Text digits = good[Payment()].substr(static_cast<std::size_t>(first - 1), width);
+    ASSERT_EQ(digits.find_first_not_of(u'0'), width - 6);  // R$ 1.230,00, which has room for six blanks in front
+    LerRetorno(good);
+    EXPECT_EQ(readWith(Text(6, u' ') + digits.substr(6)), Read(Title(0)));
+    EXPECT_EQ(readWith(Text(width, u' ')), readWith(Text(width, u'0')));
+}
+
+// A date of digits that is no day is damage; zeros and blanks are no date.
+TEST_P(EveryReturnReader, RefusesADateThatIsNoDay) {
+    const auto [first, last] = ADate();
+    const bool longYear = last - first == 7;
+    const Text line = IntToStr(static_cast<int>(Payment()) + 1);
+    for (const TextView day : {u"3204", u"0013", u"2902", u"0004", u"1A04", u"15 4"}) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(first - 1), 4, day);
+        file[Payment()].replace(static_cast<std::size_t>(first + 3), longYear ? 4 : 2, longYear ? u"2023" : u"23");
+        ExpectRefused(file, u"Arquivo de retorno danificado: a linha " + line + u" não tem uma data nas colunas " +
+                                IntToStr(first) + u"-" + IntToStr(last));
+    }
+    for (const char16_t none : {u'0', u' '}) {
+        Lines file = good;
+        file[Payment()].replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1),
+                                Text(static_cast<std::size_t>(last - first + 1), none));
+        LerRetorno(file);
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+    }
+}
+
+// An empty line in place of a detail would drop its title; in place of segment U, what was paid on it.
+TEST_P(EveryReturnReader, RefusesAnEmptyLineBeforeTheTrailer) {
+    for (const Text& empty : {Text(), Text(layout == c400 ? 400 : 240, u' ')}) {
+        Lines file = good;
+        file[Payment()] = empty;
+        ExpectRefused(file, u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(Payment()) + 1) +
+                                u" está vazia");
+    }
+    // After the trailer, blank lines are only the end of the file.
+    Lines file = good;
+    file.insert(file.end(), {Text(), Text(10, u' '), Text()});
+    LerRetorno(file);
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
+}
+
+// A header alone is a file cut short after its first line: its payments are missing.
+TEST_P(EveryReturnReader, RefusesAHeaderAlone) {
+    ExpectRefused({good.front()}, u"Arquivo de retorno incompleto: termina sem o registro trailer");
+    ExpectRefused({good.front(), Text()}, u"Arquivo de retorno incompleto: termina sem o registro trailer");
 }
 
 TEST_P(EveryReturnReader, PutsBackTheBeneficiaryThatItTookFromADamagedFile) {
@@ -90,9 +181,9 @@ TEST_P(EveryReturnReader, PutsBackTheBeneficiaryThatItTookFromADamagedFile) {
     file[Payment()] = Cut(file[Payment()], 100);
     AddTitle();
     const auto before = Beneficiary(cedente);
-    EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }),
-                         u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(Payment()) + 1) +
-                             u" termina na coluna 100, antes do campo das colunas "));
+    EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"Arquivo de retorno danificado: a linha " +
+                                                                 IntToStr(static_cast<int>(Payment()) + 1) +
+                                                                 u" termina na coluna 100, "));
     EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
     EXPECT_EQ(Beneficiary(cedente), before);
 }
@@ -115,18 +206,54 @@ TEST_P(EveryCnab400Reader, RefusesADetailOfOneColumnLess) {
         file, u"Arquivo de retorno danificado: a linha 2 termina na coluna 399, dentro do campo das colunas 395-400");
 }
 
-TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
+// A CNAB 400 header whose sequence number and trailing blanks were lost is still the header that it was.
+TEST_P(EveryCnab400Reader, ReadsTheSameWhenItsFirstLineLosesItsEnd) {
+    boleto.LeCedenteRetorno = true;
     LerRetorno(good);
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
-    const auto whole = Read(Title(0));
+    const auto whole = std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo);
 
-    // The first line stays whole: its length tells CNAB 240 from CNAB 400.
     Lines file = good;
-    for (std::size_t i = 1; i < file.size(); ++i) file[i] = TrimRight(file[i]);
+    file[0] = TrimRight(Cut(file[0], 394));
+    ASSERT_LT(file[0].size(), 200u);
+    LerRetorno(file);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo), whole);
+}
+
+TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
+    boleto.LeCedenteRetorno = true;
+    LerRetorno(good);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    const auto whole = std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo,
+                                  boleto.DataCreditoLanc);
+
+    // The first line too: it is recognised by what it holds, not by its length.
+    Lines file = good;
+    for (Text& line : file) line = TrimRight(line);
+    ASSERT_LT(file[0].size(), 200u);
     ASSERT_LT(file[Payment()].size(), 160u);
     LerRetorno(file);
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
-    EXPECT_EQ(Read(Title(0)), whole);
+    EXPECT_EQ(std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo,
+                         boleto.DataCreditoLanc),
+              whole);
+}
+
+// A reason code that the end cuts inside was cut; one wholly past it is one that lost its blanks.
+TEST_P(EveryCnab240Reader, RefusesAReasonCodeCutInside) {
+    const int reason = FirstReason();
+    Lines file = good;
+    Text& t = file[Payment() - 1];
+    t.replace(static_cast<std::size_t>(reason - 1), 4, u"0102");
+    t = Cut(t, reason + 1);
+    LerRetorno(file);  // the second code wholly past the end
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+
+    t = Cut(t, reason);
+    ExpectRefused(file, u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(Payment())) +
+                            u" termina na coluna " + IntToStr(reason) + u", dentro do campo das colunas " +
+                            IntToStr(reason) + u"-" + IntToStr(reason + 1));
 }
 
 // A segment cut before its letter in column 14, or before the title's kind in column 58 that comes ahead of its
@@ -182,6 +309,56 @@ TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 5: 'X1' is not a valid integer value");
     EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
+}
+
+// A CNAB 400 record always reaches its sequence number in 395-400. One cut short names the first field that the cut
+// reaches among those that its reader takes: dates, amounts, the title's numbers, and codes that the cut splits.
+TEST(ReturnErrors, NameTheFirstFieldThatACnab400CutReaches) {
+    const struct {
+        int End;
+        TextView Field;
+    } cuts[] = {
+        {100, u"antes do campo das colunas 111-116"},   // the event's date, after the payer's number of 38-62
+        {150, u"dentro do campo das colunas 147-152"},  // the due date
+        {167, u"dentro do campo das colunas 166-168"},  // the paying bank's code, cut inside
+        {170, u"antes do campo das colunas 176-188"},   // the fee, though read after the face value of 153-165
+        {319, u"dentro do campo das colunas 319-320"},  // the first reason code, cut inside
+        {330, u"antes do campo das colunas 395-400"},   // past the last field that the reader takes
+    };
+    for (const auto& cut : cuts) {
+        BankRun run(cobBradesco);
+        Lines file = GoodReturn(run, c400);
+        file[1] = Cut(file[1], cut.End);
+        EXPECT_EQ(
+            ErrorOf([&] { run.LerRetorno(file); }),
+            u"Arquivo de retorno danificado: a linha 2 termina na coluna " + IntToStr(cut.End) + u", " + cut.Field);
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
+    }
+}
+
+// A face value read as 0 would let a reader take the amount paid in its place.
+TEST(ReturnErrors, RefuseAFaceValueThatHoldsALetter) {
+    const struct {
+        TOrvoTipoCobranca Tipo;
+        TOrvoLayoutRemessa Layout;
+        std::size_t Line;
+        int First, Last;
+    } cases[] = {
+        {cobBradesco, c400, 1, 153, 165},
+        {cobSantander, c400, 1, 153, 165},
+        {cobBradesco, c240, 2, 82, 96},
+        {cobSantander, c240, 2, 78, 92},  // its segment T is FEBRABAN's, four columns to the left
+    };
+    for (const auto& c : cases) {
+        BankRun run(c.Tipo);
+        Lines file = GoodReturn(run, c.Layout);
+        file[c.Line][static_cast<std::size_t>(c.First + 1)] = u'O';
+        EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
+                  u"Arquivo de retorno danificado: a linha " + IntToStr(static_cast<int>(c.Line) + 1) +
+                      u" não tem um valor nas colunas " + IntToStr(c.First) + u"-" + IntToStr(c.Last))
+            << run.sample.Name;
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << run.sample.Name;
+    }
 }
 
 // A title's number that the line's end cuts is named, rather than the amount or date that follows it.

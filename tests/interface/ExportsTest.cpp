@@ -87,8 +87,8 @@ std::string Return400(TextView thirdAmount = u"0000000015050") {
     };
     return Record(400, {{1, u"02RETORNO01COBRANCA       00000000000004567890"}, {77, u"237"}}) +
            detail(u"00000000042", u"06", u"0000000015050", u"0000000014925") +
-           detail(u"00000000043", u"02", u"0000000015050", u"0") + detail(u"00000000044", u"09", thirdAmount, u"0") +
-           Record(400, {{1, u"9"}});
+           detail(u"00000000043", u"02", u"0000000015050", u"            0") +
+           detail(u"00000000044", u"09", thirdAmount, u"0000000000000") + Record(400, {{1, u"9"}});
 }
 
 template <typename Call>
@@ -285,7 +285,8 @@ TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
     EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
               u"Cannot open file \"" + (directory_ / u"cobrança/none") + u"\". No such file or directory");
     EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
-    EXPECT_TRUE(Contains(LerRetorno("a letter"), u"Não é um arquivo de  Retorno"));
+    EXPECT_EQ(LerRetorno("a letter"),
+              (directory_ / u"liquidação.ret") + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
 }
 
 TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {

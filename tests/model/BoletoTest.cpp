@@ -110,18 +110,32 @@ TEST_F(Boleto, AReturnFileIsRecognisedByItsFirstLine) {
     const Text itau = MakeLine(400, {{1, u"02RETORNO"}, {77, u"341"}});
     const std::pair<Lines, TextView> cases[] = {
         {{}, u"O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"},
-        {{u"02RETORNO"}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+        {{u"01REMESSA"}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
         {{MakeLine(240, {{143, u"1"}})}, u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"},
         {{MakeLine(400, {{1, u"01REMESSA"}})}, u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"},
         {{itau}, u"Arquivo de retorno de banco diferente do Cedente"},
+        // As banks deliver them: without their trailing blanks, or with blanks past the layout's width.
+        {{u"02RETORNO"}, u"Arquivo de retorno de banco diferente do Cedente"},
+        {{Text(TrimRight(itau))}, u"Arquivo de retorno de banco diferente do Cedente"},
+        {{itau + u"   "}, u"Arquivo de retorno de banco diferente do Cedente"},
+        {{u"34100000" + Text(134, u' ') + u"2"}, u"Arquivo de retorno de banco diferente do Cedente"},
+        {{MakeLine(240, {{1, u"341"}, {143, u"2"}}) + u" "}, u"Arquivo de retorno de banco diferente do Cedente"},
+        // A CNAB 240 header that ends before column 143, or a line longer than its layout by more than blanks.
+        {{u"34100000" + Text(133, u' ')}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+        {{MakeLine(240, {{1, u"341"}, {143, u"2"}}) + u"X"},
+         u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+        {{itau + u"X"}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
     };
-    for (const auto& [lines, message] : cases) EXPECT_EQ(ErrorOf([&] { LerRetorno(lines); }), message);
+    for (const auto& [lines, message] : cases) {
+        EXPECT_EQ(ErrorOf([&] { LerRetorno(lines); }), message) << ToUtf8(JoinLines(lines));
+    }
 
     boleto.LeCedenteRetorno = true;
     boleto.DirArqRetorno = directory.Path();
     boleto.NomeArqRetorno = u"itau.ret";
     EXPECT_EQ(ErrorOf([&] { boleto.LerRetorno(); }), u"Arquivo não encontrado:\r\n" + (directory / u"itau.ret"));
-    WriteAllBytes(directory / u"itau.ret", "\xEF\xBB\xBF" + ToUtf8(itau) + "\n");
+    WriteAllBytes(directory / u"itau.ret",
+                  "\xEF\xBB\xBF" + ToUtf8(itau) + "\n" + ToUtf8(MakeLine(400, {{1, u"9"}})) + "\n");
     boleto.LerRetorno();
     EXPECT_EQ(banco.TipoCobranca(), cobItau);
 }

@@ -36,10 +36,19 @@ Differences DifferencesOf(const BankRun& run) {
         case cobCrediSIS:
         case cobBancoDaAmazonia: return {.Header400 = contaBrasil};
         case cobBancoCECRED: return {.Header400 = contaBrasil, .Detail400 = {{1, u"7"}}};
+        // Caixa's credit date is in 294-299.
         case cobCaixaEconomica:
             return {.Header400 = {{27, agencia + u"0" + cedente.CodigoCedente}},
+                    .Detail400 = {{294, u"170424  "}},
                     .Header240 = {{59, cedente.CodigoCedente + Zeros(7)}}};
-        case cobCaixaSicob: return {.Header400 = contaBrasil};
+        case cobCaixaSicob: return {.Header400 = contaBrasil, .Detail400 = {{294, u"170424  "}}};
+        case cobBRB:  // its dates have eight digits, and its amounts sit four columns to the right
+            return {.Header400 = {{95, u"16042024"}},
+                    .Detail400 = {{111, u"15042024"},
+                                  {147, u"  14042024" + Zeros(7) + u"123456"},
+                                  {180, u"0000000000201"},
+                                  {258, u"0000000123000"},
+                                  {284, Zeros(13) + u"   17042024"}}};
         case cobItau: return {.Header400 = {{27, agencia + u"00" + conta + cedente.ContaDigito}}};
         case cobBanrisul: return {.Header400 = {{27, agencia + cedente.CodigoCedente}}};
         case cobBanestes:

@@ -112,8 +112,8 @@ void TOrvoFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo)
     titulo.CodigoLiquidacao = linha.text(83, 84);
     titulo.SetCarteira(linha.text(108, 108));
     titulo.DataCredito = titulo.DataBaixa = titulo.DataOcorrencia;
-    LerValores400(linha, titulo);
     titulo.SetValorDocumento(linha.cents(156, 165));
+    LerCreditos400(linha, titulo);
     titulo.EspecieDoc = linha.trimmed(174, 175).empty()
                             ? u"99"
                             : BuscarSigla(kEspeciesRetorno400, linha.number(174, 175)).value_or(u"DV");

@@ -214,7 +214,9 @@ void TOrvoBancoBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     TOrvoFamiliaBanestes::LerDetalheRetorno400(linha, titulo);
     titulo.SetNossoNumero(linha.whole(63, 70));
     titulo.ValorPago = titulo.ValorRecebido;
-    titulo.ValorRecebido -= titulo.ValorDespesaCobranca;
+    // What reaches the account is the payment less the fee; an entry or a rejection is charged its fee too, but
+    // brings nothing in.
+    if (titulo.ValorPago.IsPositive()) titulo.ValorRecebido -= titulo.ValorDespesaCobranca;
     LerMotivos400(linha, 319, 328, titulo);
 }
 

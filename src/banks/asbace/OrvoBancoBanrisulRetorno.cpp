@@ -12,7 +12,7 @@ void TOrvoBanrisul::ConferirBancoRetorno(int numero) const {
 
 void TOrvoBanrisul::LerMotivos(Line linha, int primeira, TOrvoTitulo& titulo) const {
     for (int coluna = primeira; coluna < primeira + 10; coluna += 2) {
-        const TextView codigo = linha.text(coluna, coluna + 1);
+        const TextView codigo = linha.code(coluna, coluna + 1);
         if (Trim(codigo).empty()) continue;
         titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, Trim(codigo)));
     }
@@ -40,8 +40,9 @@ void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(linha.whole(63, 72));
     LerTitulo400(linha, titulo);
     LerDespesas400(linha, titulo);
-    LerValores400(linha, titulo);
-    titulo.ValorIOF = {};  // not among this bank's amounts
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    LerRecebimento400(linha, titulo);  // 215-227 are not among this bank's amounts
+    titulo.ValorOutrosCreditos = linha.cents(280, 292);
     titulo.DataCredito = linha.date(296, 301);
     const int ocorrencia = linha.number(109, 110);
     if (ocorrencia == 3 || ocorrencia == 16 || ocorrencia == 18) LerMotivos(linha, 383, titulo);

@@ -97,7 +97,7 @@ void TOrvoBancoob::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line lote = arquivo.BatchHeader();
     boleto.DataArquivo = header.date(144, 151);
     boleto.NumeroArquivo = header.number(158, 163);
-    if (lote.number(200, 205) != 0) boleto.DataCreditoLanc = lote.date(200, 207);
+    if (const TDateTime data = lote.date(200, 207); data.IsSet()) boleto.DataCreditoLanc = data;
 
     if (lote.at(18) != u' ') AdotarCedente({.TipoInscricao = lote.at(18) == u'1' ? pFisica : pJuridica});
     const Text documento = lote.document(19, 33, Cedente().TipoInscricao);
@@ -138,7 +138,7 @@ void TOrvoBancoob::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.NumeroDocumento = linha.whole(59, 73);
     LerTituloESacadoT(linha, titulo);
     // The first reason of a payment or a write-off is its channel.
-    if (movimento == 6 || movimento == 9 || movimento == 17) titulo.CodigoLiquidacao = linha.text(214, 215);
+    if (movimento == 6 || movimento == 9 || movimento == 17) titulo.CodigoLiquidacao = linha.code(214, 215);
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         if (const int motivo = linha.number(coluna, coluna + 1)) AdicionarMotivo(titulo, DoisDigitos(motivo));
     }

@@ -123,7 +123,7 @@ TextView TOrvoFamiliaBrasil::LerNossoNumeroSegmentoT(Line linha) const {
 
 void TOrvoFamiliaBrasil::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
-        const TextView codigo = linha.text(coluna, coluna + 1);
+        const TextView codigo = linha.code(coluna, coluna + 1);
         if (Trim(codigo).empty()) continue;
         titulo.AdicionarMotivo(codigo,
                                CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, NumeroDoMotivo240(codigo)));

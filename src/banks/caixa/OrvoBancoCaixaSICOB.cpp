@@ -110,7 +110,7 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     if (header.at(143) != u'2') RecusarRetorno();
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);
-    if (lote.number(200, 207) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+    if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
 
     const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
     const Text documento = lote.document(19, 33, pessoa);

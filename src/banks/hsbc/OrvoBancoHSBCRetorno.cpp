@@ -90,7 +90,7 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Text documento;
     if (!arquivo.Body().empty()) {
         const Line lote = arquivo.BatchHeader();
-        if (lote.number(200, 205) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+        if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
         pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
         documento = lote.document(19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
     }
@@ -119,7 +119,7 @@ void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
     titulo.Liquidacao.Agencia = linha.text(100, 104);
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
-    titulo.CodigoLiquidacao = linha.text(214, 223);
+    titulo.CodigoLiquidacao = linha.text(214, 223);  // the five reasons, which are read below
     LerMotivosPreenchidos(linha, titulo);
 }
 

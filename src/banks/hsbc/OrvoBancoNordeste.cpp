@@ -146,8 +146,9 @@ void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(linha.whole(63, 69));
     titulo.SetCarteira(linha.text(108, 108));
     LerDespesas400(linha, titulo);
-    LerValores400(linha, titulo);
-    titulo.ValorOutrosCreditos = {};  // its columns are flags here
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    titulo.ValorIOF = linha.cents(215, 227);
+    LerRecebimento400(linha, titulo);  // 280-292 are flags here, not other credits
 
     // A payment has its credit date among the flags.
     const bool pago = titulo.OcorrenciaOriginal.Tipo == toRetornoLiquidado;

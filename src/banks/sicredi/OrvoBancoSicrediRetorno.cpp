@@ -10,14 +10,6 @@ namespace {
 /// A return has the whole nosso número: year, generation code, number and check digit.
 constexpr int kNossoNumeroCompleto = 9;
 
-/// "yyyymmdd". Like any date, it must be whole.
-TDateTime DataInvertida(Line linha, int first) {
-    linha.require(first, first + 7);
-    return TryEncodeDate(linha.number(first, first + 3), linha.number(first + 4, first + 5),
-                         linha.number(first + 6, first + 7))
-        .value_or(TDateTime{});
-}
-
 bool TemDocumento(TextView campo) {
     return !Trim(campo).empty() && !campo.starts_with(u"0000000000");
 }
@@ -41,7 +33,7 @@ void TOrvoBancoSicredi::LerRetorno400(const ReturnFile& arquivo) {
 
 void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
-    Boleto().DataArquivo = DataInvertida(header, 95);
+    Boleto().DataArquivo = header.dateYearFirst(95);
     Boleto().NumeroArquivo = header.number(111, 117);
 
     const TextView codigo = header.trimmed(27, 31);
@@ -70,10 +62,11 @@ void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
         if (const auto especie = LetraToEspecieDoc(linha.trimmed(175, 175))) titulo.EspecieDoc = *especie;
         LerDespesas400(linha, titulo);
     }
-    LerValores400(linha, titulo);
-    titulo.ValorIOF = {};  // its columns are not used here
+    titulo.SetValorDocumento(linha.cents(153, 165));
+    LerRecebimento400(linha, titulo);  // 215-227 are not used here
+    titulo.ValorOutrosCreditos = linha.cents(280, 292);
     LerMotivosRetorno400(linha, titulo);
-    titulo.DataCredito = DataInvertida(linha, 329);
+    titulo.DataCredito = linha.dateYearFirst(329);
 }
 
 void TOrvoBancoSicredi::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
@@ -102,7 +95,7 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line lote = arquivo.BatchHeader();
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);
-    if (lote.number(200, 201) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+    if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
 
     const TextView codigo = header.trimmed(33, 37);
     const TextView conta = header.text(59, 70);

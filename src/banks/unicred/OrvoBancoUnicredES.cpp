@@ -81,7 +81,7 @@ Record240 TOrvoBancoUnicredES::SegmentoP(const TOrvoTitulo& titulo) {
 void TOrvoBancoUnicredES::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     Boleto().NumeroArquivo = header.number(101, 107);
-    if (header.number(95, 100) > 0) Boleto().DataArquivo = header.date(95, 100);
+    if (const TDateTime data = header.date(95, 100); data.IsSet()) Boleto().DataArquivo = data;
     if (const auto detalhe = arquivo.FirstDetail()) {
         LerCedenteDoDetalhe400(*detalhe, detalhe->trimmed(18, 21), detalhe->trimmed(23, 30), detalhe->text(31, 31));
     }

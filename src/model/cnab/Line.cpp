@@ -7,6 +7,8 @@
 namespace pelmo {
 namespace {
 
+constexpr TextView kDanificado = u"Arquivo de retorno danificado: a linha ";
+
 TextView Significant(TextView number) {
     number = Trim(number);
     return !number.empty() && std::ranges::all_of(number, IsDigit) ? StripLeadingZeros(number) : u"0";
@@ -17,6 +19,10 @@ bool EndsAFile(Line line, TOrvoLayoutRemessa layout) {
     return line.at(8) == u'9' || line.at(8) == u'5';  // the file's trailer, or at least a batch's
 }
 
+Text Columns(int first, int last) {
+    return IntToStr(first) + u"-" + IntToStr(last);
+}
+
 }  // namespace
 
 char16_t Line::at(int column) const {
@@ -24,67 +30,132 @@ char16_t Line::at(int column) const {
     return character.empty() ? u' ' : character.front();
 }
 
-void Line::require(int first, int last) const {
+void Line::RaiseCut(int first, int last) const {
     const auto end = std::ssize(line_);
-    if (last <= end) return;
-    throw ELinhaCortada(u"Arquivo de retorno danificado: a linha " + IntToStr(number_) + u" termina na coluna " +
-                        IntToStr(end) +
-                        (end < first ? u", antes do campo das colunas " : u", dentro do campo das colunas ") +
-                        IntToStr(first) + u"-" + IntToStr(last));
+    throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" termina na coluna " + IntToStr(end) +
+                             (end < first ? u", antes do campo das colunas " : u", dentro do campo das colunas ") +
+                             Columns(first, last));
 }
 
-TextView Line::whole(int first, int last) const {
-    require(first, last);
+bool Line::Present(int first, int last) const {
+    if (Reaches(last)) return true;
+    if (cut_ == nullptr) RaiseCut(first, last);
+    cut_->Note(first, last);
+    return false;
+}
+
+void Line::require(int first, int last) const {
+    if (!Reaches(last)) RaiseCut(first, last);
+}
+
+Line Line::Probing(CampoCortado& cut) const {
+    Line probe = *this;
+    probe.cut_ = &cut;
+    return probe;
+}
+
+TextView Line::code(int first, int last) const {
+    // A code wholly past the end is one that the line lost with its trailing blanks; one cut inside is damage.
+    if (Reaches(first) && !Present(first, last)) return {};
     return text(first, last);
 }
 
+int Line::number(int first, int last, int fallback) const {
+    return TextToIntDef(code(first, last), fallback);
+}
+
+TextView Line::whole(int first, int last) const {
+    return Present(first, last) ? text(first, last) : TextView{};
+}
+
+std::int64_t Line::Digits(int first, int last, TextView what) const {
+    std::int64_t value = 0;
+    bool leading = true;
+    for (const char16_t c : text(first, last)) {
+        if (leading && c == u' ') continue;  // numbers aligned to the right, as some banks write them
+        leading = false;
+        if (!IsDigit(c)) {
+            throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
+                                     Columns(first, last));
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
 int Line::count(int first, int last) const {
-    require(first, last);
-    return number(first, last);
+    return Present(first, last) ? static_cast<int>(Digits(first, last, u"um número")) : 0;
 }
 
 Currency Line::cents(int first, int last) const {
-    require(first, last);
-    return Currency::FromCents(TryTextToInt64(trimmed(first, last)).value_or(0));
+    return Present(first, last) ? Currency::FromCents(Digits(first, last, u"um valor")) : Currency{};
+}
+
+TDateTime Line::Date(int first, int last, int day, int month, int year) const {
+    if (const auto date = TryEncodeDate(year, month, day)) return *date;
+    throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem uma data nas colunas " +
+                             Columns(first, last));
 }
 
 TDateTime Line::date(int first, int last) const {
-    require(first, last);
-    const int day = number(first, first + 1);
-    const int year = number(first + 4, last, -1);
-    if (day <= 0 || year < 0) return {};
-    return TryEncodeDate(last - first == 5 ? CompleteYear(year) : year, number(first + 2, first + 3), day)
-        .value_or(TDateTime{});
+    if (!Present(first, last)) return {};
+    const std::int64_t value = Digits(first, last, u"uma data");
+    if (value == 0) return {};
+    const bool shortYear = last - first == 5;
+    const int scale = shortYear ? 100 : 10'000;
+    const int year = static_cast<int>(value % scale);
+    return Date(first, last, static_cast<int>(value / scale / 100), static_cast<int>(value / scale % 100),
+                shortYear ? CompleteYear(year) : year);
+}
+
+TDateTime Line::dateYearFirst(int first) const {
+    const int last = first + 7;
+    if (!Present(first, last)) return {};
+    const std::int64_t value = Digits(first, last, u"uma data");
+    if (value == 0) return {};
+    return Date(first, last, static_cast<int>(value % 100), static_cast<int>(value / 100 % 100),
+                static_cast<int>(value / 10'000));
 }
 
 Text Line::reason(int first) const {
-    return trimmed(first, first + 1).empty() ? Text(u"00") : PadRightText(text(first, first + 1), 2);
+    const TextView codigo = code(first, first + 1);
+    return Trim(codigo).empty() ? Text(u"00") : PadRightText(codigo, 2);
 }
 
 Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
-    require(first, last);
+    if (!Present(first, last)) return {};
     return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
 }
 
+Line ReturnFile::Filled(TextView line, int number, int width) {
+    if (std::ssize(line) >= width) return Line(line, number);
+    return Line(filled_.emplace_back(PadRightText(line, width)), number);
+}
+
 ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
-    : header_(lines.empty() ? TextView{} : lines.front(), 1) {
+    : header_(Filled(lines.empty() ? TextView{} : lines.front(), 1, layout == c400 ? 400 : 240)) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
-    if (count <= 1) return;
-    if (!EndsAFile(Line(lines[count - 1]), layout)) {
+    if (count <= 1 || !EndsAFile(Line(lines[count - 1]), layout)) {
         throw Exception(u"Arquivo de retorno incompleto: termina sem o registro trailer");
     }
     body_.reserve(count - 2);
     for (std::size_t i = 1; i < count - 1; ++i) {
         const Line line(lines[i], static_cast<int>(i + 1));
-        if (!Trim(lines[i]).empty()) {
-            if (layout == c400) {
-                line.require(395, 400);  // every CNAB 400 record ends with its sequence number: a shorter one was cut
-            } else {
-                line.require(8, 8);  // the record's type; a detail also needs its segment's letter
-                if (line.at(8) == u'3') line.require(14, 14);
-            }
+        if (Trim(lines[i]).empty()) {
+            // In place of a detail or a segment: a title, or what was paid on it, would be missing.
+            throw ERetornoDanificado(kDanificado + IntToStr(line.Number()) + u" está vazia");
         }
+        if (layout == c400) {
+            body_.push_back(line);  // every record ends with its sequence number: the walk refuses a shorter one
+            continue;
+        }
+        line.require(8, 8);  // the record's type; a detail also needs its segment's letter
+        if (line.at(8) != u'3') {
+            body_.push_back(Filled(lines[i], line.Number(), 240));
+            continue;
+        }
+        line.require(14, 14);
         body_.push_back(line);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -10,55 +12,97 @@
 
 namespace pelmo {
 
-/// A return file whose line ends inside, or before, a field that holds an amount, a date, a count or a title's number.
-/// The whole file is refused: a payment read from it could be another.
-class ELinhaCortada : public Exception {
+/// A return file that is damaged: a line ends inside, or before, a field that holds an amount, a date, a count, a code
+/// or a title's number; such a field holds something else than digits, or a day that does not exist; or a line is
+/// empty. The whole file is refused: a payment read from it could be another.
+class ERetornoDanificado : public Exception {
 public:
     using Exception::Exception;
 };
 
-/// One line of a return file, read by its columns, 1-based and inclusive. Text and codes past its end read as blank,
-/// so that a line which only lost its trailing blanks reads as before; a quantity or a title's number that the end
-/// cuts raises `ELinhaCortada`.
+/// The first of the fields that a reader took past the end of a line cut short: the field that its refusal names.
+class CampoCortado {
+public:
+    void Note(int first, int last) {
+        if (first_ == 0 || first < first_) {
+            first_ = first;
+            last_ = last;
+        }
+    }
+    int First() const { return first_; }
+    int Last() const { return last_; }
+
+private:
+    int first_ = 0;
+    int last_ = 0;
+};
+
+/// One line of a return file, read by its columns, 1-based and inclusive. Text and codes wholly past its end read as
+/// blank, so that a line which only lost its trailing blanks reads as before; a field that the end cuts inside, and a
+/// quantity or a title's number that it cuts off, raise `ERetornoDanificado`.
 class Line {
 public:
     /// `number` is the line's place in the file, from 1, which an error names.
     explicit Line(TextView line, int number = 0) : line_(line), number_(number) {}
 
     int Number() const { return number_; }
+    /// Whether the line reaches column `last`.
+    bool Reaches(int last) const { return last <= std::ssize(line_); }
     char16_t at(int column) const;
     /// The columns as they stand; fewer when the line ends early.
     TextView text(int first, int last) const { return MidText(line_, first, last - first + 1); }
     TextView trimmed(int first, int last) const { return Trim(text(first, last)); }
     Text digits(int first, int last) const { return DigitsOnly(text(first, last)); }
-    /// A code read as a number.
-    int number(int first, int last, int fallback = 0) const { return TextToIntDef(text(first, last), fallback); }
+    /// A code as it stands; blank when wholly past the line's end. One that the end cuts inside raises.
+    TextView code(int first, int last) const;
+    /// A code read as a number; `fallback` when it is no number.
+    int number(int first, int last, int fallback = 0) const;
     /// The columns of a nosso número, a document number or another of the title's numbers: they must all be there.
     TextView whole(int first, int last) const;
-    /// A count, such as days or titles; 0 when the columns hold no number.
+    // Quantities must be whole and hold digits, with blanks in front of them at most; anything else raises.
+
+    /// A count, such as days or titles; 0 when the columns are blank.
     int count(int first, int last) const;
-    /// 0 when the columns hold no number.
+    /// An amount in cents; 0 when the columns are blank.
     Currency cents(int first, int last) const;
-    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros, blanks or a day that does not exist.
+    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros or blanks. A day that does not exist raises.
     TDateTime date(int first, int last) const;
-    /// Raises `ELinhaCortada` unless the line reaches column `last`.
+    /// "yyyymmdd", in eight columns, as `date`.
+    TDateTime dateYearFirst(int first) const;
+    /// Raises `ERetornoDanificado` unless the line reaches column `last`.
     void require(int first, int last) const;
-    /// A two-column reason code as it stands, blanks past the line's end included; "00" when blank.
+    /// A two-column reason code as `code` reads it, filled with blanks; "00" when blank.
     Text reason(int first) const;
     /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field, which must be whole.
     Text document(int first, int last, TOrvoPessoa pessoa) const;
 
+    /// The same line, whose reads note in `cut` the fields past its end, rather than raise, and read them as blank.
+    Line Probing(CampoCortado& cut) const;
+    /// Names the line's end and the field `first`-`last`, which it cuts.
+    [[noreturn]] void RaiseCut(int first, int last) const;
+
 private:
+    /// Whether the field is there to be read: raises when the end cuts it, or notes it when probing.
+    bool Present(int first, int last) const;
+    /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits.
+    std::int64_t Digits(int first, int last, TextView what) const;
+    TDateTime Date(int first, int last, int day, int month, int year) const;
+
     TextView line_;
     int number_;
+    CampoCortado* cut_ = nullptr;
 };
 
-/// A return file between its first line and its trailer. It points into the lines that it was made from.
+/// A return file between its first line and its trailer. It points into the lines that it was made from. Lines that
+/// carry no title's money, the first, CNAB 240's batch headers and trailers, it holds blank-filled to the layout's
+/// width, as they are before they lose their trailing blanks.
 class ReturnFile {
 public:
-    /// Ignores empty lines and an end-of-file mark at the end. Raises when the last record is no trailer: the file was
-    /// cut short, and payments may be missing.
+    /// Ignores blank lines and an end-of-file mark after the trailer. Raises when the last record is no trailer (the
+    /// file was cut short, and payments may be missing) and when a line before it is empty.
     ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout);
+    ReturnFile(const ReturnFile&) = delete;
+    ReturnFile& operator=(const ReturnFile&) = delete;
 
     Line Header() const { return header_; }
     /// The first batch header of CNAB 240. A file without a batch, of a day without movement, is no damaged file: it
@@ -70,6 +114,9 @@ public:
     std::optional<Line> FirstDetail(char16_t recordType = u'1') const;
 
 private:
+    Line Filled(TextView line, int number, int width);
+
+    std::deque<Text> filled_;  // where lines never move
     Line header_;
     std::vector<Line> body_;
 };

@@ -248,6 +248,11 @@ protected:
     /// The amounts that nearly every CNAB 400 detail has in the same columns: the face value in 153-165, and IOF,
     /// rebate, discount, amount received, interest and other credits in 215-292.
     static void LerValores400(Line linha, TOrvoTitulo& titulo);
+    /// The same but the face value: 215-292.
+    static void LerCreditos400(Line linha, TOrvoTitulo& titulo);
+    /// A CNAB 400 detail's 228-279: rebate, discount, amount received and interest. A layout whose 215-227 or 280-292
+    /// hold something else reads only what it has: an amount is read only from columns that carry one.
+    static void LerRecebimento400(Line linha, TOrvoTitulo& titulo);
     /// The file's date and the credit date, from a batch header; zeros leave them as they are.
     void LerDatasDoLote240(Line lote) const;
     /// Segment T, 214-217: a payment or a write-off tells its channel, described by `canal`, and its means; the answer
@@ -298,6 +303,8 @@ private:
     /// The inputs whose size decides the free field's, for an error that names them.
     Text EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const;
     TOrvoTitulo& CriarTituloDeRetorno();
+    /// Raises for the first CNAB 400 record that ends before column 400, naming the first field that the cut reaches.
+    void RecusarRegistroCortado400(const ReturnFile& arquivo);
 
     TOrvoBanco& fpAOwner;
 };

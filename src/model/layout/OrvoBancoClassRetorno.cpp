@@ -1,18 +1,20 @@
 // The walk over a return file, which all banks share, and the columns that most of them use.
 
+#include <algorithm>
+
 #include "model/OrvoBoleto.h"
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
 
-/// Reads one detail or segment. What its columns raise names the line, so that the file can be mended; a cut line has
-/// named it already.
+/// Reads one detail or segment. What its columns raise names the line, so that the file can be mended; a damaged line
+/// has named it already.
 template <typename Read>
 void LerLinha(int numero, Read read) {
     try {
         read();
-    } catch (const ELinhaCortada&) {
+    } catch (const ERetornoDanificado&) {
         throw;
     } catch (const Exception& error) {
         if (numero <= 0) throw;
@@ -135,6 +137,7 @@ int TOrvoBancoClass::TamanhoContaRetorno() const {
 
 void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     ConferirBancoRetorno(arquivo.Header().number(77, 79, -1));
+    RecusarRegistroCortado400(arquivo);
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
     for (const Line linha : arquivo.Body()) {
@@ -144,12 +147,29 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     }
 }
 
+void TOrvoBancoClass::RecusarRegistroCortado400(const ReturnFile& arquivo) {
+    // Every CNAB 400 record ends with its sequence number, so one that ends early was cut. Before the header's
+    // reader compares the beneficiary with a detail's columns, a cut detail is read with its missing fields as blank,
+    // to name the first of them that its reader takes: the sequence number of 395-400 when it takes none.
+    const auto cortado = std::ranges::find_if(arquivo.Body(), [](Line linha) { return !linha.Reaches(400); });
+    if (cortado == arquivo.Body().end()) return;
+    CampoCortado campo;
+    if (EhDetalheRetorno400(*cortado)) {
+        try {
+            LerDetalheRetorno400(cortado->Probing(campo), CriarTituloDeRetorno());
+        } catch (const std::exception&) {
+            // A field read as blank may break a bank's rule; the cut is the fault, and is what the refusal names.
+        }
+    }
+    campo.First() != 0 ? cortado->RaiseCut(campo.First(), campo.Last()) : cortado->RaiseCut(395, 400);
+}
+
 void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
     TOrvoBoleto& boleto = Boleto();
     const Line header = arquivo.Header();
     boleto.NumeroArquivo = header.number(109, 113);
-    if (header.number(95, 100) > 0) boleto.DataArquivo = header.date(95, 100);
-    if (header.number(380, 385) > 0) boleto.DataCreditoLanc = header.date(380, 385);
+    if (const TDateTime data = header.date(95, 100); data.IsSet()) boleto.DataArquivo = data;
+    if (const TDateTime data = header.date(380, 385); data.IsSet()) boleto.DataCreditoLanc = data;
 
     // Only the details carry the account and the document; a day without movement has none.
     if (const auto detalhe = arquivo.FirstDetail()) {
@@ -234,12 +254,20 @@ void TOrvoBancoClass::LerDespesas400(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoClass::LerValores400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetValorDocumento(linha.cents(153, 165));
+    LerCreditos400(linha, titulo);
+}
+
+void TOrvoBancoClass::LerCreditos400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorIOF = linha.cents(215, 227);
+    LerRecebimento400(linha, titulo);
+    titulo.ValorOutrosCreditos = linha.cents(280, 292);
+}
+
+void TOrvoBancoClass::LerRecebimento400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorAbatimento = linha.cents(228, 240);
     titulo.ValorDesconto = linha.cents(241, 253);
     titulo.ValorRecebido = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
-    titulo.ValorOutrosCreditos = linha.cents(280, 292);
 }
 
 void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
@@ -330,14 +358,14 @@ void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoBancoClass::LerDatasDoLote240(Line lote) const {
-    if (lote.number(192, 199, -1) != 0) Boleto().DataArquivo = lote.date(192, 199);
-    if (lote.number(200, 207, -1) != 0) Boleto().DataCreditoLanc = lote.date(200, 207);
+    if (const TDateTime data = lote.date(192, 199); data.IsSet()) Boleto().DataArquivo = data;
+    if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
 }
 
 void TOrvoBancoClass::LerCanalOuRejeicaoT(Line linha, TOrvoTitulo& titulo, TextView canal) const {
     const int movimento = linha.number(16, 17);
     if (movimento == 6 || movimento == 9 || movimento == 17) {
-        titulo.CodigoLiquidacao = linha.text(214, 215);
+        titulo.CodigoLiquidacao = linha.code(214, 215);
         titulo.CodigoLiquidacaoDescricao = canal;
         const int forma = linha.number(216, 217);
         titulo.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro" : forma == 2 ? u"Cheque" : u"";
