@@ -240,6 +240,24 @@ TEST_P(EveryCnab240Reader, ReadsTheSameWhenItsLinesLoseTheirTrailingBlanks) {
               whole);
 }
 
+// Banks leave the dates that a title lacks blank, such as the credit date of an entry: a segment U that ends before
+// them, having lost its blanks, reads as the whole one, with no date.
+TEST_P(EveryCnab240Reader, ReadsNoDateWhereASegmentLostItsBlankDates) {
+    constexpr std::size_t kCreditDate = 146 - 1;  // and all that follows it
+    Lines file = good;
+    Text& u = file[Payment()];
+    u.replace(kCreditDate, u.size() - kCreditDate, u.size() - kCreditDate, u' ');
+    LerRetorno(file);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    const auto whole = Read(Title(0));
+
+    u = TrimRight(u);
+    ASSERT_LE(u.size(), kCreditDate);
+    LerRetorno(file);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(Read(Title(0)), whole);
+}
+
 // A reason code that the end cuts inside was cut; one wholly past it is one that lost its blanks.
 TEST_P(EveryCnab240Reader, RefusesAReasonCodeCutInside) {
     const int reason = FirstReason();

@@ -97,8 +97,15 @@ TDateTime Line::Date(int first, int last, int day, int month, int year) const {
                              Columns(first, last));
 }
 
+bool Line::DatePresent(int first, int last) const {
+    // Banks leave a date that a title lacks blank, so a line that lost its trailing blanks may end before one: that is
+    // no date. A date that the end cuts inside is damage, and a cut CNAB 400 record still names every field it lacks.
+    if (!Reaches(first) && cut_ == nullptr) return false;
+    return Present(first, last);
+}
+
 TDateTime Line::date(int first, int last) const {
-    if (!Present(first, last)) return {};
+    if (!DatePresent(first, last)) return {};
     const std::int64_t value = Digits(first, last, u"uma data");
     if (value == 0) return {};
     const bool shortYear = last - first == 5;
@@ -110,7 +117,7 @@ TDateTime Line::date(int first, int last) const {
 
 TDateTime Line::dateYearFirst(int first) const {
     const int last = first + 7;
-    if (!Present(first, last)) return {};
+    if (!DatePresent(first, last)) return {};
     const std::int64_t value = Digits(first, last, u"uma data");
     if (value == 0) return {};
     return Date(first, last, static_cast<int>(value % 100), static_cast<int>(value / 100 % 100),

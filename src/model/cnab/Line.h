@@ -37,9 +37,10 @@ private:
     int last_ = 0;
 };
 
-/// One line of a return file, read by its columns, 1-based and inclusive. Text and codes wholly past its end read as
-/// blank, so that a line which only lost its trailing blanks reads as before; a field that the end cuts inside, and a
-/// quantity or a title's number that it cuts off, raise `ERetornoDanificado`.
+/// One line of a return file, read by its columns, 1-based and inclusive. Text, codes and dates wholly past its end
+/// read as blank, so that a line which only lost its trailing blanks reads as before; a field that the end cuts
+/// inside, and an amount, a count or a title's number that it cuts off, raise `ERetornoDanificado`. Banks zero-fill
+/// their amounts, so a line never loses one with its blanks.
 class Line {
 public:
     /// `number` is the line's place in the file, from 1, which an error names.
@@ -65,7 +66,8 @@ public:
     int count(int first, int last) const;
     /// An amount in cents; 0 when the columns are blank.
     Currency cents(int first, int last) const;
-    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros or blanks. A day that does not exist raises.
+    /// "ddmmyy" in six columns, "ddmmyyyy" in eight; no date for zeros or blanks, or wholly past the line's end. A day
+    /// that does not exist, or a date that the end cuts inside, raises.
     TDateTime date(int first, int last) const;
     /// "yyyymmdd", in eight columns, as `date`.
     TDateTime dateYearFirst(int first) const;
@@ -84,6 +86,8 @@ public:
 private:
     /// Whether the field is there to be read: raises when the end cuts it, or notes it when probing.
     bool Present(int first, int last) const;
+    /// As `Present`, but a date wholly past the line's end is no date rather than a cut.
+    bool DatePresent(int first, int last) const;
     /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits.
     std::int64_t Digits(int first, int last, TextView what) const;
     TDateTime Date(int first, int last, int day, int month, int year) const;
