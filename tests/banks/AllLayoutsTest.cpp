@@ -306,17 +306,51 @@ TEST_P(EveryLayout, PrintsNoSeparatorForAnAgencyDigitThatIsNotThere) {
     EXPECT_FALSE(Contains(impresso, u"-/") || Contains(impresso, u"- /")) << ToUtf8(impresso);
 }
 
-// Segment Q's kind of guarantor is "0", none, for a title without one, whatever kind its empty guarantor has.
+// Segment Q's kind of guarantor is "0", none, for a title without one, whatever kind its empty guarantor has. A
+// guarantor's name without a CPF or CNPJ gives no kind either: "1" or "2" would announce a document of zeros.
 TEST_P(EveryLayout, GivesNoKindOfGuarantorForATitleWithoutOne) {
     if (!sample.CanWrite(c240)) return;
     TOrvoTitulo& titulo = AddTitle();
-    for (const TOrvoPessoa pessoa : {pFisica, pJuridica}) {
-        titulo.Sacado.SacadoAvalista.Pessoa = pessoa;
-        for (const Text& record : Remessa(c240)) {
-            if (MidText(record, 14, 1) != u"Q") continue;
-            const TextView tipo = MidText(record, 154, 1);
-            EXPECT_TRUE(tipo == u"0" || tipo == u" ") << "\"" << ToUtf8(tipo) << "\" for " << int{pessoa};
+    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    for (const TextView nome : {u"", u"Avalista Ltda"}) {
+        for (const TextView documento : {u"", u"00000000000000"}) {
+            for (const TOrvoPessoa pessoa : {pFisica, pJuridica}) {
+                avalista.NomeAvalista = nome;
+                avalista.CNPJCPF = documento;
+                avalista.Pessoa = pessoa;
+                for (const Text& record : Remessa(c240)) {
+                    if (MidText(record, 14, 1) != u"Q") continue;
+                    const TextView tipo = MidText(record, 154, 1);
+                    EXPECT_TRUE(tipo == u"0" || tipo == u" ") << "\"" << ToUtf8(tipo) << "\" for " << int{pessoa}
+                                                              << ", " << ToUtf8(nome) << ", " << ToUtf8(documento);
+                }
+            }
         }
+    }
+}
+
+// The CNAB 400 records that carry a guarantor's kind give none for a guarantor named without a CPF or CNPJ.
+TEST(Cnab400Guarantor, GivesNoKindWithoutADocument) {
+    struct Case {
+        TOrvoTipoCobranca tipo;
+        char16_t registro;
+        int coluna;
+        TextView nenhum;
+    };
+    for (const auto& [tipo, registro, coluna, nenhum] :
+         {Case{cobBanestes, u'1', 93, u"0"}, Case{cobBancoPine, u'5', 122, u"00"},
+          Case{cobBicBanco, u'2', 148, u"  "}}) {
+        BankRun run(tipo);
+        TOrvoSacadoAvalista& avalista = run.AddTitle().Sacado.SacadoAvalista;
+        avalista.NomeAvalista = u"Avalista Ltda";
+        avalista.Pessoa = pJuridica;
+        bool found = false;
+        for (const Text& record : run.Remessa(c400)) {
+            if (record.front() != registro) continue;
+            found = true;
+            EXPECT_EQ(MidText(record, coluna, std::ssize(nenhum)), nenhum) << int{tipo};
+        }
+        EXPECT_TRUE(found) << int{tipo};
     }
 }
 

@@ -68,6 +68,16 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     EXPECT_EQ(titulo.DiasDeNegativacao(), 20);
 }
 
+// The form has no key for the guarantor's kind, which its document tells: a CNPJ goes out as a company's.
+TEST_F(IniForm, TheGuarantorsKindFollowsItsDocument) {
+    for (const auto& [documento, pessoa] : {std::pair<TextView, TOrvoPessoa>{u"11.444.777/0001-61", pJuridica},
+                                            {u"529.982.247-25", pFisica},
+                                            {u"", pFisica}}) {
+        const TOrvoTitulo& titulo = ReadTitle(u"Sacado.SacadoAvalista.CNPJCPF=" + Text(documento));
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Pessoa, pessoa) << ToUtf8(documento);
+    }
+}
+
 TEST_F(IniForm, AnAbsentOrEmptyKeyGivesTheFormsOwnDefault) {
     boleto.Cedente.ResponEmissao = tbBancoEmite;
     const TOrvoTitulo& titulo = ReadTitle(

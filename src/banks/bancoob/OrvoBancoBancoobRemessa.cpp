@@ -188,7 +188,7 @@ Record240 TOrvoBancoob::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, titulo.Sacado);
     EscreverAvalistaQ(q, avalista);
-    q.text(154, 154, avalista.CNPJCPF.empty() ? u"0" : pessoa);
+    q.text(154, 154, avalista.TemInscricao() ? pessoa : u"0");
     q.blank(200, 209);  // the name has thirty columns here
     q.zeros(210, 212);
     return q;

@@ -160,7 +160,6 @@ Record240 TOrvoCaixaEconomica::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
     EscreverSacadoQ(q, titulo.Sacado);
     EscreverAvalistaQ(q, avalista);
-    q.text(154, 154, avalista.NomeAvalista.empty() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1");
     if (fpLayoutVersaoArquivo != 50) q.zeros(210, 212);
     return q;
 }

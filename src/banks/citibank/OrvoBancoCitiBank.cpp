@@ -107,14 +107,13 @@ Record240 TOrvoBancoCitiBank::SegmentoP(const TOrvoTitulo& titulo, TextView movi
 Record240 TOrvoBancoCitiBank::SegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
     const TOrvoSacado& sacado = titulo.Sacado;
     const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const bool semAvalista = avalista.CNPJCPF.find_first_not_of(u'0') == Text::npos;
 
     Record240 q = NovoSegmento(u"Q", movimento);
     EscreverSacadoQ(q, sacado);
     q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
     q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro : sacado.Logradouro + u", " + sacado.Numero));
     EscreverAvalistaQ(q, avalista);
-    q.text(154, 154, semAvalista ? u"0" : CodigoPessoa240(avalista.Pessoa));
+    q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
     q.zeros(210, 218);
     return q;
 }

@@ -113,7 +113,7 @@ Record400 TOrvoBancoBic::Avalista400(const TOrvoTitulo& titulo) const {
 
     Record400 guarantor = NovoRegistro400(u"2", titulo);
     guarantor.text(108, 147, titulo.Sacado.NomeSacado);
-    if (!Trim(titulo.Sacado.Avalista()).empty()) guarantor.text(148, 149, documento.size() == 14 ? u"02" : u"01");
+    if (titulo.Sacado.SacadoAvalista.TemInscricao()) guarantor.text(148, 149, documento.size() == 14 ? u"02" : u"01");
     guarantor.zeroFilled(150, 164, documento);
     guarantor.upperCase();
     return guarantor;

@@ -148,7 +148,7 @@ std::optional<Record400> TOrvoBancoPine::GerarRegistroMensagem400(const TOrvoTit
 Record400 TOrvoBancoPine::MontarRegistroSacadorAvalista(const TOrvoSacadoAvalista& avalista) {
     Record400 guarantor;
     guarantor.text(1, 1, u"5");
-    guarantor.text(122, 123, avalista.Pessoa == pFisica ? u"01" : u"02");
+    guarantor.text(122, 123, !avalista.TemInscricao() ? u"00" : avalista.Pessoa == pFisica ? u"01" : u"02");
     guarantor.digits(124, 137, avalista.CNPJCPF);
     EscreverEndereco400(guarantor, 138, avalista);
     guarantor.upperCase();

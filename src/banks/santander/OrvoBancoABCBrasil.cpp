@@ -22,7 +22,7 @@ std::int64_t DiasAteProtesto(const TOrvoTitulo& titulo) {
 }
 
 TextView TipoAvalista(const TOrvoSacadoAvalista& avalista) {
-    if (avalista.CNPJCPF.empty()) return u"0";
+    if (!avalista.TemInscricao()) return u"0";
     return avalista.Pessoa == pNenhum ? u" " : CodigoPessoa240(avalista.Pessoa);
 }
 

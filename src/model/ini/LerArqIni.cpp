@@ -200,6 +200,11 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
 void ReadAvalista(const IniSection& ini, TOrvoSacadoAvalista& avalista) {
     ReadInto(avalista.NomeAvalista, ini, u"Sacado.SacadoAvalista.NomeAvalista");
     ReadInto(avalista.CNPJCPF, ini, u"Sacado.SacadoAvalista.CNPJCPF");
+    // The form has no key for the guarantor's kind, so its document tells it: a CNPJ has 14 digits, a CPF 11. Left as
+    // a person, a company's guarantor would go out with its CNPJ under the kind of a CPF.
+    if (const std::size_t digitos = DigitsOnly(avalista.CNPJCPF).size(); digitos == 14 || digitos == 11) {
+        avalista.Pessoa = digitos == 14 ? pJuridica : pFisica;
+    }
     ReadInto(avalista.Logradouro, ini, u"Sacado.SacadoAvalista.Logradouro");
     ReadInto(avalista.Numero, ini, u"Sacado.SacadoAvalista.Numero");
     ReadInto(avalista.Complemento, ini, u"Sacado.SacadoAvalista.Complemento");
