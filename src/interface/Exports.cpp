@@ -87,6 +87,7 @@ BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, 
         cedente.CaracTitulo = AsNameOr(cedente.CaracTitulo, CaracTitulo, kCaracsTitulo, u"CaracTitulo");
         cedente.ResponEmissao = AsNameOr(cedente.ResponEmissao, ResponEmissao, kResponsEmissao, u"ResponEmissao");
         cedente.TipoCarteira = AsNameOr(cedente.TipoCarteira, TipoCarteira, kTiposCarteira, u"TipoCarteira");
+        boleto.Banco.ConferirCedente();  // the message the barcode would give, now
         return Text(kOk);
     });
 }

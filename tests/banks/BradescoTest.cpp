@@ -153,7 +153,8 @@ TEST_F(Bradesco, ADayCountIsNeverCut) {
 
 TEST_F(Bradesco, Remessa240) {
     cedente.Convenio = u"777";
-    cedente.ContaDigito = u"17";
+    cedente.ContaDigito = u"1";
+    cedente.DigitoVerificadorAgenciaConta = u"7";
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
     titulo.DataBaixa = titulo.Vencimento().AddDays(60);
@@ -203,7 +204,10 @@ TEST_F(Bradesco, Remessa240) {
                                    {231, u"3"}}));
     EXPECT_TRUE(IsRecord(file[5], {{1, u"23700015"}, {18, u"000005" + Zeros(92)}}));
     EXPECT_TRUE(IsRecord(file[6], {{1, u"23799999"}, {18, u"000001000007000000"}}));
-    EXPECT_EQ(cedente.DigitoVerificadorAgenciaConta, u"") << "it would go into the next beneficiary's files";
+    // Two digits are no account digit: the second would go into the column of the agency's and account's own one.
+    cedente.ContaDigito = u"17";
+    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }), u"ContaDigito: \"17\" deve ser um só dígito ou letra");
+    cedente.ContaDigito = u"1";
 
     titulo.MultaValorFixo = true;
     titulo.DataMulta = {};

@@ -49,7 +49,7 @@ TEST_F(IniForm, ReadsTheBankBeforeTheAccountAndLeavesMissingKeysAlone) {
 
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     const TOrvoTitulo& titulo = ReadTitle(
-        u"NossoNumero=12.345-6\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
+        u"NossoNumero=0123456\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
         u"Mensagem=a||c\nInstrucao1=6\nInstrucao2=123\nSacado.CNPJCPF=529.982.247-25\nSacado.CEP=01310-100\n"
         u"Sacado.SacadoAvalista.CEP=01310-100\nOcorrenciaOriginal.TipoOcorrencia=308\nLocalPagamento=Na loja\n"
         u"DiasDeProtesto=5\nDataProtesto=01/06/2020\nTipoDiasProtesto=1\nDataNegativacao=30/01/2020\nVencimento=10/01/2020");

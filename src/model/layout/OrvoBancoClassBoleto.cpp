@@ -108,6 +108,23 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
     return nomes.empty() ? Text(u"os dados do cedente e do título que o banco põe no código de barras") : nomes;
 }
 
+void TOrvoBancoClass::ConferirCedente() const {
+    TOrvoCedente& cedente = Cedente();
+    // A field changes only when it had blanks around it: most runs write nothing here.
+    const auto guardar = [](Text& campo, TextView valor) {
+        if (valor.size() != campo.size()) campo = Text(valor);
+    };
+    for (const auto& [nome, campo] : {std::pair{u"CodigoCedente", &TOrvoCedente::CodigoCedente},
+                                      {u"CodigoTransmissao", &TOrvoCedente::CodigoTransmissao},
+                                      {u"Convenio", &TOrvoCedente::Convenio},
+                                      {u"Modalidade", &TOrvoCedente::Modalidade},
+                                      {u"Operacao", &TOrvoCedente::Operacao}}) {
+        guardar(cedente.*campo, IdentificadorDeTexto(campo) ? Trim(cedente.*campo) : DigitosDe(cedente.*campo, nome));
+    }
+    guardar(cedente.AgenciaDigito, DigitoDe(cedente.AgenciaDigito, u"AgenciaDigito"));
+    guardar(cedente.ContaDigito, DigitoDe(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta()));
+}
+
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
     Text linha;
     linha.reserve(54);

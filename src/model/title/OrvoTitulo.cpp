@@ -1,5 +1,7 @@
 #include "model/title/OrvoTitulo.h"
 
+#include <algorithm>
+
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/ScopedValue.h"
@@ -31,7 +33,8 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
       fOrvoBoleto(boleto) {}
 
 void TOrvoTitulo::SetNossoNumero(TextView value) {
-    const Text digits = DigitsOnly(value);
+    // "00000001-6" and "7X914628" are not numbers of eight digits: without their hyphen or letter they are others.
+    const TextView digits = DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size)
@@ -41,15 +44,15 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
-    const int number = TextToIntDef(Trim(value), 0);
+    const TextView trimmed = Trim(value);
+    const TextView number = StripLeadingZeros(trimmed);
     const int size = fOrvoBoleto.Banco.TamanhoCarteira();
-    if (number <= 0) {
-        fCarteira = value;
+    if (number.empty() || number == u"0" || !std::ranges::all_of(trimmed, IsDigit)) {
+        fCarteira = value;  // a wallet of letters, as "RG", or none
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
         // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
-        const Text digits = IntToStr(number);
-        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? digits : FitDigits(digits, size, u"Carteira");
+        fCarteira = LidoDeRetorno && std::ssize(number) > size ? Text(number) : FitDigits(number, size, u"Carteira");
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }
