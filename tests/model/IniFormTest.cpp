@@ -47,6 +47,20 @@ TEST_F(IniForm, ReadsTheBankBeforeTheAccountAndLeavesMissingKeysAlone) {
     EXPECT_FALSE(boleto.LerArqIni(u"[Outra]\nNome=x"));
 }
 
+// The form answers a mistyped identifier as the DLL does, and the bank, read after the beneficiary, decides what is
+// text: ABC Brasil's agreement is a code of letters and digits, Bradesco's is a number.
+TEST_F(IniForm, RefusesAnIdentifierTypedWithItsDigitByName) {
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Conta]\nConta=5829-4"); }),
+                         u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em ContaDigito"));
+    const TextView convenio = u"[Cedente]\nCONVENIO=ABC-4567\n[Banco]\nTipoCobranca=";
+    EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(convenio + IntToStr(cobBradesco)); }),
+              u"Convenio: \"ABC-4567\" deve ter só dígitos");
+    EXPECT_TRUE(boleto.LerArqIni(convenio + IntToStr(cobBancoABCBrasil)));
+    EXPECT_EQ(boleto.Cedente.Convenio, u"ABC-4567");
+    EXPECT_TRUE(boleto.LerArqIni(u"[Conta]\nDigitoConta= 6 \nDigitoAgencia=X"));
+    EXPECT_EQ(boleto.Cedente.ContaDigito + boleto.Cedente.AgenciaDigito, u"6X");
+}
+
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     const TOrvoTitulo& titulo = ReadTitle(
         u"NossoNumero=0123456\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
