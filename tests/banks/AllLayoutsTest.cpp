@@ -355,7 +355,12 @@ TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
                     << where << ": " << ToUtf8(value) << " gave " << ToUtf8(LeftText(result, 120));
             };
             if (digit) {
-                expectRefused(field.Field == u"ContaDigito" && sample.Tipo == cobHSBC ? u"612" : u"61");
+                // HSBC's account digit and Sicredi's branch, in the agency's digit, have two places.
+                const bool two = field.Field == u"ContaDigito" ? sample.Tipo == cobHSBC : sample.Tipo == cobSicred;
+                expectRefused(two ? u"612" : u"61");
+                if (two) {
+                    EXPECT_NE(written(field, u"61", barcode).front(), u'!') << where;
+                }
                 expectRefused(u"-");
                 // Banco do Brasil's digits may be an X, Bradesco's a P; where a barcode carries the digit, no letter
                 // fits.

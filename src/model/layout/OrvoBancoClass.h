@@ -262,7 +262,8 @@ protected:
 
     /// A beneficiary's field that this layout writes as text, as it stands, where a letter is no typing mistake.
     virtual bool IdentificadorDeTexto(Text TOrvoCedente::*) const { return false; }
-    /// The characters of the account's check digit in this layout's records.
+    /// The characters of the agency's and the account's check digits in this layout's records.
+    virtual int CasasDoDigitoDaAgencia() const { return 1; }
     virtual int CasasDoDigitoDaConta() const { return 1; }
 
     // ---- The bank's identity and sizes, set by its constructor

@@ -121,7 +121,7 @@ void TOrvoBancoClass::ConferirCedente() const {
                                       {u"Operacao", &TOrvoCedente::Operacao}}) {
         guardar(cedente.*campo, IdentificadorDeTexto(campo) ? Trim(cedente.*campo) : DigitosDe(cedente.*campo, nome));
     }
-    guardar(cedente.AgenciaDigito, DigitoDe(cedente.AgenciaDigito, u"AgenciaDigito"));
+    guardar(cedente.AgenciaDigito, DigitoDe(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia()));
     guardar(cedente.ContaDigito, DigitoDe(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta()));
 }
 
