@@ -109,20 +109,29 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
 }
 
 void TOrvoBancoClass::ConferirCedente() const {
+    static constexpr std::pair<TextView, Text TOrvoCedente::*> kIdentificadores[] = {
+        {u"CodigoCedente", &TOrvoCedente::CodigoCedente},
+        {u"CodigoTransmissao", &TOrvoCedente::CodigoTransmissao},
+        {u"Convenio", &TOrvoCedente::Convenio},
+        {u"Modalidade", &TOrvoCedente::Modalidade},
+        {u"Operacao", &TOrvoCedente::Operacao}};
+    // Every barcode runs this: a field of digits alone, as they nearly always are, costs one look at each character,
+    // and one changes only when it had blanks around it.
     TOrvoCedente& cedente = Cedente();
-    // A field changes only when it had blanks around it: most runs write nothing here.
     const auto guardar = [](Text& campo, TextView valor) {
         if (valor.size() != campo.size()) campo = Text(valor);
     };
-    for (const auto& [nome, campo] : {std::pair{u"CodigoCedente", &TOrvoCedente::CodigoCedente},
-                                      {u"CodigoTransmissao", &TOrvoCedente::CodigoTransmissao},
-                                      {u"Convenio", &TOrvoCedente::Convenio},
-                                      {u"Modalidade", &TOrvoCedente::Modalidade},
-                                      {u"Operacao", &TOrvoCedente::Operacao}}) {
-        guardar(cedente.*campo, IdentificadorDeTexto(campo) ? Trim(cedente.*campo) : DigitosDe(cedente.*campo, nome));
+    for (const auto& [nome, membro] : kIdentificadores) {
+        Text& campo = cedente.*membro;
+        if (std::ranges::all_of(campo, IsDigit)) continue;
+        guardar(campo, IdentificadorDeTexto(membro) ? Trim(campo) : DigitosDe(campo, nome));
     }
-    guardar(cedente.AgenciaDigito, DigitoDe(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia()));
-    guardar(cedente.ContaDigito, DigitoDe(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta()));
+    const auto conferirDigito = [&](Text& campo, TextView nome, int casas) {
+        if (campo.size() == 1 && IsDigit(campo.front())) return;
+        guardar(campo, DigitoDe(campo, nome, casas));
+    };
+    conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia());
+    conferirDigito(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta());
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
