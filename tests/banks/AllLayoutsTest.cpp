@@ -415,6 +415,22 @@ TEST_P(EveryLayout, AWalletTooLargeForAnIntegerIsRefused) {
     EXPECT_EQ(titulo.Carteira(), stored);
 }
 
+// Banco do Brasil's and Cecred's CNAB 400 take the wallet as a number of two digits: a wallet of letters, or a wider
+// one that a return brought, is refused by name rather than read as no number.
+TEST(Cnab400Wallets, AWalletThatIsNoNumberOfTheBankIsNamed) {
+    for (const auto tipo : {cobBancoDoBrasil, cobBancoCECRED}) {
+        for (const TextView carteira : {u"2147483648", u"RG", u"171"}) {
+            BankRun run(tipo);
+            TOrvoTitulo& titulo = run.AddTitle();
+            titulo.LidoDeRetorno = true;
+            titulo.SetCarteira(carteira);
+            const Text error = ErrorOf([&] { run.Remessa(c400); });
+            EXPECT_TRUE(Contains(error, u"Carteira") && Contains(error, carteira))
+                << run.sample.Name << ": " << ToUtf8(error);
+        }
+    }
+}
+
 // Column 18 of the CNAB 240 file and batch headers, where a bank codes the beneficiary's kind its own way.
 TEST(Cnab240Headers, CodeTheBeneficiarysKindAsTheBankDoes) {
     const struct {
