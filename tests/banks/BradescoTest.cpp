@@ -236,6 +236,12 @@ TEST_F(Bradesco, Retorno400) {
                      8.07_brl}));
 }
 
+// A host's nosso número with a blank or a hyphen in it is refused; the bank's own columns are read as they come.
+TEST_F(Bradesco, Retorno400KeepsTheDigitsOfTheFilesNossoNumero) {
+    LerRetorno({Header400(), Detail400({{71, u"00 001234-5"}}), kTrailer400});
+    EXPECT_EQ(Title(0).NossoNumero(), u"00000012345");
+}
+
 TEST_F(Bradesco, Retorno400Reasons) {
     const struct {
         Fields columns;

@@ -75,7 +75,8 @@ public:
 
     const Text& NossoNumero() const { return fNossoNumero; }
     /// Digits alone, without the blanks around them, zero-filled to the bank's size; only leading zeros may go beyond
-    /// it. Any other character, or excess, raises. Set the wallet first: the size can depend on it.
+    /// it. Any other character, or excess, raises; of a title read from a return, the digits of the file's columns are
+    /// kept. Set the wallet first: the size can depend on it.
     void SetNossoNumero(TextView value);
     /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
