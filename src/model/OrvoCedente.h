@@ -50,7 +50,8 @@ public:
     Text DigitosAgencia(int largura) const;
     const Text& Conta() const { return fConta; }
     void SetConta(TextView value);
-    // One character, a digit or the letter that the bank uses (X, P); HSBC's account digit has two.
+    // One character, a digit or the letter that the bank uses (X, P); HSBC's account digit and Sicredi's branch, given
+    // as the agency's digit, have two.
     Text AgenciaDigito;
     Text ContaDigito;
     Text DigitoVerificadorAgenciaConta;

@@ -413,6 +413,13 @@ TEST_P(EveryLayout, AWalletTooLargeForAnIntegerIsRefused) {
     const Text error = ErrorOf([&] { titulo.SetCarteira(u"2147483648"); });
     EXPECT_TRUE(Contains(error, u"Carteira") && Contains(error, u"2147483648")) << ToUtf8(error);
     EXPECT_EQ(titulo.Carteira(), stored);
+    // A wallet of digits typed with a hyphen is no wallet of the bank; one of letters, or with blanks around, is kept.
+    EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(u"1-9"); }), u"Carteira: \"1-9\" deve ter só dígitos");
+    EXPECT_EQ(titulo.Carteira(), stored);
+    titulo.SetCarteira(u" " + Text(sample.Carteira) + u" ");
+    EXPECT_EQ(titulo.Carteira(), stored);
+    titulo.SetCarteira(u"SR");
+    EXPECT_EQ(titulo.Carteira(), u"SR");
 }
 
 // Banco do Brasil's and Cecred's CNAB 400 take the wallet as a number of two digits: a wallet of letters, or a wider

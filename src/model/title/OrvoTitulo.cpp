@@ -46,15 +46,19 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
+    // A wallet of letters, as "RG", is text. One that begins with a digit is a number, and "1-9" is no wallet of the
+    // bank; a return's columns are kept as the file has them.
     const TextView trimmed = Trim(value);
-    const TextView number = StripLeadingZeros(trimmed);
+    const bool numero =
+        !trimmed.empty() && IsDigit(trimmed.front()) && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
+    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
     const int size = fOrvoBoleto.Banco.TamanhoCarteira();
-    if (number.empty() || number == u"0" || !std::ranges::all_of(trimmed, IsDigit)) {
-        fCarteira = value;  // a wallet of letters, as "RG", or none
+    if (digits.empty() || digits == u"0") {
+        fCarteira = value;
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
         // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
-        fCarteira = LidoDeRetorno && std::ssize(number) > size ? Text(number) : FitDigits(number, size, u"Carteira");
+        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? Text(digits) : FitDigits(digits, size, u"Carteira");
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }

@@ -81,8 +81,8 @@ public:
     /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
     const Text& Carteira() const { return fCarteira; }
-    /// A positive number, however large, is zero-filled to the bank's size, and one that does not fit raises; any
-    /// other text stays as it is.
+    /// A positive number, however large, is zero-filled to the bank's size, and one that does not fit raises, as one
+    /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", stays as it is.
     void SetCarteira(TextView value);
     Currency ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
