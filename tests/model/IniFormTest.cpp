@@ -1,6 +1,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
+#include "support/Samples.h"
 #include "support/Support.h"
 
 namespace pelmo {
@@ -59,6 +60,25 @@ TEST_F(IniForm, RefusesAnIdentifierTypedWithItsDigitByName) {
     EXPECT_EQ(boleto.Cedente.Convenio, u"ABC-4567");
     EXPECT_TRUE(boleto.LerArqIni(u"[Conta]\nDigitoConta= 6 \nDigitoAgencia=X"));
     EXPECT_EQ(boleto.Cedente.ContaDigito + boleto.Cedente.AgenciaDigito, u"6X");
+}
+
+// Every layout's ordinary beneficiary, as a person writes it in the form with blanks around the values, is read and
+// gives the layout's own barcode: nothing ordinary is refused.
+TEST_F(IniForm, ReadsEveryLayoutsOrdinaryBeneficiary) {
+    for (const Sample& sample : Samples()) {
+        const auto key = [](TextView name, TextView value) { return Text(name) + u"= " + value + u" \n"; };
+        const Text ini = u"[Cedente]\n" + key(u"CodigoCedente", sample.CodigoCedente) +
+                         key(u"MODALIDADE", sample.Modalidade) + key(u"CODTRANSMISSAO", sample.CodigoTransmissao) +
+                         key(u"CONVENIO", sample.Convenio) + u"[Banco]\n" +
+                         key(u"TipoCobranca", IntToStr(sample.Tipo)) + u"[Conta]\n" + key(u"Agencia", sample.Agencia) +
+                         key(u"DigitoAgencia", sample.AgenciaDigito) + key(u"Conta", sample.Conta) +
+                         key(u"DigitoConta", sample.ContaDigito);
+        TOrvoBoleto fresh;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerArqIni(ini); }), u"(no error)") << sample.Name;
+        fresh.Cedente.Operacao = sample.Operacao;  // the form has no key for it
+        const TOrvoTitulo& titulo = sample.AddTitle(fresh);
+        EXPECT_EQ(fresh.Banco.MontarCodigoBarras(titulo), sample.CodigoBarras) << sample.Name;
+    }
 }
 
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
