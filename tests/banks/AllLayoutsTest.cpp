@@ -333,6 +333,7 @@ TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
         {u"Operacao", plainField(&TOrvoCedente::Operacao)},
         {u"AgenciaDigito", plainField(&TOrvoCedente::AgenciaDigito)},
         {u"ContaDigito", plainField(&TOrvoCedente::ContaDigito)},
+        {u"DigitoVerificadorAgenciaConta", plainField(&TOrvoCedente::DigitoVerificadorAgenciaConta)},
     };
     const auto written = [&](const auto& field, TextView value, bool barcode) {
         BankRun run(sample.Tipo);
@@ -346,7 +347,7 @@ TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
     };
     const TextView mistakes[] = {u"5829-4", u"471825-3", u"0057-1", u"12.34", u"7X91", u"58 29"};
     for (const auto& field : fields) {
-        const bool digit = field.Field.ends_with(u"Digito");
+        const bool digit = Contains(field.Field, u"Digito");
         for (const bool barcode : {true, false}) {
             const std::string where = ToUtf8(field.Field) + (barcode ? " in the barcode" : " in the remittance");
             const auto expectRefused = [&](TextView value) {
@@ -356,7 +357,9 @@ TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
             };
             if (digit) {
                 // HSBC's account digit and Sicredi's branch, in the agency's digit, have two places.
-                const bool two = field.Field == u"ContaDigito" ? sample.Tipo == cobHSBC : sample.Tipo == cobSicred;
+                const bool two = field.Field == u"ContaDigito"     ? sample.Tipo == cobHSBC
+                                 : field.Field == u"AgenciaDigito" ? sample.Tipo == cobSicred
+                                                                   : false;
                 expectRefused(two ? u"612" : u"61");
                 if (two) {
                     EXPECT_NE(written(field, u"61", barcode).front(), u'!') << where;

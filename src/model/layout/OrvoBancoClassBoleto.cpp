@@ -132,6 +132,9 @@ void TOrvoBancoClass::ConferirCedente() const {
     };
     conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia());
     conferirDigito(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta());
+    if (!cedente.DigitoVerificadorAgenciaConta.empty()) {
+        conferirDigito(cedente.DigitoVerificadorAgenciaConta, u"DigitoVerificadorAgenciaConta", 1);
+    }
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
