@@ -134,7 +134,14 @@ BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, 
         cedente.CaracTitulo = AsNameOr(cedente.CaracTitulo, CaracTitulo, kCaracsTitulo, u"CaracTitulo");
         cedente.ResponEmissao = AsNameOr(cedente.ResponEmissao, ResponEmissao, kResponsEmissao, u"ResponEmissao");
         cedente.TipoCarteira = AsNameOr(cedente.TipoCarteira, TipoCarteira, kTiposCarteira, u"TipoCarteira");
-        boleto.Cedente = std::move(cedente);
+        // Checked as the bank's layout will write it: the message that the barcode would give, now, and nothing kept.
+        TOrvoCedente anterior = std::exchange(boleto.Cedente, std::move(cedente));
+        try {
+            boleto.Banco.ConferirCedente();
+        } catch (...) {
+            boleto.Cedente = std::move(anterior);
+            throw;
+        }
         return Text(kOk);
     });
 }

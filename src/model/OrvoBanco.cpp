@@ -71,8 +71,15 @@ int TOrvoBanco::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNu
     return fBancoClass->CalcularTamMaximoNossoNumero(Carteira, NossoNumero, Convenio);
 }
 
+void TOrvoBanco::ConferirCedente() const {
+    if (Numero() != 0) fBancoClass->ConferirCedente();
+}
+
 Text TOrvoBanco::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
-    return NamingTheTitle(titulo, [&] { return fBancoClass->MontarCodigoBarras(titulo); });
+    return NamingTheTitle(titulo, [&] {
+        fBancoClass->ConferirCedente();
+        return fBancoClass->MontarCodigoBarras(titulo);
+    });
 }
 
 Text TOrvoBanco::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const {
@@ -97,6 +104,7 @@ Text TOrvoBanco::CalcularNomeArquivoRemessa() const {
 }
 
 void TOrvoBanco::GerarRegistroHeader400(int NumeroRemessa, Lines& ARemessa) {
+    fBancoClass->ConferirCedente();
     fBancoClass->GerarRegistroHeader400(NumeroRemessa, ARemessa);
 }
 
@@ -109,6 +117,7 @@ void TOrvoBanco::GerarRegistroTrailler400(Lines& ARemessa) {
 }
 
 Text TOrvoBanco::GerarRegistroHeader240(int NumeroRemessa) {
+    fBancoClass->ConferirCedente();
     return fBancoClass->GerarRegistroHeader240(NumeroRemessa);
 }
 

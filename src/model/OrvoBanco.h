@@ -53,6 +53,9 @@ public:
     void SetLocalPagamento(TextView value) { fLocalPagamento = TrimRight(value); }
 
     // The layout's operations; `TOrvoBancoClass` describes them.
+    /// Once a bank is chosen: trims the beneficiary's identifiers and refuses one that the layout cannot write as it
+    /// stands. The barcode and the remittance's header do the same, for a host that chose the bank last.
+    void ConferirCedente() const;
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;

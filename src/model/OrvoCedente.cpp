@@ -1,7 +1,5 @@
 #include "model/OrvoCedente.h"
 
-#include <algorithm>
-
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Record.h"
 #include "model/validation/OrvoValidador.h"
@@ -10,16 +8,12 @@ namespace pelmo {
 namespace {
 
 /// A number zero-filled to the bank's size. It may lose only its leading zeros: keeping its first digits would make
-/// it another agency or account. A text that is no number, or is 0, stays as given.
+/// it another agency or account. Blanks around it go; any other character that is not a digit raises, naming the
+/// field. None, or 0, stays as given.
 Text ZeroFillNumber(TextView value, int size, TextView field) {
-    const TextView trimmed = Trim(value);
-    Text number;
-    if (const auto integer = TryTextToInt(trimmed)) {
-        number = IntToStr(*integer);
-    } else if (!trimmed.empty() && std::ranges::all_of(trimmed, IsDigit)) {
-        number = StripLeadingZeros(trimmed);  // beyond 32 bits, yet no less a number
-    }
-    if (number.empty() || number == u"0") return Text(value);
+    const TextView digits = DigitosDe(value, field);
+    const TextView number = StripLeadingZeros(digits);
+    if (number.empty() || number == u"0") return Text(digits);
     return FitDigits(number, size, field);
 }
 

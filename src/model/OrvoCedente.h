@@ -40,8 +40,9 @@ public:
     Text CEP;
     Text Telefone;
 
-    // A number is zero-filled to the size of the bank that is chosen now, and one with more significant digits raises;
-    // any other text stays as it is. Choose the bank first: a later one does not refit what is stored.
+    // Digits alone, without the blanks around them, zero-filled to the size of the bank that is chosen now. A hyphen,
+    // a dot, a letter or more significant digits than the bank's size raise, naming the field: the digit goes in
+    // `AgenciaDigito` or `ContaDigito`. Choose the bank first: a later one does not refit what is stored.
     const Text& Agencia() const { return fAgencia; }
     void SetAgencia(TextView value);
     /// The agency's digits in a field of `largura`, zero-filled. A longer one may lose only its leading zeros; any
@@ -49,11 +50,14 @@ public:
     Text DigitosAgencia(int largura) const;
     const Text& Conta() const { return fConta; }
     void SetConta(TextView value);
+    // One character, a digit or the letter that the bank uses (X, P); HSBC's account digit and Sicredi's branch, given
+    // as the agency's digit, have two.
     Text AgenciaDigito;
     Text ContaDigito;
     Text DigitoVerificadorAgenciaConta;
 
-    // The agreement with the bank.
+    // The agreement with the bank. Each is digits, save where the layout writes it as text (see the banks' notes);
+    // the bank trims them and refuses any other character when the beneficiary is given to it and when it writes.
     Text CodigoCedente;
     Text CodigoTransmissao;
     Text Convenio;

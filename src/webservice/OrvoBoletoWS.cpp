@@ -60,6 +60,7 @@ void TBoletoWS::SetBanco(TOrvoTipoCobranca banco) {
 bool TBoletoWS::Enviar() {
     SetBanco(Boleto.Banco.TipoCobranca());
     if (Boleto.ListadeBoletos.IsEmpty()) return false;
+    Boleto.Banco.ConferirCedente();  // before the bank has any title of a mistyped beneficiary
     Boleto.ListaRetornoWeb.Clear();
     bool allSucceeded = true;
     for (const TOrvoTitulo& titulo : Boleto.ListadeBoletos) allSucceeded &= EnviarTitulo(titulo);

@@ -205,6 +205,9 @@ const Identifier kIdentifiers[] = {
     {"CodigoTransmissao", &Sample::CodigoTransmissao,
      [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.CodigoTransmissao = value; }},
     {"Convenio", &Sample::Convenio, [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.Convenio = value; }},
+    {"Modalidade", &Sample::Modalidade,
+     [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.Modalidade = value; }},
+    {"Operacao", &Sample::Operacao, [](BankRun& run, TOrvoTitulo&, TextView value) { run.cedente.Operacao = value; }},
     {"NossoNumero", &Sample::NossoNumero,
      [](BankRun& run, TOrvoTitulo& titulo, TextView value) {
          // Where the host may widen the size, the fields still hold only what they hold.
@@ -248,6 +251,11 @@ bool WritesAPartOnPurpose(TOrvoTipoCobranca tipo, const Identifier& id, Output o
            output == Output::Remessa400;
 }
 
+/// Sicredi takes the first character of the modality, and Bic the last two of its three.
+bool TakesAPartOnPurpose(TOrvoTipoCobranca tipo, const Identifier& id) {
+    return (tipo == cobSicred || tipo == cobBicBanco) && id.Given == &Sample::Modalidade;
+}
+
 /// Banco do Brasil tells its agreement's kind by the number of digits as given: "0001234567" is no 7-digit agreement,
 /// and its barcode has no room for a longer one.
 bool LengthTellsTheKind(TOrvoTipoCobranca tipo, const Identifier& id, Output output) {
@@ -282,7 +290,7 @@ TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
                 EXPECT_NE(zeros.front(), u'!') << where << ": " << ToUtf8(zeros);
             }
             if (WrittenWith(sample, id, AnotherNumber(given), output) == written) continue;  // not written here
-            if (WritesAPartOnPurpose(sample.Tipo, id, output)) continue;
+            if (WritesAPartOnPurpose(sample.Tipo, id, output) || TakesAPartOnPurpose(sample.Tipo, id)) continue;
 
             const Text cut = WrittenWith(sample, id, longer, output);
             const bool refused = cut.front() == u'!' && (Contains(cut, name) || Contains(cut, u"Nosso Número"));
@@ -354,6 +362,97 @@ TEST(Cnab400Guarantor, GivesNoKindWithoutADocument) {
     }
 }
 
+/// The beneficiary's fields that a layout writes as text, as the banks' notes list them: a letter there is no mistake.
+bool WritesAsText(TOrvoTipoCobranca tipo, TextView field) {
+    if (field == u"Convenio") return tipo == cobBancoABCBrasil || tipo == cobBancoob;
+    if (field == u"CodigoCedente") return tipo == cobBancoPine || tipo == cobBancoPineBradesco || tipo == cobDaycoval;
+    return false;
+}
+
+// What a person types when copying from a bank statement: an identifier with its digit, a digit of two, a number with
+// a letter in it. Each is refused where it is written, naming the field, and never becomes another number; the blanks
+// around a value, a digit's letter and a letter wallet are ordinary and change nothing.
+TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
+    const auto plainField = [](Text TOrvoCedente::*field) {
+        return [field](BankRun& run, TextView value) { run.cedente.*field = value; };
+    };
+    const struct {
+        TextView Field;
+        std::function<void(BankRun&, TextView)> Set;
+    } fields[] = {
+        {u"Agencia", [](BankRun& run, TextView value) { run.cedente.SetAgencia(value); }},
+        {u"Conta", [](BankRun& run, TextView value) { run.cedente.SetConta(value); }},
+        {u"CodigoCedente", plainField(&TOrvoCedente::CodigoCedente)},
+        {u"CodigoTransmissao", plainField(&TOrvoCedente::CodigoTransmissao)},
+        {u"Convenio", plainField(&TOrvoCedente::Convenio)},
+        {u"Modalidade", plainField(&TOrvoCedente::Modalidade)},
+        {u"Operacao", plainField(&TOrvoCedente::Operacao)},
+        {u"AgenciaDigito", plainField(&TOrvoCedente::AgenciaDigito)},
+        {u"ContaDigito", plainField(&TOrvoCedente::ContaDigito)},
+        {u"DigitoVerificadorAgenciaConta", plainField(&TOrvoCedente::DigitoVerificadorAgenciaConta)},
+    };
+    const auto written = [&](const auto& field, TextView value, bool barcode) {
+        BankRun run(sample.Tipo);
+        try {
+            TOrvoTitulo& titulo = run.AddTitle();
+            field.Set(run, value);
+            return barcode ? run.banco.MontarCodigoBarras(titulo) : JoinLines(run.Remessa(Written().front()));
+        } catch (const Exception& error) {
+            return u"!" + error.Message();
+        }
+    };
+    const TextView mistakes[] = {u"5829-4", u"471825-3", u"0057-1", u"12.34", u"7X91", u"58 29"};
+    for (const auto& field : fields) {
+        const bool digit = Contains(field.Field, u"Digito");
+        for (const bool barcode : {true, false}) {
+            const std::string where = ToUtf8(field.Field) + (barcode ? " in the barcode" : " in the remittance");
+            const auto expectRefused = [&](TextView value) {
+                const Text result = written(field, value, barcode);
+                EXPECT_TRUE(result.starts_with(u"!") && Contains(result, Text(field.Field) + u": \"" + value + u"\""))
+                    << where << ": " << ToUtf8(value) << " gave " << ToUtf8(LeftText(result, 120));
+            };
+            if (digit) {
+                // HSBC's account digit and Sicredi's branch, in the agency's digit, have two places.
+                const bool two = field.Field == u"ContaDigito"     ? sample.Tipo == cobHSBC
+                                 : field.Field == u"AgenciaDigito" ? sample.Tipo == cobSicred
+                                                                   : false;
+                expectRefused(two ? u"612" : u"61");
+                if (two) {
+                    EXPECT_NE(written(field, u"61", barcode).front(), u'!') << where;
+                }
+                expectRefused(u"-");
+                // Banco do Brasil's digits may be an X, Bradesco's a P; where a barcode carries the digit, no letter
+                // fits.
+                for (const TextView letter : {u"X", u"P"}) {
+                    const Text result = written(field, letter, barcode);
+                    EXPECT_FALSE(Contains(result, u"deve ser")) << where << ": " << ToUtf8(result);
+                    if (sample.Tipo == cobBancoDoBrasil || sample.Tipo == cobBradesco) {
+                        EXPECT_NE(result.front(), u'!') << where << ": " << ToUtf8(result);
+                    }
+                }
+            } else if (!WritesAsText(sample.Tipo, field.Field)) {
+                for (const TextView mistake : mistakes) expectRefused(mistake);
+            }
+            const Text plain = digit ? u"6" : u"4321";
+            EXPECT_EQ(written(field, u" " + plain + u" ", barcode), written(field, plain, barcode)) << where;
+        }
+    }
+}
+
+// The nosso número is refused with its digit or a letter in it: without them it would be another title's number.
+TEST_P(EveryLayout, ANossoNumeroWithItsDigitOrALetterIsRefused) {
+    TOrvoTitulo& titulo = AddTitle();
+    const Text stored = titulo.NossoNumero();
+    for (const TextView mistake : {u"00000001-6", u"7X914628", u"1.234", u"12 34"}) {
+        EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(mistake); }),
+                  u"NossoNumero: \"" + Text(mistake) + u"\" deve ter só dígitos; o dígito é calculado, não se informa");
+        EXPECT_EQ(titulo.NossoNumero(), stored);
+    }
+    // The sample's number with blanks around it and more leading zeros is the same number.
+    titulo.SetNossoNumero(u" 00" + Text(sample.NossoNumero) + u" ");
+    EXPECT_EQ(titulo.NossoNumero(), stored);
+}
+
 // A wallet is a number whose every digit counts, as an account's does: one digit more than the layout's size is
 // either refused or kept, never cut to its first digits, which would name another wallet of the same bank.
 TEST_P(EveryLayout, AWalletIsNeverCutIntoAnother) {
@@ -363,6 +462,39 @@ TEST_P(EveryLayout, AWalletIsNeverCutIntoAnother) {
     if (ErrorOf([&] { titulo.SetCarteira(longer); }) != u"(no error)") return;
     EXPECT_TRUE(Contains(titulo.Carteira(), StripLeadingZeros(longer)))
         << ToUtf8(longer) << " became " << ToUtf8(titulo.Carteira());
+}
+
+// A wallet of digits too large for an integer is a wallet too long, never one of text written as it comes.
+TEST_P(EveryLayout, AWalletTooLargeForAnIntegerIsRefused) {
+    if (!IsAllDigits(sample.Carteira)) return;
+    TOrvoTitulo& titulo = AddTitle();
+    const Text stored = titulo.Carteira();
+    const Text error = ErrorOf([&] { titulo.SetCarteira(u"2147483648"); });
+    EXPECT_TRUE(Contains(error, u"Carteira") && Contains(error, u"2147483648")) << ToUtf8(error);
+    EXPECT_EQ(titulo.Carteira(), stored);
+    // A wallet of digits typed with a hyphen is no wallet of the bank; one of letters, or with blanks around, is kept.
+    EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(u"1-9"); }), u"Carteira: \"1-9\" deve ter só dígitos");
+    EXPECT_EQ(titulo.Carteira(), stored);
+    titulo.SetCarteira(u" " + Text(sample.Carteira) + u" ");
+    EXPECT_EQ(titulo.Carteira(), stored);
+    titulo.SetCarteira(u"SR");
+    EXPECT_EQ(titulo.Carteira(), u"SR");
+}
+
+// Banco do Brasil's and Cecred's CNAB 400 take the wallet as a number of two digits: a wallet of letters, or a wider
+// one that a return brought, is refused by name rather than read as no number.
+TEST(Cnab400Wallets, AWalletThatIsNoNumberOfTheBankIsNamed) {
+    for (const auto tipo : {cobBancoDoBrasil, cobBancoCECRED}) {
+        for (const TextView carteira : {u"2147483648", u"RG", u"171"}) {
+            BankRun run(tipo);
+            TOrvoTitulo& titulo = run.AddTitle();
+            titulo.LidoDeRetorno = true;
+            titulo.SetCarteira(carteira);
+            const Text error = ErrorOf([&] { run.Remessa(c400); });
+            EXPECT_TRUE(Contains(error, u"Carteira") && Contains(error, carteira))
+                << run.sample.Name << ": " << ToUtf8(error);
+        }
+    }
 }
 
 // Column 18 of the CNAB 240 file and batch headers, where a bank codes the beneficiary's kind its own way.
@@ -395,8 +527,10 @@ TEST(Barcodes, AnInputOfTheWrongSizeIsNamedAndGivesNoBarcode) {
         TOrvoTipoCobranca Tipo;
         void (*Change)(TOrvoCedente&, TOrvoTitulo&);
         TextView Entrada;
+        TextView Recusa = u"44 dígitos";
     } cases[] = {
-        {cobBanestes, [](TOrvoCedente& c, TOrvoTitulo&) { c.Modalidade = u"12"; }, u"Modalidade"},
+        {cobBanestes, [](TOrvoCedente& c, TOrvoTitulo&) { c.Modalidade = u"12"; }, u"Modalidade",
+         u"(1 dígitos) não comporta o valor 12"},
         {cobBradesco, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
         {cobBRB, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetNossoNumero(u"1234567"); }, u"NossoNumero"},
         {cobDaycoval, [](TOrvoCedente&, TOrvoTitulo& t) { t.SetCarteira(u""); }, u"Carteira"},
@@ -412,7 +546,7 @@ TEST(Barcodes, AnInputOfTheWrongSizeIsNamedAndGivesNoBarcode) {
         c.Change(run.cedente, titulo);
         const Text error = ErrorOf([&] { run.banco.MontarCodigoBarras(titulo); });
         EXPECT_TRUE(Contains(error, titulo.Identificacao())) << run.sample.Name << ": " << ToUtf8(error);
-        EXPECT_TRUE(Contains(error, u"44 dígitos")) << run.sample.Name << ": " << ToUtf8(error);
+        EXPECT_TRUE(Contains(error, c.Recusa)) << run.sample.Name << ": " << ToUtf8(error);
         EXPECT_TRUE(Contains(error, c.Entrada)) << run.sample.Name << ": " << ToUtf8(error);
         EXPECT_EQ(ErrorOf([&] { run.banco.MontarCodigoBarras(titulo); }), error) << "the inputs were put back";
     }

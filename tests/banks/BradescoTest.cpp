@@ -153,7 +153,8 @@ TEST_F(Bradesco, ADayCountIsNeverCut) {
 
 TEST_F(Bradesco, Remessa240) {
     cedente.Convenio = u"777";
-    cedente.ContaDigito = u"17";
+    cedente.ContaDigito = u"1";
+    cedente.DigitoVerificadorAgenciaConta = u"7";
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
     titulo.DataBaixa = titulo.Vencimento().AddDays(60);
@@ -203,7 +204,10 @@ TEST_F(Bradesco, Remessa240) {
                                    {231, u"3"}}));
     EXPECT_TRUE(IsRecord(file[5], {{1, u"23700015"}, {18, u"000005" + Zeros(92)}}));
     EXPECT_TRUE(IsRecord(file[6], {{1, u"23799999"}, {18, u"000001000007000000"}}));
-    EXPECT_EQ(cedente.DigitoVerificadorAgenciaConta, u"") << "it would go into the next beneficiary's files";
+    // Two digits are no account digit: the second would go into the column of the agency's and account's own one.
+    cedente.ContaDigito = u"17";
+    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }), u"ContaDigito: \"17\" deve ser um só dígito ou letra");
+    cedente.ContaDigito = u"1";
 
     titulo.MultaValorFixo = true;
     titulo.DataMulta = {};
@@ -230,6 +234,12 @@ TEST_F(Bradesco, Retorno400) {
                      t.ValorDesconto, t.ValorRecebido, t.ValorPago, t.ValorMoraJuros, t.ValorOutrosCreditos}),
         (std::vector{1234.56_brl, 2.01_brl, 3.02_brl, 4.03_brl, 5.04_brl, 6.05_brl, 1230_brl, 1230_brl, 7.06_brl,
                      8.07_brl}));
+}
+
+// A host's nosso número with a blank or a hyphen in it is refused; the bank's own columns are read as they come.
+TEST_F(Bradesco, Retorno400KeepsTheDigitsOfTheFilesNossoNumero) {
+    LerRetorno({Header400(), Detail400({{71, u"00 001234-5"}}), kTrailer400});
+    EXPECT_EQ(Title(0).NossoNumero(), u"00000012345");
 }
 
 TEST_F(Bradesco, Retorno400Reasons) {

@@ -83,6 +83,15 @@ TEST_F(Caixa, ACodeOfSevenDigitsNeedsItsLayoutVersion) {
               (Lines{u"0000123456", u"7", u"1234567"}));
 }
 
+// A code longer than the layout's version is refused under the title's name, as every field that does not fit.
+TEST_F(Caixa, ALongCodeIsRefusedUnderTheTitlesName) {
+    cedente.CodigoCedente = u"12345678";
+    const TOrvoTitulo& titulo = AddTitle();
+    const Text error = ErrorOf([&] { banco.MontarCodigoBarras(titulo); });
+    EXPECT_TRUE(error.starts_with(titulo.Identificacao() + u": O CodigoCedente 12345678 tem mais que os 6"))
+        << ToUtf8(error);
+}
+
 TEST_F(Caixa, Remessa400) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);

@@ -319,6 +319,19 @@ TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {
     }
 }
 
+// An account with its digit, an agreement with its own, a digit of two: each is refused by name, in the words of the
+// component, before any slip or file is made of it. Blanks around a value are no mistake.
+TEST_F(Exports, AnIdentifierTypedWithItsDigitIsRefusedByName) {
+    EXPECT_EQ(Cedente({{11, "5829-4"}}), u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em ContaDigito");
+    EXPECT_EQ(Cedente({{1, "0057-1"}}), u"Agencia: \"0057-1\" deve ter só dígitos; o dígito vai em AgenciaDigito");
+    EXPECT_EQ(Cedente({{13, "471825-3"}}), u"Convenio: \"471825-3\" deve ter só dígitos");
+    EXPECT_EQ(Cedente({{12, "61"}}), u"ContaDigito: \"61\" deve ser um só dígito ou letra");
+    EXPECT_EQ(Cedente({{2, "5 "}, {12, " 6"}, {11, " 12345 "}, {13, " 888"}}), kOk);
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kSlip42 + u"|1234-5/0012345-6|"));
+    ExpectColumns(Remittance().at(1), {{37, u"6"}});
+}
+
 // Bradesco's agency has four digits and its account seven: one more is another account, refused by name and size.
 TEST_F(Exports, AnAgencyOrAccountTooLongForTheBankIsRefused) {
     EXPECT_EQ(Cedente({{11, "12345678"}}), u"O campo Conta (7 dígitos) não comporta o valor 12345678");

@@ -34,11 +34,14 @@ TEST_F(Boleto, TheBeneficiarysDocumentIsCheckedAsItsKind) {
     EXPECT_EQ(ErrorOf([&] { cedente.SetCNPJCPF(u"10052998224725"); }), u"CPF deve ter 11 dígitos. (Apenas números)");
     EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
 
-    for (const auto& [given, stored] :
-         {std::pair{u" 12 ", u"0012"}, {u"12-3", u"12-3"}, {u"00", u"00"}, {u"001234", u"1234"}}) {
+    for (const auto& [given, stored] : {std::pair{u" 12 ", u"0012"}, {u"00", u"00"}, {u"001234", u"1234"}}) {
         cedente.SetAgencia(given);
         EXPECT_EQ(cedente.Agencia(), stored);
     }
+    // An agency typed with its digit is no agency of five digits.
+    EXPECT_EQ(ErrorOf([&] { cedente.SetAgencia(u"12-3"); }),
+              u"Agencia: \"12-3\" deve ter só dígitos; o dígito vai em AgenciaDigito");
+    EXPECT_EQ(cedente.Agencia(), u"1234");
 }
 
 // Bradesco's agency has 4 digits and its account 7. Keeping a longer number's first digits gave another account.

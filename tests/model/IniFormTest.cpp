@@ -1,6 +1,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
+#include "support/Samples.h"
 #include "support/Support.h"
 
 namespace pelmo {
@@ -47,9 +48,43 @@ TEST_F(IniForm, ReadsTheBankBeforeTheAccountAndLeavesMissingKeysAlone) {
     EXPECT_FALSE(boleto.LerArqIni(u"[Outra]\nNome=x"));
 }
 
+// The form answers a mistyped identifier as the DLL does, and the bank, read after the beneficiary, decides what is
+// text: ABC Brasil's agreement is a code of letters and digits, Bradesco's is a number.
+TEST_F(IniForm, RefusesAnIdentifierTypedWithItsDigitByName) {
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Conta]\nConta=5829-4"); }),
+                         u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em ContaDigito"));
+    const TextView convenio = u"[Cedente]\nCONVENIO=ABC-4567\n[Banco]\nTipoCobranca=";
+    EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(convenio + IntToStr(cobBradesco)); }),
+              u"Convenio: \"ABC-4567\" deve ter só dígitos");
+    EXPECT_TRUE(boleto.LerArqIni(convenio + IntToStr(cobBancoABCBrasil)));
+    EXPECT_EQ(boleto.Cedente.Convenio, u"ABC-4567");
+    EXPECT_TRUE(boleto.LerArqIni(u"[Conta]\nDigitoConta= 6 \nDigitoAgencia=X"));
+    EXPECT_EQ(boleto.Cedente.ContaDigito + boleto.Cedente.AgenciaDigito, u"6X");
+}
+
+// Every layout's ordinary beneficiary, as a person writes it in the form with blanks around the values, is read and
+// gives the layout's own barcode: nothing ordinary is refused.
+TEST_F(IniForm, ReadsEveryLayoutsOrdinaryBeneficiary) {
+    for (const Sample& sample : Samples()) {
+        const auto key = [](TextView name, TextView value) { return Text(name) + u"= " + value + u" \n"; };
+        // Every sample's beneficiary has the same CNPJ, which CrediSIS's nosso número takes.
+        const Text ini = u"[Cedente]\n" + key(u"CNPJCPF", u"11222333000181") +
+                         key(u"CodigoCedente", sample.CodigoCedente) + key(u"MODALIDADE", sample.Modalidade) +
+                         key(u"CODTRANSMISSAO", sample.CodigoTransmissao) + key(u"CONVENIO", sample.Convenio) +
+                         u"[Banco]\n" + key(u"TipoCobranca", IntToStr(sample.Tipo)) + u"[Conta]\n" +
+                         key(u"Agencia", sample.Agencia) + key(u"DigitoAgencia", sample.AgenciaDigito) +
+                         key(u"Conta", sample.Conta) + key(u"DigitoConta", sample.ContaDigito);
+        TOrvoBoleto fresh;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerArqIni(ini); }), u"(no error)") << sample.Name;
+        fresh.Cedente.Operacao = sample.Operacao;  // the form has no key for it
+        const TOrvoTitulo& titulo = sample.AddTitle(fresh);
+        EXPECT_EQ(fresh.Banco.MontarCodigoBarras(titulo), sample.CodigoBarras) << sample.Name;
+    }
+}
+
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     const TOrvoTitulo& titulo = ReadTitle(
-        u"NossoNumero=12.345-6\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
+        u"NossoNumero=0123456\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
         u"Mensagem=a||c\nInstrucao1=6\nInstrucao2=123\nSacado.CNPJCPF=529.982.247-25\nSacado.CEP=01310-100\n"
         u"Sacado.SacadoAvalista.CEP=01310-100\nOcorrenciaOriginal.TipoOcorrencia=308\nLocalPagamento=Na loja\n"
         u"DiasDeProtesto=5\nDataProtesto=01/06/2020\nTipoDiasProtesto=1\nDataNegativacao=30/01/2020\nVencimento=10/01/2020");

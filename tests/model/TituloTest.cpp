@@ -20,7 +20,7 @@ struct Titulo : ::testing::Test, BankRun {
 };
 
 TEST_F(Titulo, SettersFitTheBank) {
-    titulo.SetNossoNumero(u"12.345-6");
+    titulo.SetNossoNumero(u" 123456 ");
     EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(u"123456789012"); }), u"Tamanho Máximo do Nosso Número é: 11");
     EXPECT_EQ(titulo.NossoNumero(), u"00000123456");
 

@@ -109,8 +109,8 @@ TEST_F(Fields, ReceiptOnTopShowsTheWalletsVariationForBancoDoBrasilOnly) {
     boleto.Banco.BancoClass().*& Identity::fpNumero = 1;
     boleto.Banco.BancoClass().*& Identity::fpDigito = 10;
     Expect(lReciboTopo, {{"txtCarteiraRecTop1", u"09/19"}, {"txtNumeroBancoRecTop", u"001-X"}});
-    boleto.Cedente.Modalidade = u"ABC";
-    Expect(lReciboTopo, {{"txtCarteiraRecTop1", u"09/0"}});
+    boleto.Cedente.Modalidade = u" 007 ";
+    Expect(lReciboTopo, {{"txtCarteiraRecTop1", u"09/7"}});
 }
 
 TEST_F(Fields, InvoiceWithItsBackPage) {

@@ -60,7 +60,7 @@ TEST_F(PrintRun, ACancelledRunLeavesNoFile) {
 
 TEST_F(PrintRun, HtmlEscapesEveryText) {
     titulo.Sacado.NomeSacado = titulo.LocalPagamento = printer.SoftwareHouse = u"<script>a&b\"";
-    boleto.Cedente.ContaDigito = u"</title><script>";
+    boleto.Cedente.Nome = boleto.Cedente.FantasiaCedente = u"</title><script>";
     boleto.GerarHTML();
     const Text html = FromUtf8(ReadAllBytes(directory / u"boletos.html"));
     EXPECT_TRUE(Contains(html, u"&lt;script&gt;a&amp;b&quot;"));

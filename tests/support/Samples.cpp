@@ -135,6 +135,7 @@ const Sample kSamples[] = {
      .Name = "Banestes",
      .Writes = kBoth,
      .Agencia = u"123",
+     .Modalidade = u"4",
      .Carteira = u"11",
      .CodigoBarras = u"02191968700001234560001234500000067890402151"},
     {.Tipo = cobBanese,
@@ -188,9 +189,9 @@ const Sample kSamples[] = {
      .CodigoTransmissao = u"12340004567891",
      .Convenio = u"ABC4567",
      .Modalidade = u"110",
+     .Operacao = u"7654321",
      .Carteira = u"1",
-     .CodigoBarras = u"24696968700001234561234110765432100000123458",
-     .Adjust = [](TOrvoTitulo& t) { t.OrvoBoleto().Cedente.Operacao = u"7654321"; }},
+     .CodigoBarras = u"24696968700001234561234110765432100000123458"},
     {.Tipo = cobBancoSafra,
      .Name = "Safra",
      .Writes = kBoth,
@@ -227,9 +228,9 @@ const Sample kSamples[] = {
      .Name = "Pine",
      .Writes = kOnly400,
      .CodigoCedente = u"4567890",
+     .Operacao = u"7654321",
      .Carteira = u"110",
-     .CodigoBarras = u"64397968700001234561234110765432100000123458",
-     .Adjust = [](TOrvoTitulo& t) { t.OrvoBoleto().Cedente.Operacao = u"7654321"; }},
+     .CodigoBarras = u"64397968700001234561234110765432100000123458"},
     {.Tipo = cobBancoPineBradesco,
      .Name = "PineBradesco",
      .Writes = kOnly400,
@@ -240,9 +241,9 @@ const Sample kSamples[] = {
      .Name = "Daycoval",
      .Writes = kOnly400,
      .CodigoCedente = u"4567890",
+     .Operacao = u"7654321",
      .Carteira = u"121",
-     .CodigoBarras = u"70794968700001234561234121765432100000123455",
-     .Adjust = [](TOrvoTitulo& t) { t.OrvoBoleto().Cedente.Operacao = u"7654321"; }},
+     .CodigoBarras = u"70794968700001234561234121765432100000123455"},
 
 };
 
@@ -278,6 +279,7 @@ void Sample::Configure(TOrvoBoleto& boleto) const {
     cedente.CodigoTransmissao = CodigoTransmissao;
     cedente.Convenio = Convenio;
     cedente.Modalidade = Modalidade;
+    cedente.Operacao = Operacao;
 }
 
 TOrvoTitulo& Sample::AddTitle(TOrvoBoleto& boleto) const {

@@ -22,6 +22,7 @@ struct Sample {
     TextView CodigoTransmissao;
     TextView Convenio;
     TextView Modalidade;
+    TextView Operacao;
     TextView Carteira;
     TextView NossoNumero = u"12345";
     /// Of the title below, on a day in 2024.

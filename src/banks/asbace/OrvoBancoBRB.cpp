@@ -81,8 +81,8 @@ Text TOrvoBancoBRB::AgenciaEConta() const {
 Text TOrvoBancoBRB::MontarChaveASBACE(const TOrvoTitulo& titulo) const {
     const TextView modalidade = Trim(Cedente().Modalidade);
     if (modalidade.empty()) throw Exception(u"Campo Modalidade não informado, impossivel continuar.");
-    const Text chave = u"000" + AgenciaEConta() + LeftText(modalidade, 1) + ZeroPadAtLeast(Sequencial(titulo), 6) +
-                       ZeroPadInt(fpNumero, 3);
+    const Text chave = u"000" + AgenciaEConta() + FitDigits(modalidade, 1, u"Modalidade") +
+                       ZeroPadAtLeast(Sequencial(titulo), 6) + ZeroPadInt(fpNumero, 3);
     return chave + CalculaDigitosChaveASBACE(chave);
 }
 
@@ -143,7 +143,7 @@ Record400 TOrvoBancoBRB::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(114, 121, PadRightText(DigitsOnly(sacado.CEP), 8, u'0'));
     detail.text(122, 122, CodigoPessoa240(sacado.Pessoa));
     detail.text(123, 135, titulo.SeuNumero);
-    detail.text(136, 136, Cedente().Modalidade);
+    detail.zeroFilled(136, 136, Cedente().Modalidade, u"Modalidade");
     detail.date(137, 144, titulo.DataDocumento);
     detail.text(145, 146, BuscarEspecie(kEspecies, UpperCase(titulo.EspecieDoc)).value_or(u"39"));
     detail.text(147, 150, u"0002");

@@ -41,7 +41,7 @@ TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TOrvoFamiliaBanestes
 Text TOrvoBancoBanestes::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     return FitDigits(titulo.NossoNumero(), 8, u"NossoNumero") + FitDigits(Trim(cedente.Conta()), 11, u"Conta") +
-           (cedente.Modalidade.empty() ? u"4" : cedente.Modalidade);
+           (cedente.Modalidade.empty() ? u"4" : FitDigits(cedente.Modalidade, 1, u"Modalidade"));
 }
 
 Text TOrvoBancoBanestes::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {

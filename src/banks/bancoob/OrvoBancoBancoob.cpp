@@ -40,7 +40,7 @@ Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
         throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
     }
-    return titulo.Carteira() + cedente.DigitosAgencia(4) + ZeroPadText(cedente.Modalidade, 2) +
+    return titulo.Carteira() + cedente.DigitosAgencia(4) + FitDigits(cedente.Modalidade, 2, u"Modalidade") +
            FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + FitDigits(Trim(numero), 8, u"NossoNumero") +
            Parcela(titulo, 3);
 }

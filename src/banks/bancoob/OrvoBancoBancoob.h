@@ -18,6 +18,8 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
+    /// The CNAB 240 headers carry the agreement left-aligned, as the bank gave it; nothing else writes it.
+    bool IdentificadorDeTexto(Text TOrvoCedente::*campo) const override { return campo == &TOrvoCedente::Convenio; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
 
     Record MontarHeader400(int NumeroRemessa) const override;

@@ -73,7 +73,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(77, 78);
     detail.zeros(86, 101);
     detail.text(106, 106, cedente.ResponEmissao == tbCliEmite ? u"2" : u"1");
-    detail.zeroFilled(107, 108, Trim(cedente.Modalidade));
+    detail.zeroFilled(107, 108, cedente.Modalidade, u"Modalidade");
     detail.text(109, 110, Movimento400(titulo));
     EscreverDocumento400(detail, titulo);
     detail.text(111, 120, Trim(titulo.NumeroDocumento));
@@ -157,7 +157,7 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
     p.zeroFilled(38, 47, SameNumber(numero, u"0") ? numero : numero + CalcularDigitoVerificador(titulo),
                  u"NossoNumero");
     p.text(48, 49, Parcela(titulo, 2));
-    p.zeroFilled(50, 51, Trim(cedente.Modalidade).empty() ? u"02" : cedente.Modalidade);
+    p.zeroFilled(50, 51, cedente.Modalidade.empty() ? u"02" : cedente.Modalidade, u"Modalidade");
     p.text(52, 52, u"4");
     p.text(58, 58, titulo.Carteira());
     p.zeros(59, 59);
@@ -177,7 +177,7 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(221, 223, ProtestoOuNegativacao(titulo));
     p.zeros(224, 224);
     p.text(228, 229, u"09");  // reais
-    p.digits(230, 239, cedente.Operacao);
+    p.digits(230, 239, cedente.Operacao, u"Operacao");
     return p;
 }
 

@@ -84,8 +84,11 @@ Record400 TOrvoFamiliaBrasil::NovoDetalhe400(TextView tipo, const TOrvoTitulo& t
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
     detail.digits(4, 17, Cedente().CNPJCPF());
     EscreverConta400(detail, 18, Cedente());
-    detail.text(102, 106, TipoDeCobranca(StrToInt(titulo.Carteira()), caracteristica));
-    detail.zeroFilled(107, 108, titulo.Carteira());
+    // A wallet of letters, or a wider one that a return brought, is no wallet of this bank: refused by name.
+    const TextView carteira = DigitosDe(titulo.Carteira(), u"Carteira");
+    if (carteira.empty()) throw EFieldError(u"Carteira não informada");
+    detail.zeroFilled(107, 108, carteira, u"Carteira");
+    detail.text(102, 106, TipoDeCobranca(StrToInt(carteira), caracteristica));
     EscreverDocumento400(detail, titulo);
     detail.number(140, 142, fpNumero);
     detail.zeros(143, 146);  // collecting agency

@@ -111,7 +111,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
         detail.zeroFilled(64, 80, nossoNumero.Numero, u"NossoNumero");
         detail.zeros(81, 84);
         detail.text(88, 88, avalista);
-        detail.zeroFilled(92, 94, Trim(Cedente().Modalidade));
+        detail.zeroFilled(92, 94, Cedente().Modalidade, u"Modalidade");
         detail.zeros(95, 101);
         return;
     }
@@ -124,7 +124,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
     detail.text(74, 74, nossoNumero.Digito);
     detail.zeros(75, 78);
     detail.text(82, 82, avalista);
-    detail.zeroFilled(86, 88, Trim(Cedente().Modalidade));
+    detail.zeroFilled(86, 88, Cedente().Modalidade, u"Modalidade");
     detail.zeros(89, 101);
 }
 
@@ -135,7 +135,7 @@ Text TOrvoBancoBrasil::MontarCampoConvenio(int) const {
     const TListadeBoletos& titulos = Boleto().ListadeBoletos;
     const TextView carteira = titulos.IsEmpty() ? TextView{} : titulos[0].Carteira();
     return PadLeftText(FitIdentifier(Cedente().Convenio, 9, u"Convenio"), 9, u'0') + u"0014" +
-           PadLeftText(carteira, 2, u'0') + ZeroPadText(Cedente().Modalidade, 3);
+           PadLeftText(carteira, 2, u'0') + FitDigits(Cedente().Modalidade, 3, u"Modalidade");
 }
 
 Record240 TOrvoBancoBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {

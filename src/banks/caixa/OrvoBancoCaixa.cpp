@@ -42,8 +42,8 @@ Text TOrvoCaixaEconomica::FormatarCodigoCedente() const {
     if (std::ssize(significativos) <= tamanho) return PadLeftText(significativos, tamanho, u'0');
     const Text codigo = PadLeftText(significativos.substr(0, significativos.size() - 1), tamanho, u'0');
     if (std::ssize(significativos) > tamanho + 1 || significativos.back() != Modulo11(codigo).ToText().front()) {
-        throw Exception(u"O CodigoCedente " + dado + u" tem mais que os " + IntToStr(tamanho) +
-                        u" dígitos desta versão do layout (LayoutVersaoArquivo)");
+        throw EFieldError(u"O CodigoCedente " + dado + u" tem mais que os " + IntToStr(tamanho) +
+                          u" dígitos desta versão do layout (LayoutVersaoArquivo)");
     }
     return codigo;
 }

@@ -18,6 +18,8 @@ public:
     void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) override;
 
 protected:
+    /// The bank gives the account a digit of two places, and its barcode and records carry both.
+    int CasasDoDigitoDaConta() const override { return 2; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Record MontarHeader400(int NumeroRemessa) const override;
     TabelaOcorrencias OcorrenciasRetorno() const override;

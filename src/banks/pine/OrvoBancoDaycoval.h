@@ -16,6 +16,10 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
+    /// The company code goes left-aligned, as the bank gave it.
+    bool IdentificadorDeTexto(Text TOrvoCedente::*campo) const override {
+        return campo == &TOrvoCedente::CodigoCedente;
+    }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Record MontarHeader400(int NumeroRemessa) const override;
     TabelaOcorrencias OcorrenciasRetorno() const override;

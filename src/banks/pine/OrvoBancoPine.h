@@ -18,6 +18,10 @@ public:
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const override;
 
 protected:
+    /// The company code goes left-aligned, as the bank gave it.
+    bool IdentificadorDeTexto(Text TOrvoCedente::*campo) const override {
+        return campo == &TOrvoCedente::CodigoCedente;
+    }
     /// The files are Pine's own, whichever bank the slips are paid through.
     static constexpr int kNumeroPine = 643;
 

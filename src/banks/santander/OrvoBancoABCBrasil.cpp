@@ -52,12 +52,14 @@ Text TOrvoBancoABCBrasil::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoABCBrasil::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Modulo10(Agencia4() + Cedente().Modalidade + titulo.NossoNumero()).ToText();
+    return Modulo10(Agencia4() + FitDigits(Cedente().Modalidade, 3, u"Modalidade") + titulo.NossoNumero()).ToText();
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return Agencia4() + cedente.Modalidade + cedente.Operacao + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
+    // A shorter modality or operation stays short, and the barcode's size refuses it by name.
+    return Agencia4() + FitIdentifier(cedente.Modalidade, 3, u"Modalidade") +
+           FitIdentifier(cedente.Operacao, 7, u"Operacao") + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
            CalcularDigitoVerificador(titulo);
 }
 

@@ -19,6 +19,8 @@ public:
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const override;
 
 protected:
+    /// The agreement is a code of letters and digits, written as it stands.
+    bool IdentificadorDeTexto(Text TOrvoCedente::*campo) const override { return campo == &TOrvoCedente::Convenio; }
     Text LocalPagamentoPadrao() const override;
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
 

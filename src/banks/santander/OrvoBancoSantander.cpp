@@ -28,7 +28,7 @@ Text TOrvoBancoSantander::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 Text TOrvoBancoSantander::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     return u"9" + FitDigits(Trim(Cedente().CodigoCedente), 7, u"CodigoCedente") +
            FitDigits(Trim(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)), 13, u"NossoNumero") + u"0" +
-           ZeroPadText(Cedente().Modalidade, 3);
+           FitDigits(Cedente().Modalidade, 3, u"Modalidade");
 }
 
 void TOrvoBancoSantander::NormalizarCarteira(TOrvoTitulo& titulo) const {

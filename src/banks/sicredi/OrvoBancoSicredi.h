@@ -25,6 +25,8 @@ public:
     Text TipoDescontoToString(TOrvoTipoDesconto AValue) const override;
 
 protected:
+    /// The agency's digit is the branch (posto), of two places.
+    int CasasDoDigitoDaAgencia() const override { return 2; }
     Text LocalPagamentoPadrao() const override;
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const override;

@@ -50,7 +50,34 @@ void WriteCount(Columns field, std::int64_t value, TextView name) {
     if (!WriteWhole(field, value)) RaiseDoesNotFit(name, IntToStr(value), field);
 }
 
+/// What a person most likely meant, for the identifiers that have a digit of their own.
+TextView Dica(TextView field) {
+    if (field == u"Agencia") return u"; o dígito vai em AgenciaDigito";
+    if (field == u"Conta") return u"; o dígito vai em ContaDigito";
+    if (field == u"NossoNumero") return u"; o dígito é calculado, não se informa";
+    return {};
+}
+
 }  // namespace
+
+TextView DigitosDe(TextView value, TextView field) {
+    const TextView trimmed = Trim(value);
+    if (!std::ranges::all_of(trimmed, IsDigit)) {
+        throw EFieldError(Text(field) + u": \"" + value + u"\" deve ter só dígitos" + Dica(field));
+    }
+    return trimmed;
+}
+
+TextView DigitoDe(TextView value, TextView field, int casas) {
+    const TextView trimmed = Trim(value);
+    const auto isDigit = [](char16_t c) { return IsDigit(c) || (UpperAscii(c) >= u'A' && UpperAscii(c) <= u'Z'); };
+    if (std::ssize(trimmed) > casas || !std::ranges::all_of(trimmed, isDigit)) {
+        const Text size =
+            casas == 1 ? Text(u"um só dígito ou letra") : IntToStr(casas) + u" dígitos ou letras no máximo";
+        throw EFieldError(Text(field) + u": \"" + value + u"\" deve ser " + size);
+    }
+    return trimmed;
+}
 
 void RaiseSemCodigo(TextView setting) {
     throw EFieldError(u"O layout deste banco não tem código para o valor informado em " + setting);

@@ -15,6 +15,14 @@ public:
     using Exception::Exception;
 };
 
+/// An identifier that a layout writes as digits, as a person types it: without the blanks around it. Any other
+/// character that is not a digit (a hyphen, a dot, a letter, a blank inside) raises an `EFieldError` that names
+/// `field` and the value: "5829-4" is no account of five digits, and dropping its hyphen would make it another one.
+TextView DigitosDe(TextView value, TextView field);
+/// A check digit, such as `ContaDigito`, without the blanks around it: at most `casas` characters, digits or the
+/// letters that banks use (X, P). Anything more raises an `EFieldError` that names `field`.
+TextView DigitoDe(TextView value, TextView field, int casas = 1);
+
 /// Raises the error for a setting that the bank's layout has no code for.
 [[noreturn]] void RaiseSemCodigo(TextView setting);
 

@@ -272,6 +272,8 @@ bool TOrvoBoleto::LerArqIni(TextView AIniBoletos) {
     if (cedente != nullptr) ReadCedente(*cedente, Cedente, OrvoBoletoFC());
     if (banco != nullptr) ReadBanco(*banco, *this);
     if (conta != nullptr) ReadConta(*conta, Cedente);
+    // The bank is read after the beneficiary: only now is it known which fields it writes as text.
+    if (cedente != nullptr || banco != nullptr || conta != nullptr) Banco.ConferirCedente();
     return ReadTitles(ini, *this) || cedente != nullptr || banco != nullptr || conta != nullptr;
 }
 

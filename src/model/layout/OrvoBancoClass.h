@@ -59,6 +59,9 @@ public:
     virtual Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
     /// For a bank that takes a wallet under two names: gives the title the one that is printed.
     virtual void NormalizarCarteira(TOrvoTitulo&) const {}
+    /// Takes the blanks off the beneficiary's identifiers and refuses, naming it, one that is not of the form this
+    /// layout writes: digits alone, save for the fields it writes as text, and check digits of one character.
+    void ConferirCedente() const;
     // The texts printed in the slip's boxes.
     virtual Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
     virtual Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
@@ -264,6 +267,12 @@ protected:
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
     /// For `LerOutroSegmento`: adds the reason of a segment W, which must be a number, and ignores other segments.
     void LerSegmentoW(Line linha, TOrvoTitulo& titulo) const;
+
+    /// A beneficiary's field that this layout writes as text, as it stands, where a letter is no typing mistake.
+    virtual bool IdentificadorDeTexto(Text TOrvoCedente::*) const { return false; }
+    /// The characters of the agency's and the account's check digits in this layout's records.
+    virtual int CasasDoDigitoDaAgencia() const { return 1; }
+    virtual int CasasDoDigitoDaConta() const { return 1; }
 
     // ---- The bank's identity and sizes, set by its constructor
 

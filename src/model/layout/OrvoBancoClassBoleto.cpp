@@ -112,6 +112,35 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
     return nomes.empty() ? Text(u"os dados do cedente e do título que o banco põe no código de barras") : nomes;
 }
 
+void TOrvoBancoClass::ConferirCedente() const {
+    static constexpr std::pair<TextView, Text TOrvoCedente::*> kIdentificadores[] = {
+        {u"CodigoCedente", &TOrvoCedente::CodigoCedente},
+        {u"CodigoTransmissao", &TOrvoCedente::CodigoTransmissao},
+        {u"Convenio", &TOrvoCedente::Convenio},
+        {u"Modalidade", &TOrvoCedente::Modalidade},
+        {u"Operacao", &TOrvoCedente::Operacao}};
+    // Every barcode runs this: a field of digits alone, as they nearly always are, costs one look at each character,
+    // and one changes only when it had blanks around it.
+    TOrvoCedente& cedente = Cedente();
+    const auto guardar = [](Text& campo, TextView valor) {
+        if (valor.size() != campo.size()) campo = Text(valor);
+    };
+    for (const auto& [nome, membro] : kIdentificadores) {
+        Text& campo = cedente.*membro;
+        if (std::ranges::all_of(campo, IsDigit)) continue;
+        guardar(campo, IdentificadorDeTexto(membro) ? Trim(campo) : DigitosDe(campo, nome));
+    }
+    const auto conferirDigito = [&](Text& campo, TextView nome, int casas) {
+        if (campo.size() == 1 && IsDigit(campo.front())) return;
+        guardar(campo, DigitoDe(campo, nome, casas));
+    };
+    conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia());
+    conferirDigito(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta());
+    if (!cedente.DigitoVerificadorAgenciaConta.empty()) {
+        conferirDigito(cedente.DigitoVerificadorAgenciaConta, u"DigitoVerificadorAgenciaConta", 1);
+    }
+}
+
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
     Text linha;
     linha.reserve(54);

@@ -209,9 +209,7 @@ Text TOrvoBancoClass::MontarCampoContaDigito() const {
 }
 
 Text TOrvoBancoClass::MontarCampoDigitoAgenciaConta() const {
-    const TOrvoCedente& cedente = Cedente();
-    const bool derived = cedente.ContaDigito.size() >= 2 && Trim(cedente.DigitoVerificadorAgenciaConta).empty();
-    return derived ? Text(RightText(cedente.ContaDigito, 1)) : PadLeftText(cedente.DigitoVerificadorAgenciaConta, 1);
+    return PadLeftText(Cedente().DigitoVerificadorAgenciaConta, 1);
 }
 
 Text TOrvoBancoClass::MontarUsoReservadoHeader240() const {

@@ -1,5 +1,7 @@
 #include "model/title/OrvoTitulo.h"
 
+#include <algorithm>
+
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/ScopedValue.h"
@@ -31,7 +33,10 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
       fOrvoBoleto(boleto) {}
 
 void TOrvoTitulo::SetNossoNumero(TextView value) {
-    const Text digits = DigitsOnly(value);
+    // "00000001-6" and "7X914628" are not numbers of eight digits: without their hyphen or letter they are others. A
+    // return's columns are the bank's own, and keep what they have of digits as the file has them.
+    const Text fromFile = LidoDeRetorno ? DigitsOnly(value) : Text();
+    const TextView digits = LidoDeRetorno ? TextView(fromFile) : DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size)
@@ -41,15 +46,19 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
-    const int number = TextToIntDef(Trim(value), 0);
+    // A wallet of letters, as "RG", is text. One that begins with a digit is a number, and "1-9" is no wallet of the
+    // bank; a return's columns are kept as the file has them.
+    const TextView trimmed = Trim(value);
+    const bool numero =
+        !trimmed.empty() && IsDigit(trimmed.front()) && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
+    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
     const int size = fOrvoBoleto.Banco.TamanhoCarteira();
-    if (number <= 0) {
+    if (digits.empty() || digits == u"0") {
         fCarteira = value;
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
         // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
-        const Text digits = IntToStr(number);
-        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? digits : FitDigits(digits, size, u"Carteira");
+        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? Text(digits) : FitDigits(digits, size, u"Carteira");
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }

@@ -74,13 +74,15 @@ public:
     TOrvoListadeNFes ListaDadosNFe;
 
     const Text& NossoNumero() const { return fNossoNumero; }
-    /// Keeps the digits, zero-filled to the bank's size; only leading zeros may go beyond it, and any other excess
-    /// raises. Set the wallet first: the size can depend on it.
+    /// Digits alone, without the blanks around them, zero-filled to the bank's size; only leading zeros may go beyond
+    /// it. Any other character, or excess, raises; of a title read from a return, the digits of the file's columns are
+    /// kept. Set the wallet first: the size can depend on it.
     void SetNossoNumero(TextView value);
     /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
     const Text& Carteira() const { return fCarteira; }
-    /// A positive number is zero-filled to the bank's size; any other text stays as it is.
+    /// A positive number, however large, is zero-filled to the bank's size, and one that does not fit raises, as one
+    /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", stays as it is.
     void SetCarteira(TextView value);
     Currency ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
