@@ -400,6 +400,9 @@ TEST_F(Exports, ARefusedBeneficiaryBankOrRunKeepsAllItHad) {
     // A person's CPF as a company's, after a new agency and before a new account; then a refused last argument.
     EXPECT_EQ(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos. (Apenas números)");
     EXPECT_NE(Cedente({{1, "4321"}, {11, "999"}, {16, "Outra"}, {20, "x"}}), kOk);
+    // Refused by the bank's layout once every argument went in: a code typed with its digit.
+    EXPECT_EQ(Cedente({{1, "4321"}, {8, "4567890-1"}, {16, "Outra"}}),
+              u"CodigoCedente: \"4567890-1\" deve ter só dígitos");
     EXPECT_NE(Banco("cobItau", 256), kOk);
     EXPECT_NE(Banco("cobItau "), kOk);
     EXPECT_EQ(Text(BOL_DadosTitulo(0)), before);
