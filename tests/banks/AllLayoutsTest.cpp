@@ -453,6 +453,31 @@ TEST_P(EveryLayout, ANossoNumeroWithItsDigitOrALetterIsRefused) {
     EXPECT_EQ(titulo.NossoNumero(), stored);
 }
 
+// A remittance's number is a sequence that the bank checks: one below zero, or wider than the header's field, is
+// refused by name rather than written as "00000-1" or as its first digits. A layout that writes no number is free.
+TEST_P(EveryLayout, ARemittanceNumberThatItsHeaderCannotHoldIsRefused) {
+    AddTitle();
+    for (const auto layout : {c400, c240}) {
+        if (!sample.CanWrite(layout)) continue;
+        boleto.LayoutRemessa = layout;
+        const auto written = [&](int numero) {
+            std::ostringstream file;
+            const Text error = ErrorOf([&] { boleto.GerarRemessaStream(numero, file); });
+            return error == u"(no error)" ? FromAnsi(file.str()) : u"!" + error;
+        };
+        const Text one = written(1);
+        ASSERT_NE(one.front(), u'!') << ToUtf8(one);
+        for (const int numero : {-1, 1'000'000'000}) {
+            const Text file = written(numero);
+            if (file.front() != u'!') {
+                EXPECT_EQ(file, one) << numero << ": the number went into the file";
+                continue;
+            }
+            EXPECT_TRUE(Contains(file, u"NumeroRemessa")) << ToUtf8(file);
+        }
+    }
+}
+
 // A wallet is a number whose every digit counts, as an account's does: one digit more than the layout's size is
 // either refused or kept, never cut to its first digits, which would name another wallet of the same bank.
 TEST_P(EveryLayout, AWalletIsNeverCutIntoAnother) {

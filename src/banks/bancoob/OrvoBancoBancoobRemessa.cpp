@@ -45,7 +45,7 @@ Record TOrvoBancoob::MontarHeader400(int NumeroRemessa) const {
     header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente), u"CodigoCedente");
     header.rightAligned(47, 76, Cedente().Nome);
     header.text(80, 94, u"BANCOOBCED");
-    header.number(101, 107, NumeroRemessa);
+    header.count(101, 107, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }

@@ -69,7 +69,7 @@ Record TOrvoFamiliaBrasil::MontarHeader400(int NumeroRemessa) const {
     header.text(80, 94, u"BANCODOBRASIL");  // as Banco do Brasil's manual writes it; its sister banks write their own
     EscreverConta400(header, 27, Cedente());
     header.zeroFilled(41, 46, ConvenioLongo() ? TextView{} : convenio, u"Convenio");
-    header.number(101, 107, NumeroRemessa);
+    header.count(101, 107, NumeroRemessa, u"NumeroRemessa");
     if (ConvenioLongo()) header.zeroFilled(130, 136, convenio, u"Convenio");
     header.upperCase();
     return header;

@@ -83,7 +83,7 @@ Text TOrvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     header.zeroFilled(23, 29, cedente.CodigoTransmissao, u"CodigoTransmissao");
     header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
     header.text(71, 100, RemoveAccents(UpperCase(cedente.Nome)));
-    header.number(181, 188, NumeroRemessa);
+    header.count(181, 188, NumeroRemessa, u"NumeroRemessa");
     header.date(189, 196, Now());
     header.zeros(197, 207);
     return std::move(header).str();

@@ -26,7 +26,7 @@ Text TOrvoFamiliaCaixa::LocalPagamentoPadrao() const {
 Record TOrvoFamiliaCaixa::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(80, 94, u"C ECON FEDERAL");
-    header.number(390, 394, NumeroRemessa);
+    header.count(390, 394, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }

@@ -49,7 +49,7 @@ Record TOrvoBancoBic::MontarHeader400(int NumeroRemessa) const {
     header.zeroFilled(44, 46, Cedente().Modalidade);
     header.text(77, 94, u"320BICBANCO");
     header.text(101, 108, u"01600BPI");  // density
-    header.number(109, 115, NumeroRemessa);
+    header.count(109, 115, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }

@@ -57,7 +57,7 @@ Record TOrvoBancoBradescoSICOOB::MontarHeader400(int NumeroRemessa) const {
     header.number(77, 79, fpNumeroCorrespondente);
     header.text(80, 94, u"BANCOOB");
     header.text(109, 110, u"SX");
-    header.number(111, 117, NumeroRemessa);
+    header.count(111, 117, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }

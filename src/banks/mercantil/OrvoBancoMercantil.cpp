@@ -72,7 +72,7 @@ Record TOrvoBancoMercantil::MontarHeader400(int NumeroRemessa) const {
     header.text(27, 30, DigitsOnly(Cedente().Agencia()), u"Agencia");
     header.digits(31, 45, Cedente().CNPJCPF());
     header.text(382, 389, u"01600");
-    header.number(390, 394, NumeroRemessa);
+    header.count(390, 394, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }

@@ -21,13 +21,13 @@ Record TOrvoFamiliaSafra::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.zeroFilled(27, 40, Cedente().CodigoCedente, u"CodigoCedente");
     header.number(77, 79, kSafra);
-    header.number(392, 394, NumeroRemessa);
+    header.count(392, 394, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }
 
 void TOrvoFamiliaSafra::Anexar(Lines& remessa, Record400 record) const {
-    record.number(392, 394, fpNumeroRemessa);
+    record.count(392, 394, fpNumeroRemessa, u"NumeroRemessa");
     AppendNumbered(remessa, std::move(record));
 }
 

@@ -62,7 +62,7 @@ Record TOrvoBancoSicredi::MontarHeader400(int NumeroRemessa) const {
     header.digits(32, 45, Cedente().CNPJCPF());
     header.blank(47, 76);
     header.text(95, 102, FormatDateTime(u"yyyymmdd", Now()));
-    header.number(111, 117, NumeroRemessa);
+    header.count(111, 117, NumeroRemessa, u"NumeroRemessa");
     header.text(391, 394, u"2.00");  // the layout's version
     header.upperCase();
     return header;

@@ -57,7 +57,7 @@ Record TOrvoBancoClass::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.zeroFilled(27, 46, Cedente().CodigoCedente, u"CodigoCedente");
     header.rightAligned(108, 110, fpCodParametroMovimento);
-    header.number(111, 117, NumeroRemessa);
+    header.count(111, 117, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
     return header;
 }
@@ -133,7 +133,7 @@ Record240 TOrvoBancoClass::MontarHeaderArquivo240(int NumeroRemessa) const {
     header.text(143, 143, u"1");  // a remittance
     header.date(144, 151, now);
     header.time(152, 157, now);
-    header.number(158, 163, NumeroRemessa);
+    header.count(158, 163, NumeroRemessa, u"NumeroRemessa");
     header.number(164, 166, fpLayoutVersaoArquivo);
     header.zeroFilled(167, 171, fpDensidadeGravacao);
     header.text(172, 240, MontarUsoReservadoHeader240());
@@ -151,7 +151,7 @@ Record240 TOrvoBancoClass::MontarHeaderLote240(int NumeroRemessa) const {
     header.text(59, 59, MontarCampoAgenciaDigito());
     EscreverConta240(header, 60);
     header.text(74, 103, Cedente().Nome);
-    header.number(184, 191, NumeroRemessa);
+    header.count(184, 191, NumeroRemessa, u"NumeroRemessa");
     header.date(192, 199, Now());
     header.zeros(200, 207);  // credit date
     return header;
