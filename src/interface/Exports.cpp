@@ -27,6 +27,7 @@ auto AsForm(TextView parameter, const Text& given, Read read) {
     try {
         return read(given);
     } catch (const Exception& error) {
+        if (error.Message().starts_with(parameter + u":")) throw;  // it names them already
         throw Exception(parameter + u": \"" + given + u"\" " + error.Message());
     }
 }
@@ -118,7 +119,8 @@ BOL_Result BOL_CALL BOL_Cedente(const char* Agencia, const char* AgenciaDigito, 
         cedente.CEP = AsText(CEP);
         cedente.Cidade = AsText(Cidade);
         cedente.TipoInscricao = AsNameOr(cedente.TipoInscricao, TipoInscricao, kPessoas, u"TipoInscricao");
-        cedente.SetCNPJCPF(AsText(CNPJCPF));  // checked as the kind just set
+        // Checked as the kind just set; the setter's words follow the parameter and the value.
+        AsForm(u"CNPJCPF", AsText(CNPJCPF), [&](TextView value) { cedente.SetCNPJCPF(value); });
         cedente.CodigoCedente = AsText(CodigoCedente);
         cedente.CodigoTransmissao = AsText(CodigoTransmissao);
         cedente.Complemento = AsText(Complemento);
@@ -194,7 +196,8 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.EspecieDoc = AsText(EspecieDoc);
         titulo.DataProcessamento = AsDate(u"DataProcessamento", DataProcessamento);
         titulo.SetCarteira(AsText(Carteira));
-        titulo.SetNossoNumero(AsText(NossoNumero));  // its size can depend on the wallet
+        // Its size can depend on the wallet, set just before.
+        AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
         titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
         sacado.CNPJCPF = AsText(CNPJCPF);
@@ -247,6 +250,11 @@ BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
 
 BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
     return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
+        const int count = boleto.ListadeBoletos.Count();
+        if (Index < 0 || Index >= count) {
+            throw Exception(u"Index: " + IntToStr(Index) + u" não é um título da lista" +
+                            (count == 0 ? Text(u", que está vazia") : u", de 0 a " + IntToStr(count - 1)));
+        }
         return kOk + TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
     });
 }
@@ -261,6 +269,7 @@ BOL_Result BOL_CALL BOL_LimparBoletos() {
 BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
     return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
+        if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
         return kOk + TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
     });
 }

@@ -284,7 +284,7 @@ TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
     ASSERT_EQ(NovoTitulo(), kOk);
     EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
               u"Cannot open file \"" + (directory_ / u"cobrança/none") + u"\". No such file or directory");
-    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
     EXPECT_EQ(LerRetorno("a letter"),
               (directory_ / u"liquidação.ret") + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
 }
@@ -375,7 +375,7 @@ TEST_F(Exports, ARefusedArgumentIsNamedWithItsValueAndTheFormItNeeds) {
 // The issue's own run: a title refused half-way must not reach the remittance as nosso número 0 of R$ 0,00.
 TEST_F(Exports, ARefusedTitleLeavesTheListAsItWas) {
     ASSERT_NE(NovoTitulo({{8, "41"}, {2, "2027-02-10"}}), kOk);
-    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"List index out of bounds (-1)");
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
     EXPECT_EQ(ShownBy([] { BOL_GerarRemessa(1); }), u"Lista de Boletos está vazia\n");
 
     // Refused at every step of its filling: the first argument set, a setter's check, and the last name applied.
@@ -386,7 +386,7 @@ TEST_F(Exports, ARefusedTitleLeavesTheListAsItWas) {
     }
     EXPECT_NE(NovoTitulo({{8, "43"}}, -1), kOk);
     EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"OK|00000000042|NF-1|150,5|"));
-    EXPECT_EQ(Text(BOL_DadosTitulo(1)), u"List index out of bounds (1)");
+    EXPECT_EQ(Text(BOL_DadosTitulo(1)), u"Index: 1 não é um título da lista, de 0 a 0");
     const Lines records = Remittance();
     ASSERT_EQ(records.size(), 4u);  // the header, title 42 and its message's second line, the trailer
     ExpectColumns(records[1], {{66, u"20250000000000429"}});
@@ -398,7 +398,8 @@ TEST_F(Exports, ARefusedBeneficiaryBankOrRunKeepsAllItHad) {
     ASSERT_TRUE(Contains(before, u"|" + kSlip42 + u"|1234-5/0012345-6|"));
 
     // A person's CPF as a company's, after a new agency and before a new account; then a refused last argument.
-    EXPECT_EQ(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}), u"CNPJ deve ter 14 dígitos. (Apenas números)");
+    EXPECT_EQ(Cedente({{1, "4321"}, {7, "52998224725"}, {11, "999"}}),
+              u"CNPJCPF: \"52998224725\" CNPJ deve ter 14 dígitos. (Apenas números)");
     EXPECT_NE(Cedente({{1, "4321"}, {11, "999"}, {16, "Outra"}, {20, "x"}}), kOk);
     // Refused by the bank's layout once every argument went in: a code typed with its digit.
     EXPECT_EQ(Cedente({{1, "4321"}, {8, "4567890-1"}, {16, "Outra"}}),
@@ -420,7 +421,7 @@ TEST_F(Exports, ARefusedBeneficiaryBankOrRunKeepsAllItHad) {
 TEST_F(Exports, TheHostMayNarrowTheNossoNumero) {
     ASSERT_EQ(Banco("cobBradesco", 3), kOk);
     ASSERT_EQ(Banco("cobBradesco", 0), kOk);
-    EXPECT_EQ(NovoTitulo({{8, "1234"}}), u"Tamanho Máximo do Nosso Número é: 3");
+    EXPECT_EQ(NovoTitulo({{8, "1234"}}), u"NossoNumero: \"1234\" Tamanho Máximo do Nosso Número é: 3");
 }
 
 TEST_F(Exports, OnlySomeFunctionsShowTheirError) {
@@ -431,7 +432,8 @@ TEST_F(Exports, OnlySomeFunctionsShowTheirError) {
     EXPECT_EQ(ShownBy([] {
                   Banco("x");
                   Cedente({{4, "x"}});
-                  EXPECT_EQ(Text(BOL_DadosTitulo(INT_MIN)), u"List index out of bounds (-2147483648)");
+                  EXPECT_EQ(Text(BOL_DadosTitulo(INT_MIN)),
+                            u"Index: -2147483648 não é um título da lista, que está vazia");
                   BOL_DadosUltimoTitulo();
               }),
               u"");

@@ -244,7 +244,7 @@ static void UseNetworkShare(void) {
 static void MeetErrors(void) {
     EXPECT_OK(bol.LimparBoletos());
     boxText[0] = 0;
-    EXPECT_TEXT(bol.DadosUltimoTitulo(), L"List index out of bounds (-1)");
+    EXPECT_TEXT(bol.DadosUltimoTitulo(), L"A lista de títulos está vazia");
     EXPECT_TEXT(boxText, L"");
     EXPECT_BOX(bol.GerarRemessa(1), L"Lista de Boletos está vazia");
     EXPECT_BOX(AddTitle(REGIONAL("3/15/2027", "15/03/2027")),
