@@ -258,6 +258,13 @@ TEST_P(EveryCnab240Reader, ReadsNoDateWhereASegmentLostItsBlankDates) {
     EXPECT_EQ(Read(Title(0)), whole);
 }
 
+// A file that ends on a batch's trailer lost its own trailer, and with it any batch that came after.
+TEST_P(EveryCnab240Reader, RefusesAFileCutAfterABatchTrailer) {
+    Lines file = good;
+    file.pop_back();
+    ExpectRefused(file, u"Arquivo de retorno incompleto: termina sem o registro trailer");
+}
+
 // A reason code that the end cuts inside was cut; one wholly past it is one that lost its blanks.
 TEST_P(EveryCnab240Reader, RefusesAReasonCodeCutInside) {
     const int reason = FirstReason();
@@ -299,18 +306,21 @@ TEST_P(EveryCnab240Reader, RefusesASegmentCutBeforeItsLetterOrItsKind) {
 // What a detail's or a segment's columns raise names its line, in the usual readers and in a bank's own, and takes the
 // title that the line was read into out of the list.
 TEST(ReturnErrors, NameTheLine) {
+    const auto damaged = [](TextView what) { return u"Arquivo de retorno danificado: a linha " + Text(what); };
     const struct {
         TOrvoTipoCobranca Tipo;
         TOrvoLayoutRemessa Layout;
         std::size_t Line;
         Field Change;
-        TextView Error;
+        Text Error;
     } cases[] = {
-        {cobBradesco, c400, 1, {319, u"A1"}, u"Linha 2: 'A1' is not a valid integer value"},
-        {cobHSBC, c400, 1, {109, u"0A"}, u"Linha 2: '0A' is not a valid integer value"},
+        {cobBradesco, c400, 1, {319, u"A1"}, damaged(u"2 não tem um código nas colunas 319-320")},
+        {cobHSBC, c400, 1, {109, u"0A"}, damaged(u"2 não tem um código nas colunas 109-110")},
+        {cobBancoDaAmazonia, c400, 1, {81, u"AB"}, damaged(u"2 não tem um código nas colunas 81-82")},
+        {cobBancoDoNordeste, c400, 0, {95, u"00AB27"}, damaged(u"1 não tem uma data nas colunas 95-100")},
         // A registered title's number has nine digits, in fifteen columns.
         {cobSicred, c400, 1, {48, u"123456789012345"}, u"Linha 2: Tamanho Máximo do Nosso Número é: 9"},
-        {cobBradesco, c240, 2, {58, u"X"}, u"Linha 3: 'X' is not a valid integer value"},
+        {cobBradesco, c240, 2, {58, u"X"}, damaged(u"3 não tem um código nas colunas 58-58")},
     };
     for (const auto& c : cases) {
         BankRun run(c.Tipo);
@@ -325,7 +335,8 @@ TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     BankRun run(cobBancoob);
     Lines file = GoodReturn(run, c240);
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
-    EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 5: 'X1' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
+              u"Arquivo de retorno danificado: a linha 5 não tem um código nas colunas 29-30");
     EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);
 }
 

@@ -87,7 +87,8 @@ bool TOrvoFamiliaBrasil::TemMotivo400(Line linha) {
 
 void TOrvoFamiliaBrasil::LerMotivoRegistro1(Line linha, TOrvoTitulo& titulo) const {
     const Text codigo = linha.reason(81);
-    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, StrToInt(codigo)));
+    titulo.AdicionarMotivo(codigo,
+                           CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, linha.numericCode(81, 82)));
 }
 
 // ---- CNAB 240

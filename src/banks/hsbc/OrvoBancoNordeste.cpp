@@ -116,8 +116,8 @@ Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
 void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     Boleto().NumeroArquivo = header.number(109, 113);
-    if (header.text(95, 96) != u"00") Boleto().DataArquivo = header.date(95, 100);
-    if (header.text(120, 121) != u"00") Boleto().DataCreditoLanc = header.date(120, 125);
+    if (const TDateTime data = header.date(95, 100); data.IsSet()) Boleto().DataArquivo = data;
+    if (const TDateTime data = header.date(120, 125); data.IsSet()) Boleto().DataCreditoLanc = data;
 
     const CedenteDoArquivo doHeader{.Nome = header.trimmed(47, 76),
                                     .Agencia = header.trimmed(27, 30),

@@ -14,9 +14,11 @@ TextView Significant(TextView number) {
     return !number.empty() && std::ranges::all_of(number, IsDigit) ? StripLeadingZeros(number) : u"0";
 }
 
-bool EndsAFile(Line line, TOrvoLayoutRemessa layout) {
-    if (layout == c400) return line.at(1) == u'9';
-    return line.at(8) == u'9' || line.at(8) == u'5';  // the file's trailer, or at least a batch's
+/// Whether the last line closes what the first opened: the file's trailer. A CNAB 240 file that ends on a batch's
+/// trailer lost the batches after it, unless it is one batch alone, as some correspondents send, without a file header.
+bool EndsAFile(Line first, Line last, TOrvoLayoutRemessa layout) {
+    if (layout == c400) return last.at(1) == u'9';
+    return last.at(8) == (first.at(8) == u'1' ? u'5' : u'9');
 }
 
 Text Columns(int first, int last) {
@@ -124,6 +126,10 @@ TDateTime Line::dateYearFirst(int first) const {
                 static_cast<int>(value / 10'000));
 }
 
+int Line::numericCode(int first, int last) const {
+    return Trim(code(first, last)).empty() ? 0 : static_cast<int>(Digits(first, last, u"um código"));
+}
+
 Text Line::reason(int first) const {
     const TextView codigo = code(first, first + 1);
     return Trim(codigo).empty() ? Text(u"00") : PadRightText(codigo, 2);
@@ -143,7 +149,7 @@ ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
     : header_(Filled(lines.empty() ? TextView{} : lines.front(), 1, layout == c400 ? 400 : 240)) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
-    if (count <= 1 || !EndsAFile(Line(lines[count - 1]), layout)) {
+    if (count <= 1 || !EndsAFile(header_, Line(lines[count - 1]), layout)) {
         throw Exception(u"Arquivo de retorno incompleto: termina sem o registro trailer");
     }
     body_.reserve(count - 2);

@@ -58,6 +58,9 @@ public:
     TextView code(int first, int last) const;
     /// A code read as a number; `fallback` when it is no number.
     int number(int first, int last, int fallback = 0) const;
+    /// A code that must be a number, such as a reason that the bank's table is looked up by: 0 when blank, as `code`
+    /// reads it; anything else but digits raises.
+    int numericCode(int first, int last) const;
     /// The columns of a nosso número, a document number or another of the title's numbers: they must all be there.
     TextView whole(int first, int last) const;
     // Quantities must be whole and hold digits, with blanks in front of them at most; anything else raises.

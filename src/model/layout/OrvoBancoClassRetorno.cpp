@@ -236,7 +236,7 @@ void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
-    StrToInt(linha.reason(109));
+    linha.numericCode(109, 110);
 }
 
 void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
@@ -282,7 +282,7 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
                               ocorrencia == 15 || ocorrencia == 17;
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         const Text codigo = linha.reason(coluna);
-        if (StrToInt(codigo) != 0 || (coluna == 319 && zeroTemTexto)) {
+        if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, codigo);
         } else if (coluna == 319) {
             titulo.AdicionarMotivo(u"00", u"Sem Motivo");
@@ -341,7 +341,7 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
     constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
     linha.require(58, 58);  // read before the amounts: a line cut before it was cut through them too
-    const int caracteristica = StrToInt(linha.text(58, 58));
+    const int caracteristica = linha.numericCode(58, 58);
     if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
     titulo.NumeroDocumento = linha.whole(59, 58 + fpTamanhoNumeroDocumento);
     titulo.SetVencimento(linha.date(74, 81));
@@ -399,8 +399,8 @@ void TOrvoBancoClass::LerValoresSegmentoU(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoClass::LerSegmentoW(Line linha, TOrvoTitulo& titulo) const {
     if (linha.at(14) != u'W') return;
     const Text codigo = linha.reason(29);
-    titulo.AdicionarMotivo(codigo,
-                           CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(linha.number(16, 17)), StrToInt(codigo)));
+    titulo.AdicionarMotivo(
+        codigo, CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(linha.number(16, 17)), linha.numericCode(29, 30)));
 }
 
 }  // namespace pelmo
