@@ -270,7 +270,7 @@ TEST_P(EveryLayout, AnIdentifierIsNeverCutIntoAnother) {
 
     for (const Identifier& id : kIdentifiers) {
         // Where the sample has no such code, a short one shows whether the layout writes it at all.
-        const TextView given = (sample.*id.Given).empty() ? u"4321" : sample.*id.Given;
+        const TextView given = (sample.*id.Given).empty() ? u"1" : sample.*id.Given;
         if (!IsDigit(given.back())) continue;
         const Text name = FromUtf8(id.Name);
         const int room = id.Given == &Sample::Agencia ? 4 : id.Given == &Sample::Conta ? 11 : 24;

@@ -14,6 +14,19 @@ TEST(CitiBank, Slip) {
     EXPECT_TRUE(HasFields(run.banco.MontarCodigoBarras(titulo), {{20, u"3100123456789"}}));
 }
 
+// Segment P's column 58 holds one digit of modality: "01" is 1, and "12" is refused rather than sent as its "1".
+TEST(CitiBank, AModalityOfTwoDigitsIsRefused) {
+    BankRun run(cobCitiBank);
+    run.AddTitle();
+    run.cedente.Modalidade = u"01";
+    const Lines file = run.Remessa(c240);
+    ASSERT_EQ(MidText(file[2], 14, 1), u"P");
+    EXPECT_EQ(MidText(file[2], 58, 1), u"1");
+    run.cedente.Modalidade = u"12";
+    EXPECT_TRUE(
+        Contains(ErrorOf([&] { run.Remessa(c240); }), u"O campo Modalidade (1 dígitos) não comporta o valor 12"));
+}
+
 TEST(CitiBank, Remessa240) {
     BankRun run(cobCitiBank);
     run.cedente.Modalidade = u"1";

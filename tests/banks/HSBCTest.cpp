@@ -216,6 +216,20 @@ TEST(Bic, TheCodeTakenFromAReturnKeepsTheSlip) {
     EXPECT_EQ(run.banco.MontarCodigoBarras(run.AddTitle()), run.sample.CodigoBarras);
 }
 
+// The modality and the code are numbers of three digits: "23" and "7" are 023 and 007, never shifted into the nosso
+// número's place. The barcode's check digit is worked out apart, modulo 11 with 23007 in place of 23456.
+TEST(Bic, TheModalityAndTheCodeAreZeroFilled) {
+    BankRun run(cobBicBanco);
+    TOrvoTitulo& titulo = run.AddTitle();
+    run.cedente.Modalidade = u"23";
+    EXPECT_EQ(run.banco.MontarCodigoBarras(titulo), run.sample.CodigoBarras);
+    run.cedente.CodigoCedente = u"7";
+    EXPECT_EQ(run.banco.MontarCodigoBarras(titulo), u"23797968700001234561234092300701234500678900");
+    run.cedente.Modalidade = u"1023";
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.banco.MontarCodigoBarras(titulo); }),
+                         u"O campo Modalidade (3 dígitos) não comporta o valor 1023"));
+}
+
 TEST(BradescoSICOOB, Remessa) {
     BankRun run(cobBradescoSICOOB);
     TOrvoTitulo& titulo = run.AddTitle();

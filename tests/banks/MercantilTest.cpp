@@ -10,10 +10,17 @@ struct Mercantil : ::testing::Test, BankRun {
 TEST_F(Mercantil, PrintedFields) {
     TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/4567890");
-    for (const auto& [modalidade, impresso] : {std::pair{u"15", u"15060123454"}, {u"123", u"22060123457"}}) {
+    // Digits worked out apart: modulo 11 of agency, modality, wallet and number, weights 2 to 9 from the right.
+    for (const auto& [modalidade, impresso] :
+         {std::pair{u"15", u"15060123454"}, {u"", u"22060123457"}, {u"1", u"01060123454"}}) {
         cedente.Modalidade = modalidade;
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), impresso);
     }
+    // A modality of three digits went out as the default 22, another one.
+    cedente.Modalidade = u"123";
+    EXPECT_EQ(ErrorOf([&] { banco.MontarCampoNossoNumero(titulo); }),
+              u"O campo Modalidade (2 dígitos) não comporta o valor 123");
+    cedente.Modalidade.clear();
     titulo.ValorDesconto = 1_brl;
     EXPECT_EQ(banco.MontarCodigoBarras(titulo).back(), u'2');
 }

@@ -40,6 +40,18 @@ TEST_F(Sicredi, PrintedFields) {
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234.05.54321");
 }
 
+// The barcode and the remittance both take the modality's first character, so that they cannot tell the bank two
+// kinds of collection: "12" was registered in the barcode and sent as unregistered.
+TEST_F(Sicredi, TheBarcodeAndTheRemittanceTakeOneKindOfCollection) {
+    TOrvoTitulo& titulo = AddTitle();
+    cedente.Modalidade = u"1";
+    const Text barcode = banco.MontarCodigoBarras(titulo);
+    const Lines file = Remessa(c400);
+    cedente.Modalidade = u"12";
+    EXPECT_EQ(banco.MontarCodigoBarras(titulo), barcode);
+    EXPECT_EQ(Remessa(c400), file);
+}
+
 TEST_F(Sicredi, ADayHasTenFileNames) {
     const TempDirectory directory;
     boleto.DirArqRemessa = directory.Path();

@@ -79,7 +79,7 @@ Record240 TOrvoBancoCitiBank::SegmentoP(const TOrvoTitulo& titulo, TextView movi
     Record240 p = NovoSegmento(u"P", movimento);
     EscreverConta(p, 18, Cedente());
     p.text(38, 49, FitIdentifier(titulo.NossoNumero(), 11, u"NossoNumero") + CalcularDigitoVerificador(titulo));
-    p.text(58, 58, Cedente().Modalidade);
+    p.text(58, 58, FitIdentifier(Trim(Cedente().Modalidade), 1, u"Modalidade"));
     p.text(59, 59, u"1");  // registered
     p.text(61, 61, ResponEmissaoToCodigo());
     EscreverDocumentoP(p, titulo);

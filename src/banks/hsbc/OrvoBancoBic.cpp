@@ -18,9 +18,11 @@ TOrvoBancoBic::TOrvoBancoBic(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
 // ---- The slip
 
 Text TOrvoBancoBic::NumeroNoBradesco(const TOrvoTitulo& titulo) const {
-    // A code taken from a return file comes zero-filled to 20.
-    const Text codigo = FitIdentifier(StripLeadingZeros(Cedente().CodigoCedente, 3), 3, u"CodigoCedente");
-    return Text(MidText(Cedente().Modalidade, 2, 2)) + codigo + FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
+    // Both are numbers of three digits, zero-filled as the header writes the modality; the number takes the modality's
+    // last two. A code taken from a return file comes zero-filled to 20.
+    const Text modalidade = FitDigits(Cedente().Modalidade, 3, u"Modalidade");
+    const Text codigo = FitDigits(Cedente().CodigoCedente, 3, u"CodigoCedente");
+    return MidText(modalidade, 2, 2) + codigo + FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBic::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {

@@ -30,8 +30,9 @@ TOrvoBancoMercantil::TOrvoBancoMercantil(TOrvoBanco& owner) : TOrvoBancoClass(ow
 // ---- The slip
 
 Text TOrvoBancoMercantil::NossoNumeroSemDigito(const TOrvoTitulo& titulo) const {
-    const Text& modalidade = Cedente().Modalidade;
-    return (Trim(modalidade).size() == 2 ? modalidade : u"22") + titulo.Carteira() +
+    // Two digits, "22" when none is given; "1" is modality 01, never another one.
+    const TextView modalidade = Trim(Cedente().Modalidade);
+    return (modalidade.empty() ? Text(u"22") : FitDigits(modalidade, 2, u"Modalidade")) + titulo.Carteira() +
            PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0');
 }
 

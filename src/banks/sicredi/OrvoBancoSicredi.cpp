@@ -51,8 +51,8 @@ Text TOrvoBancoSicredi::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 Text TOrvoBancoSicredi::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text campo = PadLeftText(Trim(cedente.Modalidade), 1, u'1') + u"1" + NossoNumeroCompleto(titulo) +
-                       cedente.DigitosAgencia(4) + Posto() + Codigo5(cedente) + u"10";
+    const Text campo = TipoCobranca() + u"1" + NossoNumeroCompleto(titulo) + cedente.DigitosAgencia(4) + Posto() +
+                       Codigo5(cedente) + u"10";
     return campo + Modulo11(campo).ToText();
 }
 

@@ -56,8 +56,10 @@ private:
     /// The nine digits, check digit included.
     Text NossoNumeroCompleto(const TOrvoTitulo& titulo) const { return DigitsOnly(MontarCampoNossoNumero(titulo)); }
 
-    /// Whether the beneficiary's `Modalidade` is the registered collection.
-    bool ComRegistro() const { return TextToIntDef(Cedente().Modalidade, 1) == 1; }
+    /// The kind of collection: the first character of the beneficiary's `Modalidade`, "1" (registered) when it has
+    /// none. The barcode and the remittance both go by it, so that they cannot tell the bank two kinds.
+    Text TipoCobranca() const { return PadLeftText(Trim(Cedente().Modalidade), 1, u'1'); }
+    bool ComRegistro() const { return TipoCobranca() == u"1"; }
     bool BancoEmite(const TOrvoTitulo& titulo) const;
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     void EscreverComRegistro400(Record400& detail, const TOrvoTitulo& titulo) const;
