@@ -497,13 +497,15 @@ TEST_P(EveryLayout, AWalletTooLargeForAnIntegerIsRefused) {
     const Text error = ErrorOf([&] { titulo.SetCarteira(u"2147483648"); });
     EXPECT_TRUE(Contains(error, u"Carteira") && Contains(error, u"2147483648")) << ToUtf8(error);
     EXPECT_EQ(titulo.Carteira(), stored);
-    // A wallet of digits typed with a hyphen is no wallet of the bank; one of letters, or with blanks around, is kept.
-    EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(u"1-9"); }), u"Carteira: \"1-9\" deve ter só dígitos");
-    EXPECT_EQ(titulo.Carteira(), stored);
+    // A wallet of digits typed with a hyphen or a sign is no wallet of the bank, and one of letters would go out as
+    // wallet 0 in a bank whose wallets are numbers; one with blanks around it is kept.
+    for (const TextView typed : {u"1-9", u"-9", u"+9", u"9\u00b9", u"SR"}) {
+        EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(typed); }),
+                  u"Carteira: \"" + Text(typed) + u"\" deve ter só dígitos");
+        EXPECT_EQ(titulo.Carteira(), stored);
+    }
     titulo.SetCarteira(u" " + Text(sample.Carteira) + u" ");
     EXPECT_EQ(titulo.Carteira(), stored);
-    titulo.SetCarteira(u"SR");
-    EXPECT_EQ(titulo.Carteira(), u"SR");
 }
 
 // Banco do Brasil's and Cecred's CNAB 400 take the wallet as a number of two digits: a wallet of letters, or a wider

@@ -24,10 +24,13 @@ TEST_F(Titulo, SettersFitTheBank) {
     EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(u"123456789012"); }), u"Tamanho Máximo do Nosso Número é: 11");
     EXPECT_EQ(titulo.NossoNumero(), u"00000123456");
 
-    for (const auto& [given, stored] : {std::pair{u" 9", u"09"}, {u"RG", u"RG"}, {u"0", u"0"}}) {
+    for (const auto& [given, stored] : {std::pair{u" 9", u"09"}, {u"0", u"0"}}) {
         titulo.SetCarteira(given);
         EXPECT_EQ(titulo.Carteira(), stored);
     }
+    // Bradesco's records write the wallet as a number: "RG" would go out as wallet 0.
+    EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(u"RG"); }), u"Carteira: \"RG\" deve ter só dígitos");
+    EXPECT_EQ(titulo.Carteira(), u"0");
     titulo.SetValorDocumento(10.125_brl);
     EXPECT_EQ(titulo.ValorDocumento(), 10.12_brl);
 
@@ -111,6 +114,7 @@ TEST_F(Titulo, TheDueDateFactorStartsAgainIn2025) {
 }
 
 TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
+    titulo.LidoDeRetorno = true;  // which keeps the wallet as the file has it
     titulo.SetCarteira(u"ABC");
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"44 dígitos"));
     titulo.SetValorDocumento(100'000'000_brl);

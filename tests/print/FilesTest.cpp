@@ -31,6 +31,7 @@ TEST_F(PrintRun, PageImagesAreNumberedBitmaps) {
 TEST_F(PrintRun, AnUnpayableTitleIsNamedBeforeAnythingIsWritten) {
     TOrvoTitulo& bad = AddTitle();
     bad.NumeroDocumento = u"NF-2";
+    bad.LidoDeRetorno = true;  // which keeps the wallet as the file has it
     for (const TextView carteira : {u"", u"AB"}) {
         bad.SetCarteira(carteira);
         for (const auto run : {&TOrvoBoleto::GerarPDF, &TOrvoBoleto::GerarHTML, &TOrvoBoleto::GerarJPG}) {

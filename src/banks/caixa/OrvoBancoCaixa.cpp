@@ -6,6 +6,7 @@ TOrvoCaixaEconomica::TOrvoCaixaEconomica(TOrvoBanco& owner)
     : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474 - caixa.gov.br") {
     fpTamanhoMaximoNossoNum = 15;
     fpTamanhoCarteira = 2;
+    fpCarteiraDeLetras = true;  // "RG" and "SR"
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
 }

@@ -25,7 +25,8 @@ TOrvoCaixaEconomicaSICOB::TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner)
     : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
     fpTamanhoMaximoNossoNum = 0;
     fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;  // room for the numbers by which a return names the wallets
+    fpTamanhoCarteira = 2;      // room for the numbers by which a return names the wallets
+    fpCarteiraDeLetras = true;  // "SR", "CR", "DE" and "CS"
 }
 
 // ---- The slip

@@ -65,6 +65,7 @@ TOrvoBancoHSBC::TOrvoBancoHSBC(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 3;
+    fpCarteiraDeLetras = true;  // "CSB" and "CNR", or their numbers
 }
 
 // ---- The slip

@@ -283,6 +283,7 @@ protected:
     int fpTamanhoAgencia = 4;
     int fpTamanhoConta = 10;
     int fpTamanhoCarteira = 0;
+    bool fpCarteiraDeLetras = false;   ///< Whether the bank names wallets with letters, as Caixa's "RG".
     int fpTamanhoMaximoNossoNum = 10;  ///< A reader that needs another size changes it with a `ScopedValue`.
     int fpTamanhoNumeroDocumento = 15;
     Lines fpOrientacoesBanco;

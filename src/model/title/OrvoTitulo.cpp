@@ -46,13 +46,18 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
-    // A wallet of letters, as "RG", is text. One that begins with a digit is a number, and "1-9" is no wallet of the
-    // bank; a return's columns are kept as the file has them.
+    // A wallet of letters, as Caixa's "RG", is text where the bank names wallets so; any other bank's records would
+    // write it as wallet 0. One with a digit in it is a number, and "1-9" or "-9" is no wallet of the bank. A return's
+    // columns are kept as the file has them.
+    const TOrvoBanco& banco = fOrvoBoleto.Banco;
     const TextView trimmed = Trim(value);
-    const bool numero =
-        !trimmed.empty() && IsDigit(trimmed.front()) && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
+    const bool letras = std::ranges::none_of(trimmed, IsDigit);
+    if (!LidoDeRetorno && letras && !trimmed.empty() && banco.Numero() != 0 && !banco.CarteiraDeLetras()) {
+        DigitosDe(trimmed, u"Carteira");
+    }
+    const bool numero = !letras && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
     const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
-    const int size = fOrvoBoleto.Banco.TamanhoCarteira();
+    const int size = banco.TamanhoCarteira();
     if (digits.empty() || digits == u"0") {
         fCarteira = value;
     } else if (size > 0) {
