@@ -473,7 +473,9 @@ TEST_P(EveryLayout, ARemittanceNumberThatItsHeaderCannotHoldIsRefused) {
                 EXPECT_EQ(file, one) << numero << ": the number went into the file";
                 continue;
             }
-            EXPECT_TRUE(Contains(file, u"NumeroRemessa")) << ToUtf8(file);
+            EXPECT_TRUE(Contains(
+                file, numero < 0 ? u"O campo NumeroRemessa não pode ser negativo: -1" : u"O campo NumeroRemessa ("))
+                << ToUtf8(file);
         }
     }
 }

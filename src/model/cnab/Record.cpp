@@ -47,7 +47,9 @@ void WriteCents(Columns field, Currency value, TextView name) {
 }
 
 void WriteCount(Columns field, std::int64_t value, TextView name) {
-    if (!WriteWhole(field, value)) RaiseDoesNotFit(name, IntToStr(value), field);
+    if (WriteWhole(field, value)) return;
+    if (value < 0) throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + IntToStr(value));
+    RaiseDoesNotFit(name, IntToStr(value), field);
 }
 
 /// What a person most likely meant, for the identifiers that have a digit of their own.
