@@ -30,7 +30,7 @@ public:
     int TamanhoAgencia() const { return fBancoClass->fpTamanhoAgencia; }
     int TamanhoConta() const { return fBancoClass->fpTamanhoConta; }
     int TamanhoCarteira() const { return fBancoClass->fpTamanhoCarteira; }
-    bool CarteiraDeLetras() const { return fBancoClass->fpCarteiraDeLetras; }
+    std::span<const TextView> CarteirasDeLetras() const { return fBancoClass->fpCarteirasDeLetras; }
     int TamanhoNumeroDocumento() const { return fBancoClass->fpTamanhoNumeroDocumento; }
     const Text& CodigosMoraAceitos() const { return fBancoClass->fpCodigosMoraAceitos; }
     const Text& CodigosGeracaoAceitos() const { return fBancoClass->fpCodigosGeracaoAceitos; }

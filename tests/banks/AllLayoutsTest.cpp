@@ -510,6 +510,23 @@ TEST_P(EveryLayout, AWalletTooLargeForAnIntegerIsRefused) {
     EXPECT_EQ(titulo.Carteira(), stored);
 }
 
+// A wallet of letters is one of the bank's, in capitals and without the blanks around it: Caixa SICOB took " SR " for
+// CR, whose nosso número is another, and any other bank would write "RG" as wallet 0.
+TEST(LetterWallets, AreTheBanksOwnInCapitals) {
+    for (const auto& [tipo, dada, guardada] : {std::tuple{cobCaixaSicob, u" sr ", u"SR"},
+                                               {cobCaixaSicob, u"De", u"DE"},
+                                               {cobCaixaEconomica, u"RG ", u"RG"},
+                                               {cobHSBC, u" cnr", u"CNR"}}) {
+        BankRun run(tipo);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.SetCarteira(dada);
+        EXPECT_EQ(titulo.Carteira(), guardada) << int{tipo};
+        EXPECT_TRUE(
+            Contains(ErrorOf([&] { titulo.SetCarteira(u"AB"); }), u"Carteira: \"AB\" não é uma carteira do banco"));
+        EXPECT_EQ(titulo.Carteira(), guardada);
+    }
+}
+
 // Banco do Brasil's and Cecred's CNAB 400 take the wallet as a number of two digits: a wallet of letters, or a wider
 // one that a return brought, is refused by name rather than read as no number.
 TEST(Cnab400Wallets, AWalletThatIsNoNumberOfTheBankIsNamed) {

@@ -48,6 +48,16 @@ TEST_F(Caixa, WalletsAndPrintedFields) {
     titulo.SetCarteira(u"SR");
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"21123456789012345-0");
 
+    // A wallet of letters is taken in capitals, without blanks around it; one that is no wallet of the bank would be
+    // taken for another, and is refused where it is set.
+    titulo.SetCarteira(u" rg ");
+    EXPECT_EQ(titulo.Carteira(), u"RG");
+    EXPECT_EQ(ErrorOf([&] { titulo.SetCarteira(u"CR"); }),
+              u"Carteira: \"CR\" não é uma carteira do banco, que são RG, SR");
+    EXPECT_EQ(titulo.Carteira(), u"RG");
+
+    // One that a return brought as the file has it is refused by the remittance, before the title changes.
+    titulo.LidoDeRetorno = true;
     titulo.SetCarteira(u"rg");
     titulo.Instrucao1 = u"33";
     EXPECT_EQ(ErrorOf([&] { Remessa(c400); }), u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");

@@ -6,7 +6,8 @@ TOrvoCaixaEconomica::TOrvoCaixaEconomica(TOrvoBanco& owner)
     : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474 - caixa.gov.br") {
     fpTamanhoMaximoNossoNum = 15;
     fpTamanhoCarteira = 2;
-    fpCarteiraDeLetras = true;  // "RG" and "SR"
+    static constexpr TextView kCarteiras[] = {u"RG", u"SR"};
+    fpCarteirasDeLetras = kCarteiras;
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
 }

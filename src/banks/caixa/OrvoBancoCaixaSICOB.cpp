@@ -25,8 +25,9 @@ TOrvoCaixaEconomicaSICOB::TOrvoCaixaEconomicaSICOB(TOrvoBanco& owner)
     : TOrvoFamiliaCaixa(owner, u"Ouvidoria: 0800 725 7474\r\n     caixa.gov.br      ") {
     fpTamanhoMaximoNossoNum = 0;
     fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;      // room for the numbers by which a return names the wallets
-    fpCarteiraDeLetras = true;  // "SR", "CR", "DE" and "CS"
+    fpTamanhoCarteira = 2;  // room for the numbers by which a return names the wallets
+    static constexpr TextView kCarteiras[] = {u"SR", u"CR", u"DE", u"CS"};
+    fpCarteirasDeLetras = kCarteiras;
 }
 
 // ---- The slip

@@ -65,7 +65,8 @@ TOrvoBancoHSBC::TOrvoBancoHSBC(TOrvoBanco& owner) : TOrvoFamiliaHSBC(owner) {
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 3;
-    fpCarteiraDeLetras = true;  // "CSB" and "CNR", or their numbers
+    static constexpr TextView kCarteiras[] = {u"CSB", u"CNR"};  // or their numbers, 1 and 2
+    fpCarteirasDeLetras = kCarteiras;
 }
 
 // ---- The slip

@@ -18,7 +18,7 @@ TextView Significant(TextView number) {
 /// trailer lost the batches after it, unless it is one batch alone, as some correspondents send, without a file header.
 bool EndsAFile(Line first, Line last, TOrvoLayoutRemessa layout) {
     if (layout == c400) return last.at(1) == u'9';
-    return last.at(8) == (first.at(8) == u'1' ? u'5' : u'9');
+    return last.at(8) == u'9' || (first.at(8) == u'1' && last.at(8) == u'5');
 }
 
 Text Columns(int first, int last) {

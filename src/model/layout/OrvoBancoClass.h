@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "model/OrvoCedente.h"
 #include "model/cnab/CodeTables.h"
@@ -283,7 +284,7 @@ protected:
     int fpTamanhoAgencia = 4;
     int fpTamanhoConta = 10;
     int fpTamanhoCarteira = 0;
-    bool fpCarteiraDeLetras = false;   ///< Whether the bank names wallets with letters, as Caixa's "RG".
+    std::span<const TextView> fpCarteirasDeLetras;  ///< The wallets that the bank names with letters, as Caixa's "RG".
     int fpTamanhoMaximoNossoNum = 10;  ///< A reader that needs another size changes it with a `ScopedValue`.
     int fpTamanhoNumeroDocumento = 15;
     Lines fpOrientacoesBanco;

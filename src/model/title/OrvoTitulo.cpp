@@ -46,15 +46,13 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
 
 void TOrvoTitulo::SetCarteira(TextView value) {
     if (value == fCarteira) return;
-    // A wallet of letters, as Caixa's "RG", is text where the bank names wallets so; any other bank's records would
-    // write it as wallet 0. One with a digit in it is a number, and "1-9" or "-9" is no wallet of the bank. A return's
-    // columns are kept as the file has them.
+    // A wallet of letters, as Caixa's "RG", is one of those that the bank names so: any other would be taken for
+    // another of its wallets, or written as wallet 0 by a bank whose wallets are numbers. One with a digit in it is a
+    // number, and "1-9" or "-9" is no wallet of the bank. A return's columns are kept as the file has them.
     const TOrvoBanco& banco = fOrvoBoleto.Banco;
     const TextView trimmed = Trim(value);
     const bool letras = std::ranges::none_of(trimmed, IsDigit);
-    if (!LidoDeRetorno && letras && !trimmed.empty() && banco.Numero() != 0 && !banco.CarteiraDeLetras()) {
-        DigitosDe(trimmed, u"Carteira");
-    }
+    if (letras && !trimmed.empty() && !LidoDeRetorno) return SetCarteiraDeLetras(UpperCase(trimmed));
     const bool numero = !letras && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
     const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
     const int size = banco.TamanhoCarteira();
@@ -67,6 +65,18 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }
+}
+
+void TOrvoTitulo::SetCarteiraDeLetras(const Text& carteira) {
+    const TOrvoBanco& banco = fOrvoBoleto.Banco;
+    const std::span<const TextView> carteiras = banco.CarteirasDeLetras();
+    if (banco.Numero() != 0 && std::ranges::find(carteiras, carteira) == carteiras.end()) {
+        if (carteiras.empty()) DigitosDe(carteira, u"Carteira");  // raises
+        Text nomes;
+        for (const TextView nome : carteiras) nomes.append(nomes.empty() ? u"" : u", ").append(nome);
+        throw EFieldError(u"Carteira: \"" + carteira + u"\" não é uma carteira do banco, que são " + nomes);
+    }
+    fCarteira = carteira;
 }
 
 void TOrvoTitulo::SetVencimento(TDateTime value) {

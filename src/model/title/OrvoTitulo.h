@@ -82,7 +82,8 @@ public:
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
     const Text& Carteira() const { return fCarteira; }
     /// A positive number, however large, is zero-filled to the bank's size, and one that does not fit raises, as one
-    /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", stays as it is.
+    /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", is taken in capitals without the
+    /// blanks around it, and must be one of those that the bank names so.
     void SetCarteira(TextView value);
     Currency ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
@@ -209,6 +210,7 @@ public:
                      const Lines& Anexos = {});
 
 private:
+    void SetCarteiraDeLetras(const Text& carteira);
     bool ImpressoEmCarne() const;
     /// The title's index in the list; raises when it cannot be printed alone.
     int IndiceParaImpressao() const;
