@@ -62,6 +62,12 @@ TEST_F(IniForm, RefusesAnIdentifierTypedWithItsDigitByName) {
     EXPECT_EQ(boleto.Cedente.ContaDigito + boleto.Cedente.AgenciaDigito, u"6X");
 }
 
+// A title's wallet with a blank inside is no wallet of the bank: the form took "1 7" for 17.
+TEST_F(IniForm, RefusesAWalletWithABlankInside) {
+    EXPECT_TRUE(Contains(ErrorOf([&] { ReadTitle(u"Carteira=1 7"); }), u"Carteira: \"1 7\" deve ter só dígitos"));
+    EXPECT_EQ(ReadTitle(u"Carteira= 9 ").Carteira(), u"09");
+}
+
 // Every layout's ordinary beneficiary, as a person writes it in the form with blanks around the values, is read and
 // gives the layout's own barcode: nothing ordinary is refused.
 TEST_F(IniForm, ReadsEveryLayoutsOrdinaryBeneficiary) {

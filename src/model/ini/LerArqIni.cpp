@@ -156,7 +156,7 @@ void ReadDocument(const IniSection& ini, TOrvoTitulo& titulo) {
     if (Text local = ini.ReadString(u"LocalPagamento"); !local.empty()) titulo.LocalPagamento = std::move(local);
     ReadInto(titulo.NumeroDocumento, ini, u"NumeroDocumento");
     ReadInto(titulo.EspecieDoc, ini, u"Especie");
-    ini.Read(u"Carteira", [&](IniValue value) { titulo.SetCarteira(ReplaceAll(value.String(), u" ", u"")); });
+    ini.Read(u"Carteira", [&](IniValue value) { titulo.SetCarteira(value.String()); });
     ini.Read(u"NossoNumero", [&](IniValue value) { titulo.SetNossoNumero(value.String()); });
     ini.Read(u"ValorDocumento", [&](IniValue value) { titulo.SetValorDocumento(NonNegative(value.Amount())); });
 }
