@@ -125,7 +125,7 @@ Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
     q.digits(129, 136, sacado.CEP);
     q.rightAligned(137, 151, sacado.Cidade);
     q.rightAligned(152, 153, sacado.UF);
-    q.text(154, 154, !avalista.TemInscricao() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1");
+    q.text(154, 154, TipoAvalistaQ(avalista));
     q.digits(155, 169, avalista.CNPJCPF);
     q.rightAligned(170, 209, avalista.NomeAvalista);
     q.zeros(210, 232);  // no correspondent bank

@@ -59,8 +59,12 @@ void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
     q.text(152, 153, sacado.UF);
 }
 
+TextView TipoAvalistaQ(const TOrvoSacadoAvalista& avalista) {
+    return !avalista.TemInscricao() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1";
+}
+
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista) {
-    q.text(154, 154, !avalista.TemInscricao() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1");
+    q.text(154, 154, TipoAvalistaQ(avalista));
     q.digits(155, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
 }

@@ -26,7 +26,9 @@ void EscreverValoresP(Record240& p, const TOrvoTitulo& titulo);
 void EscreverBaixaP(Record240& p, const TOrvoTitulo& titulo);
 /// Segment Q, 18-153: the payer, with "2" for a company and "1" for anyone else.
 void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado);
-/// Segment Q, 154-209: the guarantor, with "2" for a company, "1" for anyone else with a document and "0" for none.
+/// Segment Q, 154: the guarantor's kind, "2" for a company, "1" for anyone else with a document and "0" for none.
+TextView TipoAvalistaQ(const TOrvoSacadoAvalista& avalista);
+/// Segment Q, 154-209: the guarantor's kind, document and name.
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista);
 /// Segment R, 66-89: the fine's code and date, and `PercentualMulta` (zeros unless positive) with two decimals.
 void EscreverMultaR(Record240& r, const TOrvoTitulo& titulo, TextView codigo, TDateTime data);

@@ -39,16 +39,20 @@ bool WriteWhole(Columns field, std::int64_t value) {
     RaiseDoesNotFit(name, value, std::ssize(field));
 }
 
+/// No size would hold a value below zero: say so, rather than send the user to look for a longer field.
+[[noreturn]] void RaiseNegative(TextView name, TextView value) {
+    throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + value);
+}
+
 void WriteCents(Columns field, Currency value, TextView name) {
     if (WriteWhole(field, value.Cents())) return;
-    // No size would hold it: say so, rather than send the user to look for a longer field.
-    if (value < Currency()) throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + FormatAmount(value));
+    if (value < Currency()) RaiseNegative(name, FormatAmount(value));
     RaiseDoesNotFit(name, FormatAmount(value), field);
 }
 
 void WriteCount(Columns field, std::int64_t value, TextView name) {
     if (WriteWhole(field, value)) return;
-    if (value < 0) throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + IntToStr(value));
+    if (value < 0) RaiseNegative(name, IntToStr(value));
     RaiseDoesNotFit(name, IntToStr(value), field);
 }
 
