@@ -3,6 +3,12 @@
 namespace pelmo {
 namespace {
 
+// The characters of a CNPJ of letters and digits, or the digits of any other number.
+Text CNPJCharacters(TextView text) {
+    Text cleaned = LimparCNPJCPF(text);
+    return IsCNPJForm(cleaned) ? cleaned : DigitsOnly(text);
+}
+
 // A number too long for its mask keeps its first characters, as it does in a bank record.
 Text Masked(TextView number, int width, TextView mask) {
     return FormatarMascaraNumerica(PadLeftText(number, width, u'0'), mask);
@@ -26,7 +32,7 @@ Text FormatarCPF(TextView text) {
 }
 
 Text FormatarCNPJ(TextView text) {
-    return Masked(DigitsOnly(text), 14, u"**.***.***/****-**");
+    return Masked(CNPJCharacters(text), 14, u"**.***.***/****-**");
 }
 
 Text FormatarCAEPF(TextView text) {
@@ -34,9 +40,9 @@ Text FormatarCAEPF(TextView text) {
 }
 
 Text FormatarCNPJouCPF(TextView text) {
-    const Text digits = DigitsOnly(text);
-    if (digits.empty()) return {};
-    return digits.size() == 14 ? FormatarCNPJ(digits) : FormatarCPF(digits);
+    const Text characters = CNPJCharacters(text);
+    if (characters.empty()) return {};
+    return characters.size() == 14 ? FormatarCNPJ(characters) : FormatarCPF(characters);
 }
 
 Text FormatarPlaca(TextView text) {
