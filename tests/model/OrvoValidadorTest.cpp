@@ -219,7 +219,8 @@ TEST(Validador, TakesAHostsDocumentOnlyAsACPFOrACNPJ) {
             DocumentoDe(text);
             ADD_FAILURE() << ToUtf8(text);
         } catch (const Exception& error) {
-            EXPECT_TRUE(error.Message().starts_with(u"CNPJCPF: \"" + Text(text) + u"\" ")) << ToUtf8(error.Message());
+            EXPECT_TRUE(error.Message() == u"não é um CPF nem um CNPJ" || error.Message() == u"CNPJ inválido.")
+                << ToUtf8(error.Message());
         }
     }
 }

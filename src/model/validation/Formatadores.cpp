@@ -3,18 +3,17 @@
 namespace pelmo {
 namespace {
 
-// The characters of a CNPJ of letters and digits, or the digits of any other number.
-Text CNPJCharacters(TextView text) {
-    Text cleaned = LimparCNPJCPF(text);
-    return IsCNPJForm(cleaned) ? cleaned : DigitsOnly(text);
-}
-
 // A number too long for its mask keeps its first characters, as it does in a bank record.
 Text Masked(TextView number, int width, TextView mask) {
     return FormatarMascaraNumerica(PadLeftText(number, width, u'0'), mask);
 }
 
 }  // namespace
+
+Text DocumentCharacters(TextView text) {
+    Text cleaned = LimparCNPJCPF(text);
+    return IsCNPJForm(cleaned) ? cleaned : DigitsOnly(text);
+}
 
 Text FormatarMascaraNumerica(TextView digits, TextView mask) {
     Text rest(Trim(digits));
@@ -32,7 +31,7 @@ Text FormatarCPF(TextView text) {
 }
 
 Text FormatarCNPJ(TextView text) {
-    return Masked(CNPJCharacters(text), 14, u"**.***.***/****-**");
+    return Masked(DocumentCharacters(text), 14, u"**.***.***/****-**");
 }
 
 Text FormatarCAEPF(TextView text) {
@@ -40,7 +39,7 @@ Text FormatarCAEPF(TextView text) {
 }
 
 Text FormatarCNPJouCPF(TextView text) {
-    const Text characters = CNPJCharacters(text);
+    const Text characters = DocumentCharacters(text);
     if (characters.empty()) return {};
     return characters.size() == 14 ? FormatarCNPJ(characters) : FormatarCPF(characters);
 }

@@ -67,21 +67,9 @@ constexpr CepRange kCepRanges[] = {
 
 constexpr TextView kComputedDigit = u".. Dígito calculado: ";
 
-// Each character of a CNPJ counts as its code less that of "0": digits keep their values, "A" is 17, "Z" 42.
-int CNPJValue(char16_t c) {
-    return c - u'0';
-}
-
 // Modulo 11 with weights 2 to 9 from the right; a remainder below 2 gives 0, any other 11 minus it.
 char16_t CNPJDigit(TextView body) {
-    int sum = 0;
-    int weight = 2;
-    for (auto c = body.rbegin(); c != body.rend(); ++c) {
-        sum += CNPJValue(*c) * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int remainder = sum % 11;
-    return static_cast<char16_t>(u'0' + (remainder < 2 ? 0 : 11 - remainder));
+    return static_cast<char16_t>(u'0' + Modulo11DeCaracteres(body).DigitoFinal);
 }
 
 int Value(char16_t digit) {
@@ -351,13 +339,17 @@ Text LimparCNPJCPF(TextView documento) {
     return kept;
 }
 
-Text DocumentoDe(TextView value, TextView field) {
+Text DocumentoDe(TextView value) {
     Text documento = LimparCNPJCPF(value);
-    const auto refuse = [&](TextView why) { throw Exception(field + u": \"" + value + u"\" " + why); };
-    if (documento.empty() || !std::ranges::all_of(documento, IsAlphanumeric)) refuse(u"não é um CPF nem um CNPJ");
     if (IsAllDigits(documento)) return documento;
-    if (const Text error = ValidarCNPJ(documento); !error.empty()) refuse(error);
+    if (!IsCNPJForm(documento)) throw Exception(u"não é um CPF nem um CNPJ");
+    if (const Text error = ValidarCNPJ(documento); !error.empty()) throw Exception(error);
     return documento;
+}
+
+Text ConferirCNPJCPF(TextView value) {
+    if (!Trim(value).empty()) DocumentoDe(value);
+    return Text(value);
 }
 
 Text ValidarDocumento(TOrvoValTipoDocto TipoDocto, TextView Documento, TextView Complemento) {
