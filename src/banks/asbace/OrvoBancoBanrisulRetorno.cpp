@@ -39,6 +39,8 @@ void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue comDigitos(fpTamanhoMaximoNossoNum, 10);
     titulo.SetNossoNumero(linha.whole(63, 72));
     LerTitulo400(linha, titulo);
+    // The kind of wallet (Banrisul 400-position manual, 3.2: "tipo de carteira").
+    if (const TextView carteira = linha.trimmed(108, 108); !carteira.empty()) titulo.SetCarteira(carteira);
     LerDespesas400(linha, titulo);
     titulo.SetValorDocumento(linha.cents(153, 165));
     LerRecebimento400(linha, titulo);  // 215-227 are not among this bank's amounts

@@ -112,7 +112,9 @@ void TOrvoBancoSantander::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoSantander::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     TOrvoBancoClass::LerSegmentoU(linha, titulo);
     LerPagoELiquidoU(linha, titulo);
-    titulo.SetValorDocumento(std::max(titulo.ValorDocumento(), titulo.ValorPago));
+    // Segment T's 78-92 hold the face value (Santander H7815: "valor nominal do título"), and U's the amount paid,
+    // which other credits or interest may raise above it: U's stands in only for a T that has none.
+    if (titulo.ValorDocumento() == Currency{}) titulo.SetValorDocumento(titulo.ValorPago);
 }
 
 }  // namespace pelmo

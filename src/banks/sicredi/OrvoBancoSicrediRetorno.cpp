@@ -115,7 +115,9 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoSicredi::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.whole(38, Boleto().LerNossoNumeroCompleto ? 46 : 45));
+    // The nine digits as the bank prints them, "182xxxxxD" with the check digit (Sicredi CNAB 240 manual, field
+    // 13.3T), as the CNAB 400 reader takes them: eight of them with a zero in front would be another number.
+    titulo.SetNossoNumero(linha.whole(38, 46));
     titulo.SetCarteira(linha.text(58, 58));
     LerTituloESacadoT(linha, titulo);
     titulo.NumeroDocumento = Trim(linha.whole(59, 73));
