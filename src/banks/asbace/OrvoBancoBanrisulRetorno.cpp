@@ -60,9 +60,11 @@ void TOrvoBanrisul::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().DataCreditoLanc = lote.date(200, 207);
 
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(20, 33, pessoa);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 20, 33, pessoa);
+    // A document that no beneficiary could have is refused by its place, as in every reader; the rest is this bank's.
+    if (Boleto().LeCedenteRetorno) ConferirDocumentoRetorno(documento);
     try {
-        ValidarDadosRetorno(lote.trimmed(54, 58), lote.trimmed(60, 71), documento);
+        ConferirCedenteRetorno(lote.trimmed(54, 58), lote.trimmed(60, 71), documento);
         GuardarCedente({.TipoInscricao = pessoa,
                         .CNPJCPF = documento,
                         .Nome = header.trimmed(73, 102),

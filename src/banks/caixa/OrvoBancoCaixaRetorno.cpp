@@ -51,8 +51,8 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
     // The code's last digit serves as the account's.
     const int fimCodigo = CodigoDeSeteDigitos() ? 65 : 64;
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(19, 33, pessoa);
-    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 19, 33, pessoa);
+    ConferirCedenteRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

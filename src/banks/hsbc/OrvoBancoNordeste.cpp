@@ -139,16 +139,16 @@ void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
                                     .Linha = header.Number()};
     // The document is the first detail's; a day without movement has none.
     CedenteDoArquivo doDetalhe;
-    Text documento;
+    DocumentoDoArquivo documento;
     if (const auto detalhe = arquivo.FirstDetail()) {
         const int inscricao = detalhe->number(2, 3);
         if (inscricao == 1 || inscricao == 11) doDetalhe.TipoInscricao = pFisica;
         if (inscricao == 2 || inscricao == 14) doDetalhe.TipoInscricao = pJuridica;
-        documento = detalhe->document(4, 17, doDetalhe.TipoInscricao.value_or(pJuridica));
+        documento = LerDocumentoRetorno(*detalhe, 4, 17, doDetalhe.TipoInscricao.value_or(pJuridica));
         doDetalhe.CNPJCPF = documento;
         doDetalhe.Linha = detalhe->Number();
     }
-    ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    ConferirCedenteRetorno(doHeader.Agencia, doHeader.Conta, documento);
     GuardarCedente(doDetalhe);
     GuardarCedente(doHeader);
 }

@@ -168,8 +168,8 @@ void TOrvoBancoPine::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().DataArquivo = header.date(95, 100);
     if (const auto detalhe = arquivo.FirstDetail()) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        ValidarDadosRetorno({}, {}, documento);
+        const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
+        ConferirDocumentoRetorno(documento);
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 
