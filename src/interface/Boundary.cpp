@@ -1,6 +1,7 @@
 #include "interface/Boundary.h"
 
 #include <cfenv>
+#include <mutex>
 #include <new>
 
 #ifdef __MINGW32__
@@ -53,19 +54,27 @@ TOrvoBoleto& ProcessComponent() {
     return objects.boleto;
 }
 
-Text AnswerOrMessage(OnError onError, Steps steps) {
-    Text message;
+/// The steps' answer, or the message of what they raised, with `failed` set.
+Text AnswerOrMessage(Steps steps, bool& failed) {
     try {
         return steps(ProcessComponent());
     } catch (const std::bad_alloc&) {
-        message = u"Out of memory";
+        failed = true;
+        return u"Out of memory";
     } catch (const std::exception& error) {
-        message = FromUtf8(error.what());
+        failed = true;
+        return FromUtf8(error.what());
     } catch (...) {
-        message = u"Unknown error";
+        failed = true;
+        return u"Unknown error";
     }
-    if (onError == OnError::kShowAndAnswer) os::ShowMessage(message);
-    return message;
+}
+
+/// One call at a time, from whatever thread: the component and its titles are one for the process. Recursive, because
+/// a host's window may call again on the same thread while the print preview runs its message loop, as it always could.
+std::recursive_mutex& CallLock() {
+    static std::recursive_mutex& lock = *new std::recursive_mutex;
+    return lock;
 }
 
 }  // namespace
@@ -73,11 +82,20 @@ Text AnswerOrMessage(OnError onError, Steps steps) {
 BOL_Result Answer(OnError onError, Steps steps) noexcept {
     const DefaultFloatingPoint floatingPoint;
     try {
-        static Text& answer = *new Text;
-        answer = AnswerOrMessage(onError, steps);
+        // Each thread's answer stays valid until that thread calls again, whatever other threads call meanwhile.
+        thread_local Text answer;
+        bool failed = false;
+        {
+            const std::scoped_lock oneCall(CallLock());
+            answer = AnswerOrMessage(steps, failed);
+        }
+        // Shown outside the lock: the other threads need not wait for someone to close the box.
+        if (failed && onError == OnError::kShowAndAnswer) os::ShowMessage(answer);
         return answer.c_str();
     } catch (const std::bad_alloc&) {
         return u"Out of memory";
+    } catch (...) {
+        return u"Unknown error";  // the lock failed, which only a broken system does
     }
 }
 

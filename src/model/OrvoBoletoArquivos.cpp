@@ -66,7 +66,15 @@ Text TOrvoBoleto::GerarRemessa(int NumeroRemessa) {
     ChecarLista();
     if (!ForceDirectories(DirArqRemessa)) throw Exception(u"Diretório inválido:\r\n" + DirArqRemessa);
     Text name = NomeDaRemessa();
-    WriteAllBytes(name, MontarRemessa(NumeroRemessa));
+    if (!NomeArqRemessa.empty()) {
+        WriteAllBytes(name, MontarRemessa(NumeroRemessa));
+        return name;
+    }
+    // The layout's name was free when the run began, but another writer in the same folder may have taken it since:
+    // the finished file takes it only where nothing is, and the layout's next free name otherwise.
+    AtomicFile file(name);
+    file.Write(MontarRemessa(NumeroRemessa));
+    while (!file.CommitNew(name)) name = Banco.CalcularNomeArquivoRemessa();
     return name;
 }
 

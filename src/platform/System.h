@@ -56,6 +56,9 @@ private:
 
 /// Renames a file, replacing `to` in one step. Raises `std::system_error`.
 void RenameOver(TextView from, TextView to);
+/// Renames a file only where nothing has the name `to`, in one step, so that two writers can never both take it.
+/// False when something has that name; raises `std::system_error` for any other failure.
+bool RenameNew(TextView from, TextView to);
 /// The system's text for the code of a `std::system_error` raised here.
 Text ErrorText(int code);
 

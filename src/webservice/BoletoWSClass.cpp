@@ -46,7 +46,21 @@ void TBoletoWSClass::RequireInclusao() const {
 
 Text TBoletoWSClass::GerarTokenAutenticacao(TextView url) {
     OAuth.URL = url;
-    if (OAuth.GerarToken()) return OAuth.Token();
+    TOrvoSSL& ssl = WebService();
+    ssl.SSLHttpClass.Clear();
+    // A failed token exchange is told as the title's own would be: a host that acts on a time-out must see its code.
+    const auto noteExchange = [&] {
+        if (ssl.InternalErrorCode() != 0 || ssl.HTTPResultCode() != 0) NoteOutcome(ssl);
+    };
+    bool granted = false;
+    try {
+        granted = OAuth.GerarToken();
+    } catch (...) {
+        noteExchange();
+        throw;
+    }
+    if (granted) return OAuth.Token();
+    noteExchange();
     throw EOrvoBoletoWSException(ClassName() + u"Erro ao gerar token de Autenticação: " + OAuth.ErroComunicacao());
 }
 
@@ -55,22 +69,23 @@ void TBoletoWSClass::ClearOutcome() {
     BoletoWS.RetornoBanco()->Msg.clear();
 }
 
+void TBoletoWSClass::NoteOutcome(const TOrvoSSL& ssl) {
+    BoletoWS.RetornoBanco()->CodRetorno = ssl.InternalErrorCode();
+    BoletoWS.RetornoBanco()->Msg = u"HTTP_Code=" + IntToStr(ssl.HTTPResultCode());
+}
+
 bool TBoletoWSClass::Executar(TextView request, const std::function<void(TOrvoSSL&)>& post) {
     if (BoletoWS.Boleto.Configuracoes.Arquivos.LogRegistro) WriteAllBytes(BoletoWS.ObterNomeArquivo(), ToAnsi(request));
 
     TOrvoSSL& ssl = WebService();
-    const auto noteOutcome = [&] {
-        BoletoWS.RetornoBanco()->CodRetorno = ssl.InternalErrorCode();
-        BoletoWS.RetornoBanco()->Msg = u"HTTP_Code=" + IntToStr(ssl.HTTPResultCode());
-    };
     ssl.SSLHttpClass.Clear();
     try {
         post(ssl);
     } catch (...) {
-        noteOutcome();
+        NoteOutcome(ssl);
         throw;
     }
-    noteOutcome();
+    NoteOutcome(ssl);
 
     RetornoWS = OAuth.WithoutToken(ssl.SSLHttpClass.DataResp);
     return IsHttpSuccess(ssl.HTTPResultCode());

@@ -43,6 +43,8 @@ protected:
 
     /// Forgets the outcome of the previous exchange.
     void ClearOutcome();
+    /// The library's code and the status of the last exchange, into the reply reader, for the message of a failure.
+    void NoteOutcome(const TOrvoSSL& ssl);
     /// Logs the request, runs `post` and leaves the outcome with the reply reader, also when `post` raises.
     bool Executar(TextView request, const std::function<void(TOrvoSSL&)>& post);
 

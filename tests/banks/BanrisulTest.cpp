@@ -183,6 +183,16 @@ TEST_F(Banrisul, Retorno400) {
               (Lines{u"01-Código do Banco inválido", u"86-Seu número inválido (para retorno de alteração)"}));
 }
 
+// Column 108 is the kind of wallet: "1" simple collection, "C" linked, "R" discounted trade bills.
+TEST_F(Banrisul, Retorno400ReadsTheWalletOfColumn108) {
+    for (const TextView carteira : {u"1", u"C", u"R"}) {
+        Lines file = Return400(u"1234456789013", u"06");
+        file[1][107] = carteira[0];
+        LerRetorno(file);
+        EXPECT_EQ(Title(0).Carteira(), carteira);
+    }
+}
+
 TEST_F(Banrisul, Retorno240) {
     cedente.TipoInscricao = pFisica;
     cedente.SetCNPJCPF(u"52998224725");

@@ -244,5 +244,16 @@ TEST_F(Caixa, Retorno240) {
     EXPECT_EQ(Title(2).OcorrenciaOriginal.CodigoBanco(), u"");
 }
 
+// Segment T's 214-223 hold up to five reasons of a refusal; a settlement's 214-217 are its channel and means.
+TEST_F(Caixa, Retorno240ReadsEveryReasonOfARefusal) {
+    LerRetorno(
+        Retorno240(u"6543210", {SegmentT(u"03", u"0910"), SegmentT(u"26", u"0800000045"), SegmentT(u"06", u"0302")}));
+    EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"9", u"10"}));
+    EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, (Lines{u"09-Nosso Número Duplicado", u"10-Carteira Inválida"}));
+    EXPECT_EQ(Title(1).DescricaoMotivoRejeicaoComando,
+              (Lines{u"08-Nosso Número Inválido", u"45-Nome do Sacado Não Informado"}));
+    EXPECT_EQ(Title(2).MotivoRejeicaoComando, Lines{});
+}
+
 }  // namespace
 }  // namespace pelmo

@@ -409,7 +409,9 @@ TEST(ReturnErrors, NameTheLineOfTheDocumentThatTheBeneficiaryTakes) {
         run.boleto.LeCedenteRetorno = true;
         Lines file = GoodReturn(run, c400);
         file[1].replace(4, 1, u"X");  // column 5, inside the CNPJ of columns 4-17
-        EXPECT_TRUE(Contains(ErrorOf([&] { run.LerRetorno(file); }), u"Linha 2: ")) << run.sample.Name;
+        const Text error = ErrorOf([&] { run.LerRetorno(file); });
+        EXPECT_TRUE(error.starts_with(u"Linha 2, colunas 4-17: CNPJCPF: \"1X222333000181\" "))
+            << run.sample.Name << ToUtf8(error);
         EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << run.sample.Name;
     }
 }

@@ -158,6 +158,20 @@ TEST(Nordeste, RetornoHasFlagsForReasons) {
     EXPECT_EQ(run.Title(1).OcorrenciaOriginal.Descricao(), u"51-Entrada Rejeitada");
 }
 
+// Columns 296-301 "may hold" the credit date of a settlement, among the flags; a real day's file holds "001110" there.
+TEST(Nordeste, ASettlementWhoseFlagColumnsHoldNoDateHasNoCreditDateAndNoReasons) {
+    BankRun run(cobBancoDoNordeste);
+    run.boleto.LeCedenteRetorno = true;
+    const Text header = MakeLine(400, {{1, u"02RETORNO"}, {27, u"12340000678901"}, {77, u"004"}});
+    run.LerRetorno({header, Detail(u"02", u"06", {{63, u"0012345"}, {254, u"0000000017500"}, {296, u"001110"}}),
+                    Detail(u"02", u"06", {{63, u"0012346"}, {296, u"170424"}}), kTrailer});
+    const TOrvoTitulo& pago = run.Title(0);
+    EXPECT_EQ(pago.ValorRecebido, 175_brl);
+    EXPECT_EQ(pago.DataCredito, TDateTime());
+    EXPECT_EQ(pago.DescricaoMotivoRejeicaoComando, Lines{});
+    EXPECT_EQ(run.Title(1).DataCredito, EncodeDate(2024, 4, 17));
+}
+
 TEST(Bic, Remessa) {
     BankRun run(cobBicBanco);
     TOrvoTitulo& titulo = run.AddTitle();

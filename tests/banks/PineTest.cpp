@@ -87,7 +87,7 @@ TEST(Pine, Retorno) {
     EXPECT_EQ((Lines{t.NossoNumero(), t.Carteira(), t.EspecieDoc, t.SeuNumero}),
               (Lines{u"0000012345", u"110", u"DS", u"seu       "}));
     EXPECT_EQ(t.CaracTitulo, tcVinculada);
-    EXPECT_EQ(t.ValorRecebido, 1237.06_brl);
+    EXPECT_EQ(t.ValorRecebido, 1230_brl);  // 254-266, which already holds the interest of 267-279
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (Lines{u"07 - Outros Motivos", u"14-Registro em duplicidade"}));
     EXPECT_EQ(run.Title(1).MotivoRejeicaoComando, Lines{});
     EXPECT_EQ(run.Title(2).OcorrenciaOriginal.CodigoBanco(), u"");
@@ -97,6 +97,20 @@ TEST(Pine, Retorno) {
                   run.LerRetorno({Header(u"643"), kTrailer});
               }),
               u"Código da Empresa do arquivo inválido 4567890 c:1");
+}
+
+// A real file: 39.114,90 of face value and 1.499,38 of interest, received as 40.614,28 in 254-266.
+TEST(Pine, TheAmountReceivedIsTheOneOfItsColumnsWithTheInterestInIt) {
+    for (const TOrvoTipoCobranca tipo : {cobBancoPine, cobBancoPineBradesco}) {
+        BankRun run(tipo);
+        Text detail = Detail(u"06");
+        detail.replace(152, 13, u"0000003911490");
+        detail.replace(253, 26, u"00000040614280000000149938");
+        run.LerRetorno({Header(u"643"), detail, kTrailer});
+        const TOrvoTitulo& t = run.Title(0);
+        EXPECT_EQ((std::vector{t.ValorDocumento(), t.ValorRecebido, t.ValorPago, t.ValorMoraJuros}),
+                  (std::vector{39114.90_brl, 40614.28_brl, 40614.28_brl, 1499.38_brl}));
+    }
 }
 
 TEST(PineBradesco, TheSlipIsBradescosAndTheFilesArePines) {

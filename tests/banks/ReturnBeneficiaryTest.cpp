@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <regex>
 
 #include "support/BankRun.h"
 
@@ -235,6 +236,51 @@ TEST_P(ReturnWithDocument, AFileThatCallsTheCompanyAPersonDoesNotMakeItOne) {
     EXPECT_EQ(Beneficiary(), before);
 }
 
+bool DocumentoNoDetalhe400(const Retorno& retorno) {
+    return retorno.Layout == c400 && TemDocumento(retorno) && !retorno.Pessoa.Second.empty();
+}
+
+using ReturnWithDetailDocument = EveryReturn;
+
+// Some banks fill a CNAB 400 detail's document with zeros: such a file is compared by its other identifiers alone.
+TEST_P(ReturnWithDetailDocument, ADocumentOfZerosIsComparedByTheOtherIdentifiers) {
+    const Patch zeros{.Second = {{4, Zeros(14)}}};
+    const Lines before = Beneficiary();
+    EXPECT_EQ(Read(File(zeros)), u"(no error)");
+    EXPECT_EQ(Beneficiary(), before);
+
+    if (!TemConta(GetParam())) return;
+    Patch outra = GetParam().OutraConta;
+    outra.Second.push_back(zeros.Second[0]);
+    EXPECT_NE(Read(File(outra)), u"(no error)");
+    EXPECT_EQ(Beneficiary(), before);
+}
+
+// Told to take the beneficiary from the file, a reader refuses a document that no company has, naming where it is;
+// or, where it reads a document of the file only to compare it, keeps the beneficiary's.
+TEST_P(ReturnWithDocument, AnInvalidDocumentIsRefusedByLineColumnsAndValue) {
+    constexpr TextView kInvalido = u"12345678000100";
+    Lines file = File();
+    for (Text& line : file) {
+        for (auto at = line.find(kCnpj); at != Text::npos; at = line.find(kCnpj))
+            line.replace(at, kCnpj.size(), kInvalido);
+    }
+    boleto.LeCedenteRetorno = true;
+    const std::string error = ToUtf8(Read(file));
+    static const std::regex kForm(R"(Linha \d+, colunas \d+-\d+: CNPJCPF: "0*12345678000100" CNPJ inválido\.)");
+    EXPECT_TRUE(error == "(no error)" || std::regex_match(error, kForm)) << error;
+    EXPECT_EQ(cedente.CNPJCPF(), u"11.222.333/0001-81");
+}
+
+TEST(ReturnDocument, AnInvalidOneIsRefusedInTheFormOfTheDll) {
+    BankRun run(cobBradesco);
+    run.boleto.LeCedenteRetorno = true;
+    const Lines file{MakeLine(240, {{1, u"23700000"}, {18, u"212345678000100"}, {143, u"2"}}),
+                     MakeLine(240, {{1, u"23799999"}})};
+    EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
+              u"Linha 1, colunas 19-32: CNPJCPF: \"12345678000100\" CNPJ inválido.");
+}
+
 TEST_P(ReturnWithAccount, RefusesAnotherAccountsFile) {
     const Lines before = Beneficiary();
     EXPECT_NE(Read(File(GetParam().OutraConta)), u"(no error)");
@@ -243,6 +289,8 @@ TEST_P(ReturnWithAccount, RefusesAnotherAccountsFile) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, EveryReturn, ::testing::ValuesIn(kRetornos), ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Readers, ReturnWithDocument, ::testing::ValuesIn(Com(TemDocumento)),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Readers, ReturnWithDetailDocument, ::testing::ValuesIn(Com(DocumentoNoDetalhe400)),
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Readers, ReturnWithAccount, ::testing::ValuesIn(Com(TemConta)),
                          ::testing::PrintToStringParamName());

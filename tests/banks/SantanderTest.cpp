@@ -172,6 +172,20 @@ TEST_F(Santander, Retorno400) {
     EXPECT_EQ(cedente.AgenciaDigito, u"0");
 }
 
+// Segment T's 78-92 are the face value; U's the amount paid, which stands in only where T has none.
+TEST_F(Santander, Retorno240TakesTheFaceValueFromSegmentT) {
+    const auto t = [](TextView valor) {
+        return MakeLine(240, {{1, u"0330001300001T 06"}, {41, u"00000001234555NF-1001"}, {70, u"15042024" + valor}});
+    };
+    const Text u = MakeLine(240, {{1, u"0330001300002U"}, {78, u"000000000001100000000000001100"}});
+    boleto.LeCedenteRetorno = true;
+    LerRetorno({MakeLine(240, {{1, u"03300000        2011222333000181432190000111112     006482913"},
+                               {143, u"216042024      000017"}}),
+                t(u"000000000001000"), u, t(Zeros(15)), u, MakeLine(240, {{1, u"03399999"}})});
+    EXPECT_EQ((std::vector{Title(0).ValorDocumento(), Title(0).ValorPago}), (std::vector{10_brl, 11_brl}));
+    EXPECT_EQ(Title(1).ValorDocumento(), 11_brl);
+}
+
 TEST_F(Santander, Retorno240) {
     const auto t = [](TextView movimento, TextView motivos) {
         return MakeLine(240, {{1, u"0330001300001T " + movimento},
@@ -193,7 +207,7 @@ TEST_F(Santander, Retorno240) {
     const TOrvoTitulo& pago = Title(0);
     EXPECT_EQ(pago.NossoNumero(), u"0000000123455");
     EXPECT_EQ(pago.Vencimento(), EncodeDate(2024, 4, 15));
-    EXPECT_EQ(pago.ValorDocumento(), 1300_brl);  // raised to what was paid
+    EXPECT_EQ(pago.ValorDocumento(), 1234.56_brl);  // segment T's, though more was paid
     EXPECT_EQ(pago.ValorRecebido, 1297.99_brl);
     EXPECT_EQ(pago.ValorDespesaCobranca, 2.01_brl);
     EXPECT_EQ(pago.Sacado.CNPJCPF, u"52998224725");

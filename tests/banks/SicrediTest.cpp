@@ -203,7 +203,7 @@ TEST_F(Sicredi, Retorno240) {
     LerRetorno(file);
     const TOrvoTitulo& t = Title(0);
     EXPECT_EQ((Lines{t.NossoNumero(), t.OcorrenciaOriginal.CodigoBanco(), t.Sacado.CNPJCPF, t.Sacado.NomeSacado}),
-              (Lines{u"024212345", u"10", u"52998224725", u"MARIA"}));
+              (Lines{u"242123454", u"10", u"52998224725", u"MARIA"}));
     EXPECT_EQ(t.MotivoRejeicaoComando, (Lines{u"00", u"A4"}));
     EXPECT_EQ((std::vector{t.ValorPago, t.ValorRecebido}), (std::vector{1234.56_brl, 1232.55_brl}));
     EXPECT_EQ(t.DataCredito, EncodeDate(2024, 4, 15));
@@ -214,8 +214,17 @@ TEST_F(Sicredi, Retorno240) {
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(file); }), u"não correspondem"));
 }
 
+// Columns 38-46 hold the nosso número as the bank prints it, eight digits and the check digit: "172000595" is
+// 17/200059-5, and "017200059" would be 01/720005-9.
+TEST_F(Sicredi, Retorno240ReadsTheNossoNumeroAsTheBankWroteIt) {
+    const Lines file{
+        MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
+        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"172000595"}}), MakeLine(240, {{1, u"74899999"}})};
+    LerRetorno(file);
+    EXPECT_EQ(Title(0).NossoNumero(), u"172000595");
+}
+
 TEST_F(Sicredi, Retorno240ReadsTheWholeNossoNumeroWhenAsked) {
-    // Columns 38-46 hold eight digits and the check digit; only on request is the digit kept.
     const Lines file{
         MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
         MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"242123454"}}), MakeLine(240, {{1, u"74899999"}})};

@@ -1,11 +1,13 @@
 // The ten functions, called in the shared library as a host calls them. Arguments are in code page 1252.
 
 #include <array>
+#include <atomic>
 #include <cfenv>
 #include <climits>
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "PelmoBoleto.h"
@@ -471,6 +473,33 @@ TEST_F(Exports, TheHostsFloatingPointStateNeitherMattersNorChanges) {
     EXPECT_EQ(state, std::tuple(FE_ALL_EXCEPT, FE_DOWNWARD, 0));
     EXPECT_EQ(added + written, u"OKOK");
     EXPECT_TRUE(Contains(fields, kSlip42));
+}
+
+TEST_F(Exports, ThreadsCallingAtOnceTakeTurnsAndEachKeepsItsOwnAnswer) {
+    ASSERT_EQ(NovoTitulo(), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "43"}}), kOk);
+    constexpr int kAdded = 300;
+    std::atomic<int> wrong = 0;
+    const auto reader = [&](int index, TextView own) {
+        for (int i = 0; i < 4000; ++i) {
+            const BOL_Result answer = BOL_DadosTitulo(index);
+            std::this_thread::yield();  // another thread's call may come between the answer and its reading
+            if (!TextView(answer).starts_with(own)) ++wrong;
+        }
+    };
+    const auto adder = [&] {
+        for (int i = 0; i < kAdded; ++i) wrong += NovoTitulo({{8, "44"}}) != kOk;
+    };
+    const auto writer = [&] {
+        for (int i = 0; i < 20; ++i) wrong += Text(BOL_GerarRemessa(7)) != kOk;
+    };
+    {
+        std::jthread first(reader, 0, u"OK|00000000042|"), second(reader, 1, u"OK|00000000043|");
+        std::jthread adding(adder), writing(writer);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(TextView(BOL_DadosTitulo(kAdded + 1)).starts_with(u"OK|00000000044|"));
+    EXPECT_EQ(Remittance().size(), 2u + 2u * (kAdded + 2));  // each title has its detail and its messages' record
 }
 
 TEST_F(Exports, AnyArgumentsGetAnAnswer) {

@@ -29,6 +29,20 @@ TEST(Files, FailuresNameTheFile) {
     EXPECT_EQ(directory.Entries(), Lines{u"folder"});
 }
 
+TEST(Files, ANewFileTakesOnlyAFreeName) {
+    const TempDirectory directory;
+    WriteAllBytes(directory / u"cb150301.rem", "another writer's");
+    ASSERT_TRUE(ForceDirectories(directory / u"cb150302.rem"));
+    AtomicFile file(directory / u"cb150301.rem");
+    file.Write("mine");
+    EXPECT_FALSE(file.CommitNew(directory / u"cb150301.rem"));
+    EXPECT_TRUE(Contains(ErrorOf([&] { file.CommitNew(directory / u"cb150302.rem"); }), u"Cannot create file"));
+    EXPECT_TRUE(file.CommitNew(directory / u"cb150303.rem"));
+    EXPECT_EQ(ReadAllBytes(directory / u"cb150301.rem"), "another writer's");
+    EXPECT_EQ(ReadAllBytes(directory / u"cb150303.rem"), "mine");
+    EXPECT_EQ(directory.Entries(), (Lines{u"cb150301.rem", u"cb150302.rem", u"cb150303.rem"}));
+}
+
 TEST(Files, OnlyTheNameHasAnExtension) {
     EXPECT_EQ(ChangeFileExt(u"v1.2/boleto", u".pdf"), u"v1.2/boleto.pdf");
     EXPECT_EQ(ChangeFileExt(u"out/a.b.html", u""), u"out/a.b");

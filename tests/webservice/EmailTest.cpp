@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
 #include "platform/net/OrvoMail.h"
@@ -126,6 +128,27 @@ TEST_F(LoopbackEmail, TextThatCouldAddHeadersOrRecipientsIsRefused) {
     EXPECT_EQ(Failure(u"a@example.com\nRCPT TO:x@example.com"), u"Quebra de linha não permitida em endereço de e-mail");
     EXPECT_EQ(Failure(u"a@example.com", u"", {u"c@example.com> X"}), u"Endereço de e-mail inválido: c@example.com> X");
     EXPECT_EQ(Failure(u" ; "), u"Nenhum destinatário informado");
+    EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(LoopbackEmail, ASilentServerIsGivenUpWhenTheTimeOutEnds) {
+    using namespace std::chrono_literals;
+    mail.TimeOut = 2s;
+    // Silent after the message's final dot, and silent from the recipient on, the message never read.
+    for (const TextView to : {u"silent@example.com", u"stuck@example.com"}) {
+        SCOPED_TRACE(ToUtf8(to));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Contains(Failure(to), u"Falha no envio do e-mail: "));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, 2s);
+        EXPECT_LT(took, 3500ms);
+    }
+    EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(LoopbackEmail, ARefusalOfTheMessageGivesTheServersOwnWords) {
+    EXPECT_EQ(Failure(u"busy@example.com"),
+              u"Falha no envio do e-mail: 451 4.3.0 Caixa postal ocupada, tente mais tarde");
     EXPECT_EQ(Journal(), Lines{});
 }
 

@@ -165,11 +165,12 @@ TEST_F(LoopbackRegistration, ATokenIsRenewedWhenItExpires) {
 }
 
 TEST_F(LoopbackRegistration, TokenFailuresQuoteNoSecretAndSendNoTitle) {
-    const Text refused = u"Erro: 0\r\n\r\nTBoletoW_BancoBrasilErro ao gerar token de Autenticação: ";
+    const Text refused = u"TBoletoW_BancoBrasilErro ao gerar token de Autenticação: ";
     const std::pair<TextView, Text> cases[] = {
-        {u"unknown", refused + u"HTTP_Code=401 Erro=invalid_client ***"},
-        {u"no-token", refused + u"HTTP_Code=200 Erro=Resposta sem access_token"},
-        {u"cut-short", u"Erro: 0\r\n\r\nFalha na Autenticação: A resposta não é um objeto JSON (HTTP_Code=200)"},
+        {u"unknown", u"Erro: 0\r\nHTTP_Code=401\r\n" + refused + u"HTTP_Code=401 Erro=invalid_client ***"},
+        {u"no-token", u"Erro: 0\r\nHTTP_Code=200\r\n" + refused + u"HTTP_Code=200 Erro=Resposta sem access_token"},
+        {u"cut-short",
+         u"Erro: 0\r\nHTTP_Code=200\r\nFalha na Autenticação: A resposta não é um objeto JSON (HTTP_Code=200)"},
         {u"injector", u"Erro: 0\r\nHTTP_Code=0\r\nQuebra de linha não permitida em cabeçalho Authorization"},
     };
     Prepare(cobBancoDoBrasil);
@@ -180,6 +181,35 @@ TEST_F(LoopbackRegistration, TokenFailuresQuoteNoSecretAndSendNoTitle) {
     }
     boleto.Cedente.CedenteWS.Scope.clear();
     EXPECT_EQ(Failure(), u"Erro: 0\r\n\r\nFalha na Autenticação: Scope não Informado");
+}
+
+TEST_F(LoopbackRegistration, AFailedTokenGivesTheLibrarysCodeAndTheLastStatusAtEveryBank) {
+    service.TimeOut = std::chrono::seconds(1);
+    const std::pair<TextView, TextView> cases[] = {
+        {u"silent", u"Erro: 28\r\nHTTP_Code=0\r\nFalha na Autenticação: Falha na comunicação: "},
+        {u"hang-up", u"Erro: 52\r\nHTTP_Code=0\r\nFalha na Autenticação: Falha na comunicação: "},
+        {u"garbage", u"Erro: 0\r\nHTTP_Code=200\r\nFalha na Autenticação: A resposta não é um objeto JSON"},
+        {u"failing", u"Erro: 0\r\nHTTP_Code=500\r\nFalha na Autenticação: A resposta não é um objeto JSON"},
+    };
+    for (const TOrvoTipoCobranca banco : {cobBancoDoBrasil, cobItau}) {
+        Prepare(banco);
+        for (const auto& [client, message] : cases) {
+            SCOPED_TRACE(ToUtf8(client));
+            boleto.Cedente.CedenteWS.ClientID = client;
+            const Text failure = Failure();
+            EXPECT_TRUE(failure.starts_with(message)) << ToUtf8(failure);
+            EXPECT_EQ(replies.Count(), 0);
+        }
+    }
+}
+
+TEST_F(LoopbackRegistration, AReplyCutInItsHeaderIsABrokenExchange) {
+    Prepare(cobCaixaEconomica, {u"CUT_HEADERS"});
+    EXPECT_EQ(Failure(),
+              u"Erro: 18\r\nHTTP_Code=200\r\n"
+              u"Falha na comunicação: a conexão terminou no meio do cabeçalho da resposta");
+    EXPECT_EQ(replies.Count(), 0);
+    EXPECT_EQ(directory.Entries(), Lines{});
 }
 
 TEST_F(LoopbackRegistration, ARefusalInMidRunIsNotHiddenByALaterSuccess) {

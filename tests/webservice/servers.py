@@ -175,6 +175,7 @@ MISHAPS = {
     "BOMB": lambda bank, reply: bank.answer_gzip(b" " * (32 << 20)),
     "GARBAGE": lambda bank, reply: bank.answer(200, b"<a {\x00\xff\xfe"),
     "STALL": lambda bank, reply: bank.rfile.read(),
+    "CUT_HEADERS": lambda bank, reply: bank.hang_up(b"HTTP/1.1 200 OK\r\nContent-"),
 }
 
 # The token reply of each client ID.
@@ -185,6 +186,14 @@ TOKEN_REPLIES = {
     "cut-short": lambda token: (200, f'{{"access_token": "{token}'),
     "injector": lambda token: (200, json.dumps({"access_token": f"{token}\r\nX-Injected: 1"})),
     "unknown": lambda token: (401, json.dumps({"error_description": f"invalid_client {PASSWORD}"})),
+}
+
+# The token endpoint's misbehaviour for each client ID.
+TOKEN_MISHAPS = {
+    "silent": lambda bank: bank.rfile.read(),
+    "hang-up": lambda bank: bank.hang_up(b""),
+    "garbage": lambda bank: bank.answer(200, b"<a {\x00\xff\xfe"),
+    "failing": lambda bank: bank.answer(500, "<html>Internal Server Error</html>"),
 }
 
 
@@ -230,10 +239,17 @@ class Bank(QuietHandler):
         require(query["grant_type"] == ["client_credentials"] and not body, "grant")
         require(self.headers["Content-Type"] == "application/x-www-form-urlencoded", "content type")
         require(self.headers["Cache-Control"] == "no-cache", "cache control")
-        client = {basic(client): client for client in TOKEN_REPLIES}[self.headers["Authorization"]]
+        client = {basic(client): client for client in TOKEN_REPLIES | TOKEN_MISHAPS}[self.headers["Authorization"]]
         journal.append(f"{url.path} {query['scope'][0]}")
+        if client in TOKEN_MISHAPS:
+            return TOKEN_MISHAPS[client](self)
         tokens.append("token-" + secrets.token_hex(8))
         self.answer(*TOKEN_REPLIES[client](tokens[-1]))
+
+    def hang_up(self, reply):
+        self.wfile.write(reply)
+        self.wfile.flush()
+        self.close_connection = True
 
     def answer_gzip(self, body):
         require("gzip" in self.headers["Accept-Encoding"], "gzip not offered")
@@ -287,13 +303,22 @@ def describe(part):
 
 
 class Mailbox:
+    """A recipient's name can ask for a mishap: "nobody" is refused; after the message, "busy" is refused for now and
+    "silent" gets no answer, nor does anything after it; "stuck" stops the server from reading at its RCPT."""
+
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("nobody@"):
             return "550 No such user"
+        if address.startswith("stuck@"):
+            server.transport.pause_reading()
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if any(address.startswith("silent@") for address in envelope.rcpt_tos):
+            await asyncio.sleep(3600)
+        if any(address.startswith("busy@") for address in envelope.rcpt_tos):
+            return "451 4.3.0 Caixa postal ocupada, tente mais tarde"
         require(session.authenticated, "login")
         require(envelope.content.isascii() and not re.search(rb"(?<!\r)\n", envelope.content), "7-bit lines")
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)

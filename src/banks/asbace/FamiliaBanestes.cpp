@@ -84,10 +84,6 @@ Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const 
 
 // ---- The CNAB 400 return
 
-bool TOrvoFamiliaBanestes::EhDocumentoDoCedente(TextView documento) const {
-    return !Cedente().CNPJCPF().empty() && SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()));
-}
-
 void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const bool conferir = !Boleto().LeCedenteRetorno;
@@ -96,8 +92,8 @@ void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
     // Only the details carry the document; a day without movement has none.
     if (const auto detalhe = arquivo.FirstDetail()) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        if (conferir && !EhDocumentoDoCedente(documento)) throw Exception(u"CNPJ\\CPF do arquivo inválido");
+        const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
+        ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido");
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
     const TextView conta = header.trimmed(27, 37);

@@ -33,7 +33,6 @@ protected:
     /// Every code in these columns; "00" gets no description.
     void LerMotivos400(Line linha, int first, int last, TOrvoTitulo& titulo) const;
     /// Whether the file's document is the beneficiary's.
-    bool EhDocumentoDoCedente(TextView documento) const;
 
 private:
     mutable Text fASBACE;

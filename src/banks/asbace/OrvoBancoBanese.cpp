@@ -156,8 +156,8 @@ void TOrvoBancoBanese::LerHeaderRetorno240(const ReturnFile& arquivo) {
     LerDatasDoLote240(lote);
 
     const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(19, 33, pessoa);
-    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, 70), documento);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 19, 33, pessoa);
+    ConferirCedenteRetorno(header.trimmed(53, 57), header.trimmed(59, 70), documento);
     if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = lote.Number()});
     AdotarCedente({.Nome = header.trimmed(73, 102),
                    .Agencia = header.trimmed(53, 57),

@@ -230,15 +230,14 @@ void TOrvoBancoBanestes::LerRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
-    if (!Boleto().LeCedenteRetorno) {
-        if (!EhDocumentoDoCedente(header.text(19, 32))) throw Exception(u"CNPJ\\CPF do arquivo inválido.");
-        if (!SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta()))) {
-            throw Exception(u"Conta do arquivo inválida.");
-        }
-    }
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
+    ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido.", true);
+    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta()))) {
+        throw Exception(u"Conta do arquivo inválida.");
+    }
     AdotarCedente({.TipoInscricao = pessoa,
-                   .CNPJCPF = header.document(19, 32, pessoa),
+                   .CNPJCPF = documento,
                    .Nome = header.text(73, 102),
                    .Conta = StripLeadingZeros(header.trimmed(59, 70), fpTamanhoConta)});
     Boleto().DataArquivo = DataOu(header.date(144, 151), Now().AtTime(0, 0, 0));

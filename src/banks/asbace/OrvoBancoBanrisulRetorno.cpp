@@ -39,6 +39,8 @@ void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue comDigitos(fpTamanhoMaximoNossoNum, 10);
     titulo.SetNossoNumero(linha.whole(63, 72));
     LerTitulo400(linha, titulo);
+    // The kind of wallet (Banrisul 400-position manual, 3.2: "tipo de carteira").
+    if (const TextView carteira = linha.trimmed(108, 108); !carteira.empty()) titulo.SetCarteira(carteira);
     LerDespesas400(linha, titulo);
     titulo.SetValorDocumento(linha.cents(153, 165));
     LerRecebimento400(linha, titulo);  // 215-227 are not among this bank's amounts
@@ -58,9 +60,11 @@ void TOrvoBanrisul::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().DataCreditoLanc = lote.date(200, 207);
 
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(20, 33, pessoa);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 20, 33, pessoa);
+    // A document that no beneficiary could have is refused by its place, as in every reader; the rest is this bank's.
+    if (Boleto().LeCedenteRetorno) ConferirDocumentoRetorno(documento);
     try {
-        ValidarDadosRetorno(lote.trimmed(54, 58), lote.trimmed(60, 71), documento);
+        ConferirCedenteRetorno(lote.trimmed(54, 58), lote.trimmed(60, 71), documento);
         GuardarCedente({.TipoInscricao = pessoa,
                         .CNPJCPF = documento,
                         .Nome = header.trimmed(73, 102),

@@ -70,8 +70,9 @@ void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
     if (!detalhe) return;
     Boleto().DataCreditoLanc = detalhe->date(111, 116);
     const int inscricao = detalhe->number(2, 3);
-    AdotarCedente({.TipoInscricao = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica,
-                   .CNPJCPF = detalhe->trimmed(4, 17),
+    const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
+    AdotarCedente({.TipoInscricao = pessoa,
+                   .CNPJCPF = LerDocumentoRetorno(*detalhe, 4, 17, pessoa),
                    .Agencia = detalhe->trimmed(18, 21),
                    .AgenciaDigito = detalhe->trimmed(22, 22),
                    .Conta = detalhe->trimmed(23, 30),
@@ -100,7 +101,7 @@ void TOrvoBancoob::LerHeaderRetorno240(const ReturnFile& arquivo) {
     if (const TDateTime data = lote.date(200, 207); data.IsSet()) boleto.DataCreditoLanc = data;
 
     if (lote.at(18) != u' ') AdotarCedente({.TipoInscricao = lote.at(18) == u'1' ? pFisica : pJuridica});
-    const Text documento = lote.document(19, 33, Cedente().TipoInscricao);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 19, 33, Cedente().TipoInscricao);
     // The barcode takes the code's first seven characters, which must not be the field's zeros.
     TextView codigo = header.trimmed(59, 71);
     while (codigo.size() > 7 && codigo.front() == u'0') codigo.remove_prefix(1);
@@ -118,9 +119,7 @@ void TOrvoBancoob::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoob::ConferirCedente240(const CedenteDoArquivo& arquivo) const {
     const TOrvoCedente& cedente = Cedente();
-    if (!arquivo.CNPJCPF.empty() && arquivo.CNPJCPF != DigitsOnly(cedente.CNPJCPF())) {
-        throw Exception(u"CNPJ\\CPF do arquivo inválido");
-    }
+    ConferirDocumentoRetorno(arquivo.CNPJCPF, u"CNPJ\\CPF do arquivo inválido");
     if (const Text agencia = DigitsOnly(cedente.Agencia()); !SameNumber(arquivo.Agencia, agencia)) {
         throw Exception(u"Agencia do arquivo " + arquivo.Agencia + u" inválida, config " + agencia);
     }

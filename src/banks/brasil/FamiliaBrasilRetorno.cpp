@@ -103,9 +103,7 @@ void TOrvoFamiliaBrasil::LerHeaderComConvenio240(const ReturnFile& arquivo, int 
 void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    if (!Boleto().LeCedenteRetorno && header.document(19, 32, pessoa) != DigitsOnly(Cedente().CNPJCPF())) {
-        throw Exception(u"CNPJ\\CPF do arquivo inválido");
-    }
+    ConferirDocumentoRetorno(LerDocumentoRetorno(header, 19, 32, pessoa), u"CNPJ\\CPF do arquivo inválido", true);
     LerHeaderComConvenio240(arquivo, 52);
 }
 

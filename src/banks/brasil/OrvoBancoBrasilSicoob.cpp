@@ -185,8 +185,8 @@ void TOrvoBancoBrasilSICOOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     if (arquivo.Body().empty()) return;
     const Line detalhe = arquivo.Body().front();
     const TOrvoPessoa pessoa = detalhe.number(134, 135) == 1 ? pFisica : pJuridica;
-    const Text documento = detalhe.document(136, 149, pessoa);
-    ValidarDadosRetorno({}, {}, documento);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(detalhe, 136, 149, pessoa);
+    ConferirDocumentoRetorno(documento);
     if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe.Number()});
 }
 

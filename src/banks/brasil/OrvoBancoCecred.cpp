@@ -87,10 +87,10 @@ void TOrvoBancoCecred::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoCecred::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = header.document(19, 32, pessoa);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
     Boleto().DataArquivo = header.date(144, 151);
     Boleto().NumeroArquivo = header.number(158, 163);
-    ValidarDadosRetorno({}, {}, documento);
+    ConferirDocumentoRetorno(documento);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

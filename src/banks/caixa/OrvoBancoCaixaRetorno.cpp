@@ -51,8 +51,8 @@ void TOrvoCaixaEconomica::LerHeaderRetorno240(const ReturnFile& arquivo) {
     // The code's last digit serves as the account's.
     const int fimCodigo = CodigoDeSeteDigitos() ? 65 : 64;
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(19, 33, pessoa);
-    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 19, 33, pessoa);
+    ConferirCedenteRetorno(header.trimmed(53, 57), header.trimmed(59, fimCodigo), documento, true);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),
@@ -83,6 +83,11 @@ void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoCaixaEconomica::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     LerCanalOuRejeicaoT(linha, titulo, CodigoLiquidacao_Descricao(linha.number(214, 215)));
+    // A refusal has up to five reasons in 214-223 (Caixa's manual, note C047: "poderão ser informados até cinco
+    // ocorrências"); the first is read above.
+    const int movimento = linha.number(16, 17);
+    if (movimento != 2 && movimento != 3 && movimento != 26 && movimento != 30) return;
+    for (int coluna = 216; coluna <= 222; coluna += 2) AdicionarRejeicao(titulo, linha.number(coluna, coluna + 1));
 }
 
 void TOrvoCaixaEconomica::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {

@@ -115,8 +115,8 @@ void TOrvoCaixaEconomicaSICOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
     if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
 
     const TOrvoPessoa pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = lote.document(19, 33, pessoa);
-    ValidarDadosRetorno(header.trimmed(53, 57), header.trimmed(63, 70), documento);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(lote, 19, 33, pessoa);
+    ConferirCedenteRetorno(header.trimmed(53, 57), header.trimmed(63, 70), documento);
     if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa});
     AdotarCedente({.CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

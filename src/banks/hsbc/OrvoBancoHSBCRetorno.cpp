@@ -18,10 +18,9 @@ void LerNossoNumero(TextView digitos, TOrvoTitulo& titulo) {
 
 // ---- CNAB 400
 
-void TOrvoBancoHSBC::ConferirCedente400(Line header, TextView documento) const {
+void TOrvoBancoHSBC::ConferirCedente400(Line header, const DocumentoDoArquivo& documento) const {
     const TOrvoCedente& cedente = Cedente();
-    if (!documento.empty() && documento != DigitsOnly(cedente.CNPJCPF()))
-        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+    ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido");
 
     const Text codigo = DigitsOnly(cedente.CodigoCedente);
     if (TryTextToInt64(header.text(109, 119)) != TryTextToInt64(codigo).value_or(0))
@@ -44,11 +43,11 @@ void TOrvoBancoHSBC::LerHeaderRetorno400(const ReturnFile& arquivo) {
 
     // The document is the first detail's; a day without movement has none.
     CedenteDoArquivo doDetalhe;
-    Text documento;
+    DocumentoDoArquivo documento;
     if (const auto detalhe = arquivo.FirstDetail()) {
         if (detalhe->number(2, 3) == 11) doDetalhe.TipoInscricao = pFisica;
         if (detalhe->number(2, 3) == 14) doDetalhe.TipoInscricao = pJuridica;
-        if (doDetalhe.TipoInscricao) documento = detalhe->document(4, 17, *doDetalhe.TipoInscricao);
+        if (doDetalhe.TipoInscricao) documento = LerDocumentoRetorno(*detalhe, 4, 17, *doDetalhe.TipoInscricao);
         if (!fRetornoCNR) doDetalhe.CNPJCPF = documento;
         doDetalhe.Linha = detalhe->Number();
     }
@@ -87,18 +86,18 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().DataArquivo = header.date(144, 151);
 
     std::optional<TOrvoPessoa> pessoa;
-    Text documento;
+    DocumentoDoArquivo documento;
     if (!arquivo.Body().empty()) {
         const Line lote = arquivo.BatchHeader();
         if (const TDateTime data = lote.date(200, 207); data.IsSet()) Boleto().DataCreditoLanc = data;
         pessoa = lote.at(18) == u'1' ? pFisica : pJuridica;
-        documento = lote.document(19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
+        documento = LerDocumentoRetorno(lote, 19, 33, Boleto().LeCedenteRetorno ? *pessoa : Cedente().TipoInscricao);
     }
 
     // The account with its digit is the beneficiary's code, of which the barcode takes seven digits. It is adopted as
     // the code alone: the slip's account has five digits, and the code's first five would be another account.
     const Text codigo = header.trimmed(59, 70) + header.text(71, 71);
-    ValidarDadosRetorno(header.trimmed(53, 57), codigo, documento, true);
+    ConferirCedenteRetorno(header.trimmed(53, 57), codigo, documento, true);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

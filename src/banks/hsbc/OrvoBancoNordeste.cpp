@@ -113,6 +113,18 @@ Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
 
 // ---- The return
 
+namespace {
+
+TDateTime DataDeCredito(Line linha) {
+    try {
+        return linha.date(296, 301);
+    } catch (const ERetornoDanificado&) {
+        return {};  // the flags of another settlement, such as "001110"
+    }
+}
+
+}  // namespace
+
 void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     Boleto().NumeroArquivo = header.number(109, 113);
@@ -127,16 +139,16 @@ void TOrvoBancoNordeste::LerHeaderRetorno400(const ReturnFile& arquivo) {
                                     .Linha = header.Number()};
     // The document is the first detail's; a day without movement has none.
     CedenteDoArquivo doDetalhe;
-    Text documento;
+    DocumentoDoArquivo documento;
     if (const auto detalhe = arquivo.FirstDetail()) {
         const int inscricao = detalhe->number(2, 3);
         if (inscricao == 1 || inscricao == 11) doDetalhe.TipoInscricao = pFisica;
         if (inscricao == 2 || inscricao == 14) doDetalhe.TipoInscricao = pJuridica;
-        documento = detalhe->document(4, 17, doDetalhe.TipoInscricao.value_or(pJuridica));
+        documento = LerDocumentoRetorno(*detalhe, 4, 17, doDetalhe.TipoInscricao.value_or(pJuridica));
         doDetalhe.CNPJCPF = documento;
         doDetalhe.Linha = detalhe->Number();
     }
-    ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    ConferirCedenteRetorno(doHeader.Agencia, doHeader.Conta, documento);
     GuardarCedente(doDetalhe);
     GuardarCedente(doHeader);
 }
@@ -150,9 +162,10 @@ void TOrvoBancoNordeste::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorIOF = linha.cents(215, 227);
     LerRecebimento400(linha, titulo);  // 280-292 are flags here, not other credits
 
-    // A payment has its credit date among the flags.
+    // A payment has its credit date among the flags: Padrão BNB CNAB 400, note under the detail record, says that
+    // 296-301 "poderão conter" (may hold) it. A settlement whose columns form no date has none, and they are no flags.
     const bool pago = titulo.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
-    if (pago) titulo.DataCredito = linha.date(296, 301);
+    if (pago) titulo.DataCredito = DataDeCredito(linha);
     for (int coluna = 280; coluna <= 356; ++coluna) {
         if (linha.at(coluna) != u'1' || (pago && coluna >= 296 && coluna <= 301)) continue;
         titulo.DescricaoMotivoRejeicaoComando.push_back(MotivoRejeicaoColuna(coluna));

@@ -104,8 +104,8 @@ void TOrvoBancoDaycoval::LerHeaderRetorno400(const ReturnFile& arquivo) {
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
     if (const auto detalhe = arquivo.FirstDetail()) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        ValidarDadosRetorno({}, {}, DocumentoInformado(documento));
+        const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
+        ConferirDocumentoRetorno(documento);
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 }

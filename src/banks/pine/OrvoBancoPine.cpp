@@ -168,8 +168,8 @@ void TOrvoBancoPine::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().DataArquivo = header.date(95, 100);
     if (const auto detalhe = arquivo.FirstDetail()) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        ValidarDadosRetorno({}, {}, documento);
+        const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
+        ConferirDocumentoRetorno(documento);
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 
@@ -197,9 +197,10 @@ void TOrvoBancoPine::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.EspecieDoc = CodigoToEspecieDoc(linha.number(174, 175));
     titulo.ValorAbatimento = linha.cents(228, 240);
     titulo.ValorDesconto = linha.cents(241, 253);
-    titulo.ValorPago = linha.cents(254, 266);
+    // 254-266 already hold the interest of 267-279: a title of 39.114,90 paid with 1.499,38 of interest comes with
+    // 40.614,28 there, and one paid without interest with its face value.
+    titulo.ValorPago = titulo.ValorRecebido = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
-    titulo.ValorRecebido = titulo.ValorPago + titulo.ValorMoraJuros;
     titulo.DataCredito = linha.date(386, 391);
     LerMotivosRetorno400(linha, titulo);
 }

@@ -96,8 +96,8 @@ void TOrvoFamiliaSafra::LerHeaderRetorno400(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = arquivo.Header().number(392, 394);
     if (const auto detalhe = arquivo.FirstDetail()) {
         const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-        const Text documento = detalhe->document(4, 17, pessoa);
-        ValidarDadosRetorno({}, {}, DocumentoInformado(documento));
+        const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
+        ConferirDocumentoRetorno(documento);
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
 }

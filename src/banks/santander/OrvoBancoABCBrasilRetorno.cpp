@@ -14,12 +14,11 @@ void TOrvoBancoABCBrasil::ConferirBancoRetorno(int numero) const {
 
 void TOrvoBancoABCBrasil::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
-    if (!Boleto().LeCedenteRetorno && !SameNumber(header.digits(19, 32), DigitsOnly(Cedente().CNPJCPF()))) {
-        throw Exception(u"CNPJ\\CPF do arquivo inválido");
-    }
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
+    ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido", true);
     GuardarCedente({.TipoInscricao = pessoa,
-                    .CNPJCPF = header.document(19, 32, pessoa),
+                    .CNPJCPF = documento,
                     .Nome = header.text(73, 102),
                     .CodigoCedente = header.text(33, 52)});
     Boleto().DataArquivo = header.date(144, 151);

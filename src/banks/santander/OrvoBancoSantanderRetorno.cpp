@@ -26,10 +26,10 @@ void TOrvoBancoSantander::LerHeaderRetorno400(const ReturnFile& arquivo) {
     if (!detalhe) return AdotarCedente({.Nome = nome});
 
     const TOrvoPessoa pessoa = detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-    const Text documento = detalhe->document(4, 17, pessoa);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(*detalhe, 4, 17, pessoa);
     const TextView agencia = detalhe->trimmed(18, 21);
     const Text conta = ZeroPadText(detalhe->digits(22, 29) + detalhe->digits(384, 384), fpTamanhoConta);
-    ValidarDadosRetorno(agencia, conta, documento);
+    ConferirCedenteRetorno(agencia, conta, documento);
     GuardarCedente({.TipoInscricao = pessoa,
                     .CNPJCPF = documento,
                     .Nome = nome,
@@ -66,12 +66,12 @@ void TOrvoBancoSantander::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) 
 void TOrvoBancoSantander::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const Line header = arquivo.Header();
     const TOrvoPessoa pessoa = header.at(17) == u'1' ? pFisica : pJuridica;
-    const Text documento = header.document(19, 32, pessoa);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
     const Text conta = ZeroPadText(header.digits(38, 46), fpTamanhoConta);
     // The file has nine columns for the code; the barcode takes the first seven of what is stored.
     const TextView codigo = StripLeadingZeros(header.text(53, 61), 7);
 
-    ValidarDadosRetorno(header.text(33, 36), conta, documento);
+    ConferirCedenteRetorno(header.text(33, 36), conta, documento);
     GuardarCedente({.TipoInscricao = pessoa,
                     .CNPJCPF = documento,
                     .Nome = header.text(73, 102),
@@ -112,7 +112,9 @@ void TOrvoBancoSantander::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoSantander::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {
     TOrvoBancoClass::LerSegmentoU(linha, titulo);
     LerPagoELiquidoU(linha, titulo);
-    titulo.SetValorDocumento(std::max(titulo.ValorDocumento(), titulo.ValorPago));
+    // Segment T's 78-92 hold the face value (Santander H7815: "valor nominal do título"), and U's the amount paid,
+    // which other credits or interest may raise above it: U's stands in only for a T that has none.
+    if (titulo.ValorDocumento() == Currency{}) titulo.SetValorDocumento(titulo.ValorPago);
 }
 
 }  // namespace pelmo

@@ -43,12 +43,13 @@ void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
     GuardarCedente({.CodigoCedente = codigo});
 
     // The header does not say which kind of document it has, and a CNPJ too can begin with zeros.
-    const TextView documento = header.trimmed(32, 45);
-    if (!TemDocumento(documento)) return;
-    ValidarDadosRetorno({}, {}, documento);
-    if (SameNumber(documento, DigitsOnly(Cedente().CNPJCPF()))) return;
-    const bool cpf = documento.starts_with(u"000") && !ValidarCNPJ(documento).empty();
-    AdotarCedente({.TipoInscricao = cpf ? pFisica : pJuridica, .CNPJCPF = documento, .Linha = header.Number()});
+    const TextView campo = header.trimmed(32, 45);
+    if (!TemDocumento(campo)) return;
+    const bool cpf = campo.starts_with(u"000") && !ValidarCNPJ(campo).empty();
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 32, 45, cpf ? pFisica : pJuridica);
+    ConferirDocumentoRetorno(documento);
+    if (!Boleto().LeCedenteRetorno) return;
+    AdotarCedente({.TipoInscricao = documento.Pessoa, .CNPJCPF = documento});
 }
 
 void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
@@ -99,11 +100,11 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
     const TextView codigo = header.trimmed(33, 37);
     const TextView conta = header.text(59, 70);
-    const TextView documento = TemDocumento(header.text(19, 32)) ? header.text(19, 32) : TextView{};
-    ValidarDadosRetorno(header.text(54, 57), codigo.empty() ? conta : codigo, documento, !codigo.empty());
-    if (!documento.empty()) {
-        AdotarCedente({.TipoInscricao = header.at(18) == u'1' ? pFisica : pJuridica, .CNPJCPF = documento});
-    }
+    const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
+    const DocumentoDoArquivo documento =
+        TemDocumento(header.text(19, 32)) ? LerDocumentoRetorno(header, 19, 32, pessoa) : DocumentoDoArquivo{};
+    ConferirCedenteRetorno(header.text(54, 57), codigo.empty() ? conta : codigo, documento, !codigo.empty());
+    if (!documento.empty()) AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento});
     GuardarCedente({.Nome = header.trimmed(73, 102),
                     .Agencia = header.text(54, 57),
                     .Conta = conta,
@@ -115,7 +116,9 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoSicredi::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
-    titulo.SetNossoNumero(linha.whole(38, Boleto().LerNossoNumeroCompleto ? 46 : 45));
+    // The nine digits as the bank prints them, "182xxxxxD" with the check digit (Sicredi CNAB 240 manual, field
+    // 13.3T), as the CNAB 400 reader takes them: eight of them with a zero in front would be another number.
+    titulo.SetNossoNumero(linha.whole(38, 46));
     titulo.SetCarteira(linha.text(58, 58));
     LerTituloESacadoT(linha, titulo);
     titulo.NumeroDocumento = Trim(linha.whole(59, 73));

@@ -48,9 +48,8 @@ void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = header.number(158, 163);
 
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = header.document(19, 32, pessoa);
-    if (!Boleto().LeCedenteRetorno && documento != DigitsOnly(Cedente().CNPJCPF()))
-        throw Exception(u"CNPJ\\CPF do arquivo inválido");
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
+    ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido", true);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

@@ -20,10 +20,25 @@ struct NossoNumeroRemessa {
     Text Digito;
 };
 
+/// The beneficiary's document as a return file carries it, with where it stands, which a refusal names. A reader
+/// takes it only through `LerDocumentoRetorno`, and compares it only through `ConferirDocumentoRetorno`.
+struct DocumentoDoArquivo {
+    /// Its digits: the last 11 of the field for a person. Empty when the file carries none.
+    Text Numero;
+    /// The columns as they stand.
+    TextView Campo;
+    TOrvoPessoa Pessoa = pJuridica;
+    int Linha = 0;
+    int Primeira = 0;
+    int Ultima = 0;
+
+    bool empty() const { return Numero.empty(); }
+};
+
 /// What a return file says about its beneficiary. An empty field is one that the file does not carry.
 struct CedenteDoArquivo {
     std::optional<TOrvoPessoaCedente> TipoInscricao;
-    TextView CNPJCPF;
+    DocumentoDoArquivo CNPJCPF;
     TextView Nome;
     TextView Agencia;
     TextView AgenciaDigito;
@@ -240,8 +255,16 @@ protected:
     /// Checks a CNAB 400 header's account and the first detail's document, then stores the account whatever
     /// `LeCedenteRetorno` says, and the document under it. A day without movement has no detail, and so no document.
     void ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader);
-    /// The document as `ValidarDadosRetorno` compares it: a field of zeros or blanks carries none.
-    static TextView DocumentoInformado(TextView documento);
+    /// The beneficiary's document in these columns: the last 11 digits for `pFisica`, else 14. A field of blanks
+    /// carries none, and so does a CNAB 400 detail's of zeros: such a file is compared by its other identifiers.
+    DocumentoDoArquivo LerDocumentoRetorno(Line linha, int first, int last, TOrvoPessoa pessoa) const;
+    /// The one comparison of a return's document with the beneficiary's. Without `LeCedenteRetorno` it refuses
+    /// another's with `recusa`, or the usual message; with it, one that no beneficiary could have, naming its line,
+    /// columns and value. A file without a document passes, unless `exigir`: the document is all that it tells.
+    void ConferirDocumentoRetorno(const DocumentoDoArquivo& documento, TextView recusa = {}, bool exigir = false) const;
+    /// `ConferirDocumentoRetorno`, then `ValidarDadosRetorno` with the agency and the account.
+    void ConferirCedenteRetorno(TextView agencia, TextView conta, const DocumentoDoArquivo& documento,
+                                bool validaCodCedente = false) const;
     /// Raises when a CNAB 400 detail's occurrence code is neither a number nor blank.
     static void ExigirOcorrenciaNumerica(Line linha);
     /// What nearly every CNAB 400 detail has in the same columns: `SeuNumero`, the event and its date, the document

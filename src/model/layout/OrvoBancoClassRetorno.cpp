@@ -56,10 +56,7 @@ bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCede
     if (Boleto().LeCedenteRetorno) return true;
     const TOrvoCedente& cedente = Cedente();
 
-    const Text documento = DigitsOnly(cedente.CNPJCPF());
-    if (!ACNPJCPF.empty() && (documento.empty() || !SameNumber(ACNPJCPF, documento))) {
-        throw Exception(u"CNPJ\\CPF: " + ACNPJCPF + u" do arquivo não corresponde aos dados do Cedente!");
-    }
+    ConferirDocumentoRetorno({.Numero = Text(ACNPJCPF)});
     if (AContaCedente.empty()) return true;
 
     // A file may have room for only the account's last digits.
@@ -73,6 +70,47 @@ bool TOrvoBancoClass::ValidarDadosRetorno(TextView AAgencia, TextView AContaCede
     return true;
 }
 
+DocumentoDoArquivo TOrvoBancoClass::LerDocumentoRetorno(Line linha, int first, int last, TOrvoPessoa pessoa) const {
+    DocumentoDoArquivo documento{.Numero = linha.document(first, last, pessoa),
+                                 .Campo = linha.trimmed(first, last),
+                                 .Pessoa = pessoa,
+                                 .Linha = linha.Number(),
+                                 .Primeira = first,
+                                 .Ultima = last};
+    // Some banks fill a detail's document with zeros; its agency and account still tell whose file it is.
+    if (!EhCnab240() && SameNumber(documento.Numero, u"0")) documento.Numero.clear();
+    return documento;
+}
+
+void TOrvoBancoClass::ConferirDocumentoRetorno(const DocumentoDoArquivo& documento, TextView recusa,
+                                               bool exigir) const {
+    const TOrvoCedente& cedente = Cedente();
+    if (!Boleto().LeCedenteRetorno) {
+        if (documento.empty() && !exigir) return;
+        const Text proprio = DigitsOnly(cedente.CNPJCPF());
+        if (!proprio.empty() && !documento.empty() && SameNumber(documento.Numero, proprio)) return;
+        if (!recusa.empty()) throw Exception(Text(recusa));
+        throw Exception(u"CNPJ\\CPF: " + documento.Numero + u" do arquivo não corresponde aos dados do Cedente!");
+    }
+    if (documento.empty()) return;
+    // As the beneficiary would take it: only leading zeros may go.
+    const bool empresa = documento.Pessoa != pFisica;
+    const TextView numero = StripLeadingZeros(documento.Numero, empresa ? 14 : 11);
+    const Text erro = empresa ? ValidarCNPJ(numero) : ValidarCPF(numero);
+    if (erro.empty()) return;
+    Text onde = u"Linha " + IntToStr(documento.Linha);
+    if (documento.Primeira != 0) {
+        onde += u", colunas " + IntToStr(documento.Primeira) + u"-" + IntToStr(documento.Ultima);
+    }
+    throw Exception(onde + u": CNPJCPF: \"" + documento.Campo + u"\" " + erro);
+}
+
+void TOrvoBancoClass::ConferirCedenteRetorno(TextView agencia, TextView conta, const DocumentoDoArquivo& documento,
+                                             bool validaCodCedente) const {
+    ConferirDocumentoRetorno(documento);
+    ValidarDadosRetorno(agencia, conta, {}, validaCodCedente);
+}
+
 void TOrvoBancoClass::AdotarCedente(const CedenteDoArquivo& dados) {
     if (Boleto().LeCedenteRetorno) GuardarCedente(dados);
 }
@@ -83,12 +121,17 @@ void TOrvoBancoClass::GuardarCedente(const CedenteDoArquivo& dados) {
 
     // A reader compares the document unless it is told to adopt it: a file must not turn a company into a person, or
     // give it another's number.
-    LerLinha(dados.Linha, [&] {
-        if (Boleto().LeCedenteRetorno) {
-            if (dados.TipoInscricao)
-                cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how the document is checked
-            if (carried(dados.CNPJCPF)) cedente.SetCNPJCPF(dados.CNPJCPF);
+    if (Boleto().LeCedenteRetorno) {
+        if (dados.TipoInscricao) cedente.TipoInscricao = *dados.TipoInscricao;  // first: it decides how it is checked
+        if (!dados.CNPJCPF.empty()) {
+            DocumentoDoArquivo documento = dados.CNPJCPF;
+            documento.Pessoa = cedente.TipoInscricao == pJuridica ? pJuridica : pFisica;
+            if (documento.Linha == 0) documento.Linha = dados.Linha;
+            ConferirDocumentoRetorno(documento);
+            LerLinha(documento.Linha, [&] { cedente.SetCNPJCPF(documento.Numero); });
         }
+    }
+    LerLinha(dados.Linha, [&] {
         if (carried(dados.Nome)) cedente.Nome = dados.Nome;
         if (carried(dados.Agencia)) cedente.SetAgencia(dados.Agencia);
         if (carried(dados.AgenciaDigito)) cedente.AgenciaDigito = dados.AgenciaDigito;
@@ -183,12 +226,13 @@ void TOrvoBancoClass::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoBancoClass::LerCedenteDoDetalhe400(Line detalhe, TextView agencia, TextView conta, TextView contaDigito) {
     const int inscricao = detalhe.number(2, 3);
     const TOrvoPessoa pessoa = inscricao == 1 || inscricao == 11 ? pFisica : pJuridica;
-    const Text documento = detalhe.document(4, 17, pessoa);
-    ValidarDadosRetorno(agencia, conta, DocumentoInformado(documento));
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(detalhe, 4, 17, pessoa);
+    ConferirCedenteRetorno(agencia, conta, documento);
 
-    const bool valido = (pessoa == pFisica ? ValidarCPF(documento) : ValidarCNPJ(documento)).empty();
+    // A document that no beneficiary could have is ignored here, and the beneficiary's stays.
+    const bool valido = (pessoa == pFisica ? ValidarCPF(documento.Numero) : ValidarCNPJ(documento.Numero)).empty();
     AdotarCedente({.TipoInscricao = pessoa,
-                   .CNPJCPF = valido ? documento : TextView{},
+                   .CNPJCPF = valido ? documento : DocumentoDoArquivo{},
                    .Agencia = agencia,
                    .AgenciaDigito = u"0",
                    .Conta = conta,
@@ -204,15 +248,11 @@ void TOrvoBancoClass::LerEmpresaRetorno400(Line header, int first, int last, Tex
     AdotarCedente({.Nome = header.trimmed(47, 76), .CodigoCedente = empresa});
 }
 
-TextView TOrvoBancoClass::DocumentoInformado(TextView documento) {
-    return SameNumber(documento, u"0") ? TextView{} : documento;
-}
-
 void TOrvoBancoClass::ConferirEGuardarCedente400(const ReturnFile& arquivo, CedenteDoArquivo doHeader) {
     const auto detalhe = arquivo.FirstDetail();
     const TOrvoPessoa pessoa = detalhe && detalhe->number(2, 3) == 1 ? pFisica : pJuridica;
-    const Text documento = detalhe ? detalhe->document(4, 17, pessoa) : Text{};
-    ValidarDadosRetorno(doHeader.Agencia, doHeader.Conta, documento);
+    const DocumentoDoArquivo documento = detalhe ? LerDocumentoRetorno(*detalhe, 4, 17, pessoa) : DocumentoDoArquivo{};
+    ConferirCedenteRetorno(doHeader.Agencia, doHeader.Conta, documento);
     if (detalhe) GuardarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     doHeader.Linha = arquivo.Header().Number();
     GuardarCedente(doHeader);
@@ -318,8 +358,8 @@ void TOrvoBancoClass::LerHeaderRetorno240(const ReturnFile& arquivo) {
     Boleto().NumeroArquivo = header.number(158, 163);
 
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
-    const Text documento = header.document(19, 32, pessoa);
-    ValidarDadosRetorno({}, {}, documento);
+    const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
+    ConferirDocumentoRetorno(documento);
     AdotarCedente({.TipoInscricao = pessoa,
                    .CNPJCPF = documento,
                    .Nome = header.trimmed(73, 102),

@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -119,6 +120,22 @@ void AtomicFile::Commit() {
     file_.reset();
     Attempt(u"create", path_, [&] { os::RenameOver(temporary_, path_); });
     temporary_.clear();
+}
+
+bool AtomicFile::CommitNew(TextView path) {
+    if (file_) {
+        Attempt(u"write", path_, [&] { file_->Flush(); });
+        file_.reset();
+    }
+    bool renamed = false;
+    Attempt(u"create", path, [&] { renamed = os::RenameNew(temporary_, path); });
+    // Something that is no file, such as a folder, keeps the name for good: trying it again would never end.
+    if (!renamed && !FileExists(path)) {
+        throw Exception(u"Cannot create file \"" + os::ExpandFileName(path) + u"\". " +
+                        FromUtf8(std::generic_category().message(EEXIST)));
+    }
+    if (renamed) temporary_.clear();
+    return renamed;
 }
 
 FileSetAside::FileSetAside(TextView path) : path_(path) {

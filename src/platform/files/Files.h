@@ -31,7 +31,7 @@ std::string ReadAllBytes(TextView path, os::File::Mode mode = os::File::Mode::kR
 void WriteAllBytes(TextView path, std::string_view bytes);
 
 /// A file that appears under its name whole or not at all: it grows under a temporary name beside it, and `Commit`
-/// renames it. Without `Commit`, nothing is left and an earlier file of that name is untouched.
+/// (or `CommitNew`) renames it. Without `Commit`, nothing is left and an earlier file of that name is untouched.
 class AtomicFile {
 public:
     explicit AtomicFile(TextView path);
@@ -41,6 +41,9 @@ public:
 
     void Write(std::string_view bytes);
     void Commit();
+    /// Gives the file the name `path`, in the same directory, only where no file has it yet. False when one has:
+    /// the file stays temporary, and another name may be tried.
+    bool CommitNew(TextView path);
 
 private:
     Text path_;

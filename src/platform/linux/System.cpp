@@ -108,6 +108,21 @@ void RenameOver(TextView from, TextView to) {
     Checked([&] { return std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()); });
 }
 
+bool RenameNew(TextView from, TextView to) {
+    const std::string source = ToUtf8(from);
+    const std::string destination = ToUtf8(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) throw std::system_error(errno, std::generic_category());
+    // A file system without the exclusive rename (a network share, say) still refuses a second link of one name.
+    if (::link(source.c_str(), destination.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        throw std::system_error(errno, std::generic_category());
+    }
+    ::unlink(source.c_str());
+    return true;
+}
+
 Text ErrorText(int code) {
     return FromUtf8(std::generic_category().message(code));
 }

@@ -1,5 +1,6 @@
 #include "platform/net/Curl.h"
 
+#include <cstdio>
 #include <new>
 
 #include "platform/Exception.h"
@@ -29,11 +30,19 @@ void CheckCurl(CURLcode code) {
 }
 
 CurlTransfer::CurlTransfer(TextView url, const char* scheme, std::chrono::milliseconds timeOut, TextView extraCAFile)
-    : handle_(NewHandle(), curl_easy_cleanup) {
+    : timeOut_(timeOut), handle_(NewHandle(), curl_easy_cleanup) {
     Set(CURLOPT_ERRORBUFFER, error_);
     SetText(CURLOPT_URL, url);
     Set(CURLOPT_PROTOCOLS_STR, scheme);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeOut.count()));
+    // libcurl's own time-out leaves out some waits of a mail exchange: the reply to the message's final dot, and the
+    // goodbye, for which it waits two minutes more. The progress callback, which libcurl calls at least once a second
+    // while it waits, gives them up at the same moment; the connection is closed by this handle, which has it.
+    Set(CURLOPT_FORBID_REUSE, 1L);
+    Set(CURLOPT_NOPROGRESS, 0L);
+    Set(CURLOPT_XFERINFOFUNCTION, CheckDeadline);
+    Set(CURLOPT_XFERINFODATA, this);
+    Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>((timeOut.count() + 999) / 1000));
 
     // The settings alone choose a proxy, never the process's environment.
     Set(CURLOPT_PROXY, "");
@@ -54,6 +63,21 @@ void CurlTransfer::SetText(CURLoption option, TextView text) {
 void CurlTransfer::SetBytes(CURLoption option, std::string bytes) {
     curl_blob blob{bytes.data(), bytes.size(), CURL_BLOB_COPY};
     Set(option, &blob);
+}
+
+int CurlTransfer::CheckDeadline(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
+    return std::chrono::steady_clock::now() >= static_cast<CurlTransfer*>(transfer)->deadline_ ? 1 : 0;
+}
+
+CURLcode CurlTransfer::Perform() {
+    // As for libcurl, no time-out at all is none.
+    deadline_ = timeOut_.count() > 0 ? std::chrono::steady_clock::now() + timeOut_
+                                     : std::chrono::steady_clock::time_point::max();
+    const CURLcode code = curl_easy_perform(handle_.get());
+    if (code != CURLE_ABORTED_BY_CALLBACK) return code;
+    std::snprintf(error_, sizeof error_, "%s after %lld milliseconds", curl_easy_strerror(CURLE_OPERATION_TIMEDOUT),
+                  static_cast<long long>(timeOut_.count()));
+    return CURLE_OPERATION_TIMEDOUT;
 }
 
 int CurlTransfer::Status() const {

@@ -41,13 +41,19 @@ public:
     void SetBytes(CURLoption option, std::string bytes);
 
     CURL* Handle() const { return handle_.get(); }
-    CURLcode Perform() { return curl_easy_perform(handle_.get()); }
+    /// Runs the exchange, given up when its time-out ends, whatever it waits for: a reply, the sending, or the
+    /// server's goodbye. A time-out is `CURLE_OPERATION_TIMEDOUT` wherever it struck.
+    CURLcode Perform();
     /// The server's last status code; 0 when it gave none.
     int Status() const;
     /// libcurl's account of a failed `Perform`.
     Text Describe(CURLcode code) const;
 
 private:
+    static int CheckDeadline(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept;
+
+    std::chrono::milliseconds timeOut_;
+    std::chrono::steady_clock::time_point deadline_;
     char error_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_;
 };

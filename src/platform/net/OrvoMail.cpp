@@ -88,6 +88,39 @@ CurlList Recipients(const TOrvoMail& mail) {
     return recipients;
 }
 
+/// The server's replies. libcurl names some refusals only by their step, such as the message's, where the server's own
+/// words tell what to do.
+class ServerReply {
+public:
+    void Watch(CurlTransfer& transfer) {
+        transfer.Set(CURLOPT_DEBUGFUNCTION, Collect);
+        transfer.Set(CURLOPT_DEBUGDATA, this);
+        transfer.Set(CURLOPT_VERBOSE, 1L);
+    }
+    /// The last reply with a code of 4 or 5, whole; empty when there was none. The goodbye may follow it.
+    const std::string& Refusal() const { return refusal_; }
+
+private:
+    static int Collect(CURL*, curl_infotype type, char* data, std::size_t size, void* target) noexcept {
+        if (type != CURLINFO_HEADER_IN) return 0;
+        ServerReply& reply = *static_cast<ServerReply*>(target);
+        std::string_view line(data, size);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+        try {
+            if (reply.complete_) reply.text_.clear();
+            reply.text_.append(reply.text_.empty() ? "" : " ").append(line);
+            reply.complete_ = line.size() < 4 || line[3] != '-';  // "451-" goes on, "451 " ends
+            if (reply.complete_ && (reply.text_[0] == '4' || reply.text_[0] == '5')) reply.refusal_ = reply.text_;
+        } catch (...) {
+        }
+        return 0;
+    }
+
+    std::string text_;
+    std::string refusal_;
+    bool complete_ = true;
+};
+
 }  // namespace
 
 void TOrvoMail::Clear() {
@@ -122,8 +155,12 @@ void TOrvoMail::Send() const {
     for (const MailAttachment& file : Attachments) AddFile(message, file);
     transfer.Set(CURLOPT_MIMEPOST, message.get());
 
+    ServerReply reply;
+    reply.Watch(transfer);
     if (const CURLcode code = transfer.Perform(); code != CURLE_OK) {
-        throw Exception(u"Falha no envio do e-mail: " + transfer.Describe(code));
+        const std::string& refusal = code == CURLE_WEIRD_SERVER_REPLY ? reply.Refusal() : std::string();
+        throw Exception(u"Falha no envio do e-mail: " +
+                        (refusal.empty() ? transfer.Describe(code) : FromUtf8(refusal)));
     }
 }
 

@@ -62,6 +62,15 @@ std::size_t CollectReply(char* bytes, std::size_t /*one*/, std::size_t count, vo
     return count;
 }
 
+/// libcurl's header callback: tells whether the last reply's header ended with its blank line. A connection closed
+/// inside the header is otherwise taken by libcurl for a whole reply with an empty body.
+std::size_t WatchHeader(char* bytes, std::size_t /*one*/, std::size_t count, void* ended) noexcept {
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) *static_cast<bool*>(ended) = false;
+    if (line == "\r\n" || line == "\n") *static_cast<bool*>(ended) = true;
+    return count;
+}
+
 }  // namespace
 
 void TOrvoSSLHttpClass::AddHeader(TextView name, TextView value) {
@@ -95,11 +104,19 @@ void TOrvoSSL::HTTPMethod(TextView method, TextView url) {
     transfer.Set(CURLOPT_ACCEPT_ENCODING, "gzip");
     transfer.Set(CURLOPT_WRITEFUNCTION, CollectReply);
     transfer.Set(CURLOPT_WRITEDATA, &http.DataResp);
+    bool headerEnded = false;
+    transfer.Set(CURLOPT_HEADERFUNCTION, WatchHeader);
+    transfer.Set(CURLOPT_HEADERDATA, &headerEnded);
 
-    const CURLcode code = transfer.Perform();
+    CURLcode code = transfer.Perform();
+    // Cut in its header, a reply is as broken as one cut in its body, which libcurl reports so.
+    if (code == CURLE_OK && !headerEnded) code = CURLE_PARTIAL_FILE;
     http.InternalErrorCode = code;
     http.HTTPResultCode = transfer.Status();
     if (code == CURLE_WRITE_ERROR) throw Exception(u"A resposta do servidor excede o tamanho máximo");
+    if (code == CURLE_PARTIAL_FILE && !headerEnded) {
+        throw Exception(u"Falha na comunicação: a conexão terminou no meio do cabeçalho da resposta");
+    }
     if (code != CURLE_OK) throw Exception(u"Falha na comunicação: " + transfer.Describe(code));
 }
 

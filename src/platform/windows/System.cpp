@@ -137,6 +137,16 @@ void RenameOver(TextView from, TextView to) {
     Check(MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
+bool RenameNew(TextView from, TextView to) {
+    const std::wstring source = ToWide(from);
+    const std::wstring destination = ToWide(to);
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken, and another writer cannot slip between.
+    if (MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+    throw std::system_error(static_cast<int>(error), std::system_category());
+}
+
 Text ErrorText(int code) {
     wchar_t buffer[512] = {};
     FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(code), 0,
