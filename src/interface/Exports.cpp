@@ -9,6 +9,7 @@
 #include "interface/PelmoBoleto.h"
 #include "interface/TitleFields.h"
 #include "model/OrvoBoletoFCClass.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
 #include "platform/values/Forms.h"
 
@@ -200,7 +201,7 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
         titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
-        sacado.CNPJCPF = AsText(CNPJCPF);
+        sacado.CNPJCPF = AsForm(u"CNPJCPF", AsText(CNPJCPF), ConferirCNPJCPF);
         sacado.Logradouro = AsText(Logradouro);
         sacado.Numero = AsText(Numero);
         sacado.Bairro = AsText(Bairro);

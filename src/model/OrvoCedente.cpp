@@ -21,12 +21,12 @@ Text ZeroFillNumber(TextView value, int size, TextView field) {
 
 void TOrvoCedente::SetCNPJCPF(TextView value) {
     if (value == fCNPJCPF) return;
-    const Text digits = DigitsOnly(value);
-    if (digits.empty()) return fCNPJCPF.clear();
+    if (Trim(value).empty()) return fCNPJCPF.clear();
+    const Text documento = DocumentoDe(value);
 
     const bool company = TipoInscricao == pJuridica;
     // Only leading zeros may go: the last digits of a longer number would be another company's, or person's, document.
-    const TextView number = StripLeadingZeros(digits, company ? 14 : 11);
+    const TextView number = StripLeadingZeros(documento, company ? 14 : 11);
     const Text error = company ? ValidarCNPJ(number) : ValidarCPF(number);
     if (!error.empty()) throw Exception(error);
     fCNPJCPF = company ? FormatarCNPJ(number) : FormatarCPF(number);

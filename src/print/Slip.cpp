@@ -82,7 +82,7 @@ void DescribeBeneficiary(Slip& slip, const TOrvoCedente& cedente) {
 }
 
 void DescribePayer(Slip& slip, const TOrvoSacado& sacado) {
-    const bool hasCnpj = DigitsOnly(sacado.CNPJCPF).size() > 11;
+    const bool hasCnpj = DocumentCharacters(sacado.CNPJCPF).size() > 11;
     slip.sacado = DescribeParty(sacado.NomeSacado, hasCnpj ? pJuridica : pFisica, sacado);
     slip.sacadoPessoaJuridica = sacado.Pessoa == pJuridica;
 

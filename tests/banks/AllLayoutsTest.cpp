@@ -598,6 +598,40 @@ TEST(Barcodes, AnInputOfTheWrongSizeIsNamedAndGivesNoBarcode) {
     }
 }
 
+// A company registered since July 2026 has a CNPJ of letters and digits. Every field that carries a beneficiary's, a
+// payer's or a guarantor's CNPJ carries it so, in the same columns: put back the numeric CNPJs, and the files are the
+// same, byte for byte. A CNPJ's root, its first eight characters, goes the same way. CrediSIS's nosso número carries
+// the check digit of the beneficiary's document, so it is put back too.
+TEST_P(EveryLayout, WritesACNPJOfLettersWhereItWritesANumericOne) {
+    struct Documents {
+        TextView cedente, sacado, avalista;
+    };
+    constexpr Documents numeric{u"11222333000181", u"11444777000161", u"34028316000103"};
+    constexpr Documents letters{u"12.ABC.345/01DE-35", u"ab.cde.fgh/ijkl-80", u"MN.OPQ.RST/UVWX-50"};
+    AddThreeTitles();
+    const auto fileWith = [&](const Documents& documents, TOrvoLayoutRemessa layout) {
+        cedente.SetCNPJCPF(documents.cedente);
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            titulo.Sacado.Pessoa = pJuridica;
+            titulo.Sacado.CNPJCPF = documents.sacado;
+        }
+        Title(2).Sacado.SacadoAvalista.CNPJCPF = documents.avalista;
+        return std::pair{JoinLines(Remessa(layout)), banco.MontarCampoNossoNumero(Title(0))};
+    };
+    for (const auto layout : Written()) {
+        auto [file, nossoNumero] = fileWith(letters, layout);
+        const auto [expected, numericNossoNumero] = fileWith(numeric, layout);
+        for (const auto& [from, to] : {std::pair<TextView, TextView>{u"12ABC34501DE35", numeric.cedente},
+                                       {u"ABCDEFGHIJKL80", numeric.sacado},
+                                       {u"MNOPQRSTUVWX50", numeric.avalista},
+                                       {u"12ABC345", numeric.cedente.substr(0, 8)},
+                                       {nossoNumero, numericNossoNumero}}) {
+            file = ReplaceAll(file, from, to);
+        }
+        EXPECT_EQ(file, expected) << (layout == c240 ? "CNAB 240" : "CNAB 400");
+    }
+}
+
 TEST(Samples, CoverEveryCollectionType) {
     for (int tipo = cobNenhum + 1; tipo <= cobUnicredSC; ++tipo)
         EXPECT_NO_THROW(SampleOf(static_cast<TOrvoTipoCobranca>(tipo))) << tipo;

@@ -31,6 +31,11 @@ TEST_F(Credisis, NossoNumeroIsComposedAsTheBankDoes) {
         cedente.SetAgencia(agencia);
         EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), campo) << ToUtf8(documento);
     }
+    // A CNPJ of letters counts A as 17, as the Receita does: 12.ABC.345/01DE-35 sums 524, remainder 7, digit 4.
+    cedente.TipoInscricao = pJuridica;
+    cedente.SetCNPJCPF(u"12.ABC.345/01DE-35");
+    EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"09744321009871000138");
+    cedente.TipoInscricao = pFisica;
 
     banco.SetTamanhoMaximoNossoNum(10);
     titulo.SetNossoNumero(u"1234567");

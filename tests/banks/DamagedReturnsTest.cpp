@@ -189,6 +189,38 @@ TEST_P(EveryReturnReader, PutsBackTheBeneficiaryThatItTookFromADamagedFile) {
 }
 
 // A day without movement has no detail, and in CNAB 240 perhaps no batch either.
+// A beneficiary registered since July 2026 may have a CNPJ of letters and digits, which its bank's files carry in the
+// same columns: they are read, compared and adopted with their letters, and are the only columns where letters are
+// no damage. Another CNPJ of letters is another beneficiary's.
+TEST_P(EveryReturnReader, ReadsAndComparesABeneficiarysCNPJOfLetters) {
+    const auto withCnpj = [&](TextView cnpj) {
+        Lines file = good;
+        for (Text& line : file) line = ReplaceAll(line, u"11222333000181", cnpj);
+        return file;
+    };
+    LerRetorno(good);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    const auto numeric = Read(Title(0));
+
+    cedente.SetCNPJCPF(u"12.ABC.345/01DE-35");
+    LerRetorno(withCnpj(u"12ABC34501DE35"));
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(Read(Title(0)), numeric);
+
+    // Another's CNPJ of letters is refused wherever another's numeric CNPJ is, and with the same words.
+    const Text otherLetters = ErrorOf([&] { LerRetorno(withCnpj(u"12ABC34501DF16")); });
+    cedente.SetCNPJCPF(u"11.222.333/0001-81");
+    const Text otherNumeric = ErrorOf([&] { LerRetorno(withCnpj(u"11444777000161")); });
+    EXPECT_EQ(ReplaceAll(otherLetters, u"12ABC34501DF16", u"11444777000161"), otherNumeric);
+
+    boleto.LeCedenteRetorno = true;
+    cedente.SetCNPJCPF(u"11.222.333/0001-81");
+    LerRetorno(withCnpj(u"12ABC34501DE35"));
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    const Text adopted = cedente.CNPJCPF();
+    EXPECT_TRUE(adopted == u"12.ABC.345/01DE-35" || adopted == u"11.222.333/0001-81") << ToUtf8(adopted);
+}
+
 TEST_P(EveryReturnReader, ReadsAFileOfOnlyAHeaderAndATrailer) {
     AddTitle();
     LerRetorno({good.front(), good.back()});

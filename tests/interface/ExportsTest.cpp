@@ -182,6 +182,24 @@ TEST_F(Exports, ArgumentsReachTheCnab240File) {
     ExpectColumns(records[3], {{114, u"Gonzaga        11010000Santos         SP"}});
 }
 
+// A company registered since July 2026 may have a CNPJ of letters and digits; any other text is no document.
+TEST_F(Exports, TakesACNPJOfLettersAndRefusesWhatIsNeitherACPFNorACNPJ) {
+    ASSERT_EQ(Cedente({{7, "12.abc.345/01de-35"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{10, "AB.CDE.FGH/IJKL-80"}}), kOk);
+    const Lines records = Remittance();
+    ASSERT_EQ(records.size(), 4u);
+    ExpectColumns(records[1], {{219, u"02ABCDEFGHIJKL80JOSé "}});
+
+    for (const char* documento : {"AB", "CNPJ", "---", "11222333000181x"}) {
+        const Text refusal = u"CNPJCPF: \"" + FromAnsi(documento) + u"\" não é um CPF nem um CNPJ";
+        EXPECT_EQ(Cedente({{7, documento}}), refusal);
+        EXPECT_EQ(NovoTitulo({{10, documento}}), refusal);
+    }
+    EXPECT_EQ(Cedente({{7, "12ABC34501DE36"}}), u"CNPJCPF: \"12ABC34501DE36\" CNPJ inválido.");
+    EXPECT_EQ(NovoTitulo({{10, "12ABC34501DE36"}}), u"CNPJCPF: \"12ABC34501DE36\" CNPJ inválido.");
+    EXPECT_EQ(NovoTitulo({{10, ""}}), kOk);  // a payer without a document, as before
+}
+
 // With nothing but the arguments that the functions have. The component gives the barcode to compare with, since one
 // bank's depends on the current year.
 TEST_F(Exports, EveryNamedBankIssuesASlipAndItsRemittances) {

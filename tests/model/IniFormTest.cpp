@@ -109,9 +109,21 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     EXPECT_EQ(titulo.DiasDeNegativacao(), 20);
 }
 
+TEST_F(IniForm, TakesACNPJOfLettersWithItsLetters) {
+    const auto read = [&](TextView cedente, TextView sacado) {
+        TOrvoBoleto fresh;
+        fresh.LerArqIni(u"[Cedente]\nCNPJCPF=" + Text(cedente) +
+                        u"\n[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nSacado.CNPJCPF=" + Text(sacado));
+        return Lines{fresh.Cedente.CNPJCPF(), fresh.ListadeBoletos[0].Sacado.CNPJCPF};
+    };
+    EXPECT_EQ(read(u"12abc34501de35", u"ab.cde.fgh/ijkl-80"), (Lines{u"12.ABC.345/01DE-35", u"ABCDEFGHIJKL80"}));
+    EXPECT_EQ(read(u"11.222.333/0001-81", u"529.982.247-25"), (Lines{u"11.222.333/0001-81", u"52998224725"}));
+}
+
 // The form has no key for the guarantor's kind, which its document tells: a CNPJ goes out as a company's.
 TEST_F(IniForm, TheGuarantorsKindFollowsItsDocument) {
     for (const auto& [documento, pessoa] : {std::pair<TextView, TOrvoPessoa>{u"11.444.777/0001-61", pJuridica},
+                                            {u"MN.OPQ.RST/UVWX-50", pJuridica},
                                             {u"529.982.247-25", pFisica},
                                             {u"", pFisica}}) {
         const TOrvoTitulo& titulo = ReadTitle(u"Sacado.SacadoAvalista.CNPJCPF=" + Text(documento));
@@ -213,6 +225,12 @@ TEST_F(IniForm, AnErrorOfASetterNamesTheSectionAndTheKeyItCameFrom) {
         {u"[Banco]\nTipoCobranca=261\nIndiceOrvo=", u"Seção [Banco], chave TipoCobranca, valor \"261\": " + noBank},
         {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nNossoNumero=123456789012",
          u"Seção [Titulo1], chave NossoNumero, valor \"123456789012\": Tamanho Máximo do Nosso Número é: 11"},
+        {u"[Cedente]\nCNPJCPF=12.ABC.345/01DE-36",
+         u"Seção [Cedente], chave CNPJCPF, valor \"12.ABC.345/01DE-36\": CNPJ inválido."},
+        {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nSacado.CNPJCPF=n/d",
+         u"Seção [Titulo1], chave Sacado.CNPJCPF, valor \"n/d\": não é um CPF nem um CNPJ"},
+        {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nSacado.SacadoAvalista.CNPJCPF=11444777000161x",
+         u"Seção [Titulo1], chave Sacado.SacadoAvalista.CNPJCPF, valor \"11444777000161x\": não é um CPF nem um CNPJ"},
         {u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCodigoMora=3",
          u"Seção [Titulo1], chave CodigoMora, valor \"3\": Código de Mora/Juros informado não é permitido para este "
          u"banco!"},

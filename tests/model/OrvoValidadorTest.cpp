@@ -28,7 +28,8 @@ TEST(Validador, AnswersEachKindWithItsMessage) {
         {docCNPJ, u" 11.222.333/0001-81 ", u""},
         {docCNPJ, u"11111111111111", u"CNPJ inválido."},
         {docCNPJ, u"00000000000000", u"CNPJ inválido."},
-        {docCNPJ, u"1122233300018A", u"CNPJ deve ter 14 dígitos. (Apenas números)"},
+        {docCNPJ, u"1122233300018A", u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos."},
+        {docCNPJ, u"1122233300018", u"CNPJ deve ter 14 dígitos. (Apenas números)"},
         {docCAEPF, u"293.118.610/001-72", u""},
         {docCAEPF, u"293.118.610/001-62", u"CAEPF inválido."},
         {docPIS, u"12034567899", u""},
@@ -172,6 +173,56 @@ TEST(Validador, FormatsWithoutChecking) {
     EXPECT_EQ(FormatarCNPJouCPF(u"11222333000181"), u"11.222.333/0001-81");
     EXPECT_EQ(FormatarCNPJouCPF(u"112223330001811"), u"112.223.330-00");
     EXPECT_EQ(FormatarCNPJouCPF(u"n/d"), u"");
+    EXPECT_EQ(FormatarCNPJouCPF(u"12abc34501de35"), u"12.ABC.345/01DE-35");
+    EXPECT_EQ(FormatarCNPJ(u"12.ABC.345/01DE-35"), u"12.ABC.345/01DE-35");
+}
+
+// The Receita's CNPJ of letters and digits: each character counts as its code less that of "0" in the same modulo 11
+// as before. The expected digits were worked out apart, by that rule.
+TEST(Validador, TakesTheCNPJOfLettersAndDigits) {
+    struct Case {
+        TextView text, message;
+    } const cases[] = {
+        {u"12.ABC.345/01DE-35", u""},  // the Receita's own example
+        {u"12ABC34501DE35", u""},
+        {u"12abc34501de35", u""},  // small letters are taken as capitals
+        {u" 12.abc.345/01de-35 ", u""},
+        {u"AAAAAAAAAAAA45", u""},
+        {u"ZZZZZZZZZZZZ62", u""},
+        {u"A0000000000032", u""},  // a letter first
+        {u"00000000000Z49", u""},  // and last of the twelve
+        {u"0000000000A122", u""},
+        {u"ABCDEFGHIJKL80", u""},
+        {u"MNOPQRSTUVWX50", u""},
+        {u"00YZ0000000104", u""},
+        {u"1234567890AB04", u""},
+        {u"12ABC34501DE36", u"CNPJ inválido."},
+        {u"12ABC34501DE53", u"CNPJ inválido."},
+        {u"12ABC34501DE00", u"CNPJ inválido."},
+        {u"12ABC34501D35", u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos."},
+        {u"12ABC34501DE3A", u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos."},  // digits stay digits
+        {u"12ABC34501DÉ35", u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos."},
+        {u"12ABC 34501DE35", u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ValidarCNPJ(c.text), c.message) << ToUtf8(c.text);
+
+    EXPECT_EQ(DigitosCNPJ(u"12ABC34501DE"), u"35");
+    EXPECT_EQ(DigitosCNPJ(u"112223330001"), u"81");  // a numeric CNPJ keeps the digits it had
+}
+
+TEST(Validador, TakesAHostsDocumentOnlyAsACPFOrACNPJ) {
+    EXPECT_EQ(DocumentoDe(u"123.456.789-09"), u"12345678909");
+    EXPECT_EQ(DocumentoDe(u"12.abc.345/01de-35"), u"12ABC34501DE35");
+    EXPECT_EQ(DocumentoDe(u"123"), u"123");  // digits are taken as ever: their checks are the caller's
+    for (TextView text : {u"AB", u"CNPJ", u"---", u"11222333000181x", u"11.222.333/0001-81;", u"12ABC34501DE36"}) {
+        try {
+            DocumentoDe(text);
+            ADD_FAILURE() << ToUtf8(text);
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message() == u"não é um CPF nem um CNPJ" || error.Message() == u"CNPJ inválido.")
+                << ToUtf8(error.Message());
+        }
+    }
 }
 
 }  // namespace

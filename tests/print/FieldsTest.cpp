@@ -65,6 +65,8 @@ TEST_F(Fields, DeliveryReceiptCallsAPunctuatedCpfACpf) {
                              {"txtNumeroBanco4", u""}});
     titulo.Sacado.CNPJCPF = u"11444777000161";
     Expect(lPadraoEntrega2, {{"rlmPagador5", u"Maria da Conceição - CNPJ: 11.444.777/0001-61|" + kPayerAddress}});
+    titulo.Sacado.CNPJCPF = u"abcdefghijkl80";  // a CNPJ of letters, printed with them
+    Expect(lPadraoEntrega2, {{"rlmPagador5", u"Maria da Conceição - CNPJ: AB.CDE.FGH/IJKL-80|" + kPayerAddress}});
 }
 
 TEST_F(Fields, OpenDateAndAmountAreBlankOnlyWhereThePayerFillsThemIn) {

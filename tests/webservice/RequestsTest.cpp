@@ -128,6 +128,26 @@ TEST_F(Requests, BancoDoBrasil) {
     EXPECT_EQ(Message(), u"<sch:requisicao>" + expected + u"</sch:requisicao>");
 }
 
+// A CNPJ of letters and digits goes where a numeric one goes, with its letters: the payer's and guarantor's elements,
+// and the beneficiary's document in Caixa's authentication.
+TEST_F(Requests, ACNPJOfLettersIsSentWithItsLetters) {
+    const auto withLetters = [&](TOrvoTipoCobranca tipo) {
+        Choose(tipo);
+        TOrvoTitulo& titulo = AddFullTitle();
+        titulo.Sacado.Pessoa = pJuridica;
+        titulo.Sacado.CNPJCPF = u"ab.cde.fgh/ijkl-80";
+        titulo.Sacado.SacadoAvalista.CNPJCPF = u"MN.OPQ.RST/UVWX-50";
+        return Message();
+    };
+    const Text caixa = withLetters(cobCaixaEconomica);
+    EXPECT_TRUE(Contains(caixa, u"<PAGADOR><CNPJ>ABCDEFGHIJKL80</CNPJ>"));
+    EXPECT_TRUE(Contains(caixa, u"<SACADOR_AVALISTA><CNPJ>MNOPQRSTUVWX50</CNPJ>"));
+    boleto.ListadeBoletos.Clear();
+    const Text brasil = withLetters(cobBancoDoBrasil);
+    EXPECT_TRUE(Contains(brasil, u"<sch:numeroInscricaoPagador>ABCDEFGHIJKL80</sch:numeroInscricaoPagador>"));
+    EXPECT_TRUE(Contains(brasil, u"<sch:numeroInscricaoAvalista>MNOPQRSTUVWX50</sch:numeroInscricaoAvalista>"));
+}
+
 // A registration names the title by the numbers of its slip: one cut to fit its field would register another title.
 TEST_F(Requests, AnIdentifierLongerThanItsFieldIsRefused) {
     Choose(cobBancoDoBrasil);

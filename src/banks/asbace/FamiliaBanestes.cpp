@@ -55,14 +55,14 @@ Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const 
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.document(4, 17, Cedente().CNPJCPF());
     detail.digits(18, 28, Conta400(), u"Conta");
     detail.text(38, 62, titulo.SeuNumero);
     detail.text(73, 73, titulo.TemMulta() ? u"1" : u"0");
     detail.percent(74, 82, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.zeros(89, 92);
     detail.text(93, 93, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
-    detail.digits(94, 107, avalista.CNPJCPF);
+    detail.document(94, 107, avalista.CNPJCPF);
     detail.number(108, 108, titulo.Carteira());
     detail.text(109, 110, CodigoMovimento(titulo));
     EscreverDocumento400(detail, titulo);

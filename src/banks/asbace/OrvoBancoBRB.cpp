@@ -5,6 +5,7 @@
 #include "banks/asbace/ChaveASBACE.h"
 #include "banks/common/Cnab240.h"
 #include "model/OrvoBoleto.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/values/FormatSettings.h"
 
 namespace pelmo {
@@ -135,7 +136,7 @@ Record400 TOrvoBancoBRB::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 2, u"01");
     detail.text(3, 12, AgenciaEConta());
-    detail.text(13, 26, DigitsOnly(sacado.CNPJCPF));
+    detail.text(13, 26, DocumentCharacters(sacado.CNPJCPF));
     detail.text(27, 61, sacado.NomeSacado);
     detail.text(62, 96, sacado.Logradouro + u", " + sacado.Numero + u" " + sacado.Complemento);
     detail.text(97, 111, sacado.Cidade);

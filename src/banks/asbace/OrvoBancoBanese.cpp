@@ -118,7 +118,7 @@ Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
 
     Record240 q = NovoSegmentoDoTitulo(u"Q", titulo);
     q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
-    q.digits(19, 33, sacado.CNPJCPF);
+    q.document(19, 33, sacado.CNPJCPF);
     q.rightAligned(34, 73, sacado.NomeSacado);
     q.rightAligned(74, 113, sacado.Endereco());
     q.rightAligned(114, 128, sacado.Bairro);
@@ -126,7 +126,7 @@ Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
     q.rightAligned(137, 151, sacado.Cidade);
     q.rightAligned(152, 153, sacado.UF);
     q.text(154, 154, TipoAvalistaQ(avalista));
-    q.digits(155, 169, avalista.CNPJCPF);
+    q.document(155, 169, avalista.CNPJCPF);
     q.rightAligned(170, 209, avalista.NomeAvalista);
     q.zeros(210, 232);  // no correspondent bank
     return q;

@@ -3,6 +3,7 @@
 #include "banks/bancoob/OrvoBancoBancoob.h"
 #include "banks/common/Cnab240.h"
 #include "banks/common/Cnab400.h"
+#include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
@@ -61,7 +62,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.rightAligned(4, 17, DigitsOnly(cedente.CNPJCPF()));
+    detail.rightAligned(4, 17, DocumentCharacters(cedente.CNPJCPF()));
     detail.digits(18, 21, cedente.Agencia(), u"Agencia");
     detail.zeroFilled(22, 22, cedente.AgenciaDigito);
     detail.digits(23, 30, cedente.Conta(), u"Conta");
@@ -139,7 +140,7 @@ Text TOrvoBancoob::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoob::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
-    titulo.Sacado.Pessoa = DigitsOnly(titulo.Sacado.CNPJCPF).size() > 11 ? pJuridica : pFisica;
+    titulo.Sacado.Pessoa = DocumentCharacters(titulo.Sacado.CNPJCPF).size() > 11 ? pJuridica : pFisica;
     titulo.SetCodigoMora(MontarCodigoMoraJuros(titulo));
     SomarTitulo(titulo);
     const Record240 p = SegmentoP(titulo);

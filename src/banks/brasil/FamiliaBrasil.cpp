@@ -82,7 +82,7 @@ Record400 TOrvoFamiliaBrasil::NovoDetalhe400(TextView tipo, const TOrvoTitulo& t
     Record400 detail;
     detail.text(1, 1, tipo);
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.document(4, 17, Cedente().CNPJCPF());
     EscreverConta400(detail, 18, Cedente());
     // A wallet of letters, or a wider one that a return brought, is no wallet of this bank: refused by name.
     const TextView carteira = DigitosDe(titulo.Carteira(), u"Carteira");
@@ -95,7 +95,7 @@ Record400 TOrvoFamiliaBrasil::NovoDetalhe400(TextView tipo, const TOrvoTitulo& t
     detail.text(148, 149, BuscarEspecie(kEspecies, titulo.EspecieDoc).value_or(u"00"));
     detail.text(150, 150, AceiteToCodigo(titulo));
     detail.text(219, 220, PessoaSacadoToCodigo(titulo));
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 271, sacado.NomeSacado);
     detail.text(315, 326, Trim(sacado.Bairro));
     detail.rightAligned(327, 334, DigitsOnly(sacado.CEP));

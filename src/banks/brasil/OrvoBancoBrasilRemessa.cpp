@@ -3,6 +3,7 @@
 #include "banks/common/Cnab240.h"
 #include "banks/common/Cnab400.h"
 #include "model/OrvoBoleto.h"
+#include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
@@ -48,7 +49,7 @@ void EscreverDataDesconto400(Record400& detail, const TOrvoTitulo& titulo) {
 Text MensagemOuAvalista(const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (!titulo.Mensagem.empty() || avalista.CNPJCPF.empty()) return Text(titulo.LinhaMensagem(0));
-    const Text documento = DigitsOnly(avalista.CNPJCPF);
+    const Text documento = DocumentCharacters(avalista.CNPJCPF);
     return avalista.Pessoa == pJuridica ? LeftText(avalista.NomeAvalista, 21) + u" CNPJ" + documento
                                         : LeftText(avalista.NomeAvalista, 25) + u" CPF" + documento;
 }

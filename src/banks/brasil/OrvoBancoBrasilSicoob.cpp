@@ -141,7 +141,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
 
     Record240 q = NovoDetalhe(u"Q", titulo);
     q.text(18, 19, sacado.Pessoa == pFisica ? u"01" : u"02");
-    q.digits(20, 33, sacado.CNPJCPF);
+    q.document(20, 33, sacado.CNPJCPF);
     q.rightAligned(34, 73, sacado.NomeSacado);
     q.rightAligned(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
     q.rightAligned(114, 128, sacado.Bairro);
@@ -153,7 +153,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
            : avalista.Pessoa == pFisica   ? u"01"
            : avalista.Pessoa == pJuridica ? u"02"
                                           : u"09");
-    q.digits(156, 169, avalista.CNPJCPF);
+    q.document(156, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
     return q;
 }

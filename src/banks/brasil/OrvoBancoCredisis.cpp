@@ -3,6 +3,7 @@
 #include "banks/brasil/OrvoBancoCredisis.h"
 
 #include "banks/brasil/FamiliaBrasilTabelas.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/ScopedValue.h"
 
 namespace pelmo {
@@ -39,11 +40,16 @@ TOrvoBancoCredisis::TOrvoBancoCredisis(TOrvoBanco& owner) : TOrvoFamiliaBrasil(o
 // The bank composes its nosso número as 097, the modulo 11 of the beneficiary's CPF or CNPJ, the agency, the agreement
 // and the title's sequence: the fourth digit checks the beneficiary, not the number.
 Text TOrvoBancoCredisis::MontarDocumentoDigitoVerificador(const TOrvoTitulo&) const {
-    Text documento = DigitsOnly(Cedente().CNPJCPF());
+    Text documento = DocumentCharacters(Cedente().CNPJCPF());
     if (documento.empty()) {
         throw EFieldError(u"CNPJ ou CPF do cedente não informado: o nosso número da CrediSIS leva o seu dígito");
     }
     return documento;
+}
+
+// A CNPJ of letters counts each letter as the Receita does for that CNPJ's own digits (A is 17).
+Text TOrvoBancoCredisis::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
+    return FormatarDigitoVerificador(Modulo11DeCaracteres(MontarDocumentoDigitoVerificador(titulo)));
 }
 
 Text TOrvoBancoCredisis::FormatarDigitoVerificador(const DigitoCalculado& calculo) const {

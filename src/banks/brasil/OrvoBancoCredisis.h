@@ -12,6 +12,7 @@ public:
     explicit TOrvoBancoCredisis(TOrvoBanco& owner);
 
     Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const override;
+    Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const override;
     Text MontarCampoCarteira(const TOrvoTitulo& titulo) const override;
     void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) override;
     Text GerarRegistroTransacao240(TOrvoTitulo& titulo) override;

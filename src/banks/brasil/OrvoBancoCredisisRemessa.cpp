@@ -71,7 +71,7 @@ Record400 TOrvoBancoCredisis::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, ConvenioLongo() ? u"7" : u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.digits(4, 17, cedente.CNPJCPF());
+    detail.document(4, 17, cedente.CNPJCPF());
     detail.digits(18, 20, cedente.Agencia(), u"Agencia");
     detail.text(21, 21, cedente.AgenciaDigito);
     detail.text(22, 29, FitDigits(cedente.Conta(), 8, u"Conta"));
@@ -89,7 +89,7 @@ Record400 TOrvoBancoCredisis::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverDocumento400(detail, titulo);
     detail.date(140, 145, titulo.Vencimento());
     detail.text(158, 159, PessoaSacadoToCodigo(titulo));
-    detail.digits(160, 173, sacado.CNPJCPF);
+    detail.document(160, 173, sacado.CNPJCPF);
     detail.text(174, 210, sacado.NomeSacado);
     detail.text(214, 238, sacado.NomeSacado);
     detail.text(239, 273, Trim(sacado.Logradouro));
@@ -110,7 +110,7 @@ Record400 TOrvoBancoCredisis::Complemento400(const TOrvoTitulo& titulo) const {
     Record400 record;
     record.text(1, 1, u"2");
     record.text(2, 3, PessoaSacadoToCodigo(titulo));
-    record.digits(4, 17, sacado.CNPJCPF);
+    record.document(4, 17, sacado.CNPJCPF);
     // The address is text, left-aligned and blank-filled as in the bank's own files; the house number too ("S/N").
     record.text(18, 57, Trim(sacado.NomeSacado));
     record.text(58, 92, Trim(sacado.Logradouro));

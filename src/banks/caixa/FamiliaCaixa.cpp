@@ -35,7 +35,7 @@ Record400 TOrvoFamiliaCaixa::NovoRegistro400(TextView tipo) const {
     Record400 record;
     record.text(1, 1, tipo);
     record.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    record.digits(4, 17, Cedente().CNPJCPF());
+    record.document(4, 17, Cedente().CNPJCPF());
     return record;
 }
 

@@ -50,7 +50,7 @@ void EscreverBaixaP(Record240& p, const TOrvoTitulo& titulo) {
 
 void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
     q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
-    q.digits(19, 33, sacado.CNPJCPF);
+    q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, sacado.NomeSacado);
     q.text(74, 113, sacado.Endereco());
     q.text(114, 128, sacado.Bairro);
@@ -65,7 +65,7 @@ TextView TipoAvalistaQ(const TOrvoSacadoAvalista& avalista) {
 
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista) {
     q.text(154, 154, TipoAvalistaQ(avalista));
-    q.digits(155, 169, avalista.CNPJCPF);
+    q.document(155, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
 }
 

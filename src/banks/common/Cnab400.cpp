@@ -19,7 +19,7 @@ void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo) {
 
 void EscreverSacado400(Record400& detail, const TOrvoSacado& sacado) {
     detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : sacado.Pessoa == pJuridica ? u"02" : u"99");
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 274, sacado.NomeSacado);
 }
 

@@ -2,6 +2,7 @@
 
 #include "banks/bradesco/FamiliaBradesco.h"
 #include "banks/common/Cnab400.h"
+#include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 
@@ -70,7 +71,7 @@ Record400 TOrvoBancoBic::NovoRegistro400(TextView tipo, const TOrvoTitulo& titul
     record.text(1, 1, tipo);
     // The bank knows a person and a company; a beneficiary of any other kind leaves the code blank.
     record.text(2, 3, pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"  ");
-    record.digits(4, 18, Cedente().CNPJCPF());
+    record.document(4, 18, Cedente().CNPJCPF());
     record.zeroFilled(19, 28, Cedente().CodigoTransmissao, u"CodigoTransmissao");
     record.zeros(63, 63);
     record.text(64, 70,
@@ -94,7 +95,7 @@ Record400 TOrvoBancoBic::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(157, 160, protesta ? u"0700" : InstrucoesSemProtesto(titulo));
     EscreverValores400(detail, titulo);
     detail.text(219, 220, PessoaSacadoToCodigo(titulo));
-    detail.digits(221, 235, sacado.CNPJCPF);
+    detail.document(221, 235, sacado.CNPJCPF);
     detail.text(236, 275, sacado.NomeSacado);
     detail.text(276, 315, sacado.Logradouro + sacado.Numero);
     detail.text(316, 327, sacado.Bairro);
@@ -111,7 +112,7 @@ Record400 TOrvoBancoBic::Detalhe400(const TOrvoTitulo& titulo) const {
 }
 
 Record400 TOrvoBancoBic::Avalista400(const TOrvoTitulo& titulo) const {
-    const Text documento = DigitsOnly(titulo.Sacado.SacadoAvalista.CNPJCPF);
+    const Text documento = DocumentCharacters(titulo.Sacado.SacadoAvalista.CNPJCPF);
 
     Record400 guarantor = NovoRegistro400(u"2", titulo);
     guarantor.text(108, 147, titulo.Sacado.NomeSacado);

@@ -136,7 +136,7 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
 
     Record400 detail;
     detail.text(1, 3, u"102");
-    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.document(4, 17, Cedente().CNPJCPF());
     EscreverConta(detail, 18, Cedente());
     detail.text(38, 62, titulo.SeuNumero);
     detail.digits(63, 73, MontarCampoNossoNumero(titulo), u"NossoNumero");

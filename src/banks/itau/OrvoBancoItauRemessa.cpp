@@ -74,7 +74,7 @@ Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.document(4, 17, Cedente().CNPJCPF());
     EscreverConta400(detail, 18, Cedente());
     detail.zeros(34, 37);
     detail.text(38, 62, titulo.SeuNumero);
@@ -96,7 +96,7 @@ Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.cents(193, 205, titulo.ValorIOF, u"ValorIOF");
     detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
     detail.zeroFilled(219, 220, PessoaSacadoToCodigo(titulo));
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);
     detail.text(352, 381, sacado.Avalista());
@@ -122,7 +122,7 @@ Record400 TOrvoBancoItau::Avalista400(const TOrvoTitulo& titulo) const {
     guarantor.text(1, 1, u"5");
     guarantor.text(2, 121, avalista.Email);
     guarantor.zeroFilled(122, 123, PessoaAvalistaToCodigo(titulo));
-    guarantor.digits(124, 137, avalista.CNPJCPF);
+    guarantor.document(124, 137, avalista.CNPJCPF);
     EscreverEndereco400(guarantor, 138, avalista);
     guarantor.upperCase();
     return guarantor;
@@ -145,13 +145,13 @@ Record400 TOrvoBancoItau::Emissao400(const TOrvoTitulo& titulo) const {
     slip.text(63, 63, AceiteToCodigo(titulo));
     slip.date(64, 69, titulo.DataDocumento);
     slip.zeroFilled(70, 71, PessoaSacadoToCodigo(titulo));
-    slip.digits(72, 86, sacado.CNPJCPF);
+    slip.document(72, 86, sacado.CNPJCPF);
     slip.text(87, 116, sacado.NomeSacado);
     EscreverEndereco400(slip, 126, sacado);
     slip.text(203, 232, sacado.Avalista());
     slip.text(237, 291, RemoveAccents(titulo.LocalPagamento));
     slip.text(347, 348, u"01");
-    slip.digits(349, 363, sacado.SacadoAvalista.CNPJCPF);
+    slip.document(349, 363, sacado.SacadoAvalista.CNPJCPF);
     slip.upperCase();
     return slip;
 }

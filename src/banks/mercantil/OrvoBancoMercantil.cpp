@@ -71,7 +71,7 @@ TOrvoTipoOcorrencia TOrvoBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorr
 Record TOrvoBancoMercantil::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.text(27, 30, DigitsOnly(Cedente().Agencia()), u"Agencia");
-    header.digits(31, 45, Cedente().CNPJCPF());
+    header.document(31, 45, Cedente().CNPJCPF());
     header.text(382, 389, u"01600");
     header.count(390, 394, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
@@ -89,7 +89,7 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.zeroFilled(29, 37, Cedente().CodigoCedente, u"CodigoCedente");
     detail.zeroFilled(38, 62, titulo.SeuNumero);
     detail.text(63, 77, MontarNossoNumeroCompleto(titulo));
-    detail.digits(83, 97, Cedente().CNPJCPF());
+    detail.document(83, 97, Cedente().CNPJCPF());
     detail.cents(98, 107, titulo.ValorDocumento(), u"ValorDocumento");
     detail.text(108, 108, u"1");
     detail.text(109, 110, CodigoComando({kRemessa}, titulo));

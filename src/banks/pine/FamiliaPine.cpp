@@ -6,7 +6,7 @@ Record400 NovoDetalhePine(const TOrvoCedente& cedente) {
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.text(2, 3, cedente.TipoInscricao == pFisica ? u"01" : u"02");
-    detail.digits(4, 17, cedente.CNPJCPF());
+    detail.document(4, 17, cedente.CNPJCPF());
     detail.text(18, 37, cedente.CodigoCedente, u"CodigoCedente");
     return detail;
 }

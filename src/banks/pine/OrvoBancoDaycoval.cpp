@@ -74,7 +74,7 @@ Record400 TOrvoBancoDaycoval::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
     detail.zeros(193, 218);  // IOF and rebate
     detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : sacado.Pessoa == pJuridica ? u"02" : u"03");
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);
     detail.text(327, 334, PadRightText(DigitsOnly(sacado.CEP), 8, u'0'));

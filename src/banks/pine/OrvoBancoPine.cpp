@@ -120,7 +120,7 @@ Record400 TOrvoBancoPine::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverValores400(detail, titulo);
     detail.date(174, 179, MontarDataDesconto(titulo));
     detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : u"02");
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);
     detail.rightAligned(327, 334, DigitsOnly(sacado.CEP));
@@ -149,7 +149,7 @@ Record400 TOrvoBancoPine::MontarRegistroSacadorAvalista(const TOrvoSacadoAvalist
     Record400 guarantor;
     guarantor.text(1, 1, u"5");
     guarantor.text(122, 123, !avalista.TemInscricao() ? u"00" : avalista.Pessoa == pFisica ? u"01" : u"02");
-    guarantor.digits(124, 137, avalista.CNPJCPF);
+    guarantor.document(124, 137, avalista.CNPJCPF);
     EscreverEndereco400(guarantor, 138, avalista);
     guarantor.upperCase();
     return guarantor;

@@ -40,7 +40,7 @@ Record400 TOrvoFamiliaSafra::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoToCodigo());
-    detail.digits(4, 17, Cedente().CNPJCPF());
+    detail.document(4, 17, Cedente().CNPJCPF());
     detail.text(63, 71, FitDigits(titulo.NossoNumero(), 9, u"NossoNumero"));
     detail.zeros(102, 104);
     detail.text(109, 110, Movimento400(titulo));

@@ -49,7 +49,7 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoEmpresaToCodigo());  // any other kind goes as a person
-    detail.digits(4, 17, cedente.CNPJCPF());
+    detail.document(4, 17, cedente.CNPJCPF());
     detail.text(18, 37,
                 PadRightText(FitIdentifier(Trim(cedente.CodigoTransmissao), 20, u"CodigoTransmissao"), 20, u'0'));
     detail.text(38, 62, titulo.SeuNumero);

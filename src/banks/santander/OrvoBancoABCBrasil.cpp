@@ -4,6 +4,7 @@
 
 #include "banks/common/Cnab240.h"
 #include "banks/common/Cnab400.h"
+#include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
@@ -78,7 +79,7 @@ Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
     const auto especie = BuscarEspecie(std::span(kEspeciesSantander400).first(6), Trim(titulo.EspecieDoc));
 
     Record400 detail = TOrvoFamiliaSantander::Detalhe400(titulo);
-    detail.text(2, 3, DigitsOnly(Cedente().CNPJCPF()).size() > 12 ? u"02" : u"01");
+    detail.text(2, 3, DocumentCharacters(Cedente().CNPJCPF()).size() > 12 ? u"02" : u"01");
     detail.date(102, 107, Desde2000(titulo.DataMoraJuros));  // the fine starts with the interest
     detail.text(148, 149, especie.value_or(titulo.EspecieDoc));
     if (Cedente().TipoInscricao != pJuridica) detail.text(352, 381, titulo.Sacado.Avalista());

@@ -64,7 +64,7 @@ Record400 TOrvoBancoSantander::Detalhe400(const TOrvoTitulo& titulo) const {
 Record240 TOrvoBancoSantander::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.text(17, 17, TipoInscricaoToCodigo());
-    header.digits(18, 32, Cedente().CNPJCPF());
+    header.document(18, 32, Cedente().CNPJCPF());
     header.rightAligned(33, 47, FitIdentifier(Cedente().CodigoTransmissao, 15, u"CodigoTransmissao"));
     header.blank(48, 72);
     header.blank(152, 157);  // no time of day

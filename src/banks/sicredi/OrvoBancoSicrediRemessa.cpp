@@ -3,6 +3,7 @@
 #include "banks/common/Cnab240.h"
 #include "banks/common/Cnab400.h"
 #include "banks/sicredi/OrvoBancoSicredi.h"
+#include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
 namespace {
@@ -59,7 +60,7 @@ void EscreverSemRegistro400(Record400& detail, const TOrvoSacado& sacado) {
 Record TOrvoBancoSicredi::MontarHeader400(int NumeroRemessa) const {
     Record400 header = NovoHeader400();
     header.zeroFilled(27, 31, Cedente().CodigoCedente, u"CodigoCedente");
-    header.digits(32, 45, Cedente().CNPJCPF());
+    header.document(32, 45, Cedente().CNPJCPF());
     header.blank(47, 76);
     header.text(95, 102, FormatDateTime(u"yyyymmdd", Now()));
     header.count(111, 117, NumeroRemessa, u"NumeroRemessa");
@@ -107,8 +108,8 @@ Record400 TOrvoBancoSicredi::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
-    detail.text(219, 219, DigitsOnly(sacado.CNPJCPF).size() > 11 ? u"2" : u"1");
-    detail.digits(221, 234, sacado.CNPJCPF);
+    detail.text(219, 219, DocumentCharacters(sacado.CNPJCPF).size() > 11 ? u"2" : u"1");
+    detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 274, RemoveAccents(sacado.NomeSacado));
     detail.zeros(315, 325);
     detail.text(327, 334, DigitsOnly(sacado.CEP));
@@ -132,7 +133,7 @@ void TOrvoBancoSicredi::EscreverComRegistro400(Record400& detail, const TOrvoTit
     detail.zeros(220, 220);
     detail.text(275, 314, RemoveAccents(RuaNumeroBairro(sacado) + u"," + sacado.Cidade + u"," + sacado.UF));
     detail.zeros(335, 339);
-    detail.text(340, 353, DigitsOnly(sacado.SacadoAvalista.CNPJCPF));
+    detail.text(340, 353, DocumentCharacters(sacado.SacadoAvalista.CNPJCPF));
     detail.text(354, 394, RemoveAccents(sacado.Avalista()));
 }
 
@@ -162,7 +163,7 @@ Record400 TOrvoBancoSicredi::Avalista400(const TOrvoTitulo& titulo) const {
 
     Record400 guarantor = Complemento400(u"6", titulo);
     guarantor.zeros(27, 31);
-    guarantor.digits(32, 45, avalista.CNPJCPF);
+    guarantor.document(32, 45, avalista.CNPJCPF);
     guarantor.text(46, 86, RemoveAccents(avalista.NomeAvalista));
     guarantor.text(87, 131, RemoveAccents(RuaNumeroBairro(avalista) + u"," + avalista.Complemento));
     guarantor.text(132, 151, RemoveAccents(avalista.Cidade));
@@ -173,8 +174,8 @@ Record400 TOrvoBancoSicredi::Avalista400(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoSicredi::Desconto400(const TOrvoTitulo& titulo) const {
     Record400 discount = Complemento400(u"7", titulo);
-    discount.digits(27, 40, titulo.Sacado.CNPJCPF);
-    discount.digits(41, 54, titulo.Sacado.SacadoAvalista.CNPJCPF);
+    discount.document(27, 40, titulo.Sacado.CNPJCPF);
+    discount.document(41, 54, titulo.Sacado.SacadoAvalista.CNPJCPF);
     discount.date(55, 60, Desde2000(titulo.DataDesconto2));
     discount.cents(61, 73, titulo.ValorDesconto2, u"ValorDesconto2");
     discount.zeros(74, 92);  // third discount
@@ -252,7 +253,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
-    q.digits(19, 33, sacado.CNPJCPF);
+    q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, RemoveAccents(sacado.NomeSacado));
     q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro : sacado.Logradouro + u", " + sacado.Numero));
     q.text(114, 128, RemoveAccents(sacado.Bairro));
@@ -260,7 +261,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     q.text(137, 151, RemoveAccents(sacado.Cidade));
     q.rightAligned(152, 153, sacado.UF);
     q.text(154, 154, avalista.Pessoa == pOutras ? u"0" : PessoaAvalistaToCodigo(titulo));
-    q.digits(155, 169, avalista.CNPJCPF);
+    q.document(155, 169, avalista.CNPJCPF);
     q.text(170, 209, RemoveAccents(avalista.NomeAvalista));
     q.zeros(210, 212);
     return q;

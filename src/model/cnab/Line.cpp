@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 
 namespace pelmo {
@@ -137,6 +138,11 @@ Text Line::reason(int first) const {
 
 Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
     if (!Present(first, last)) return {};
+    // A company's CNPJ may be of letters and digits: these are the only columns where letters are no damage.
+    if (pessoa != pFisica) {
+        const Text documento = LimparCNPJCPF(text(first, last));
+        if (const TextView cnpj = StripLeadingZeros(documento, 14); IsCNPJForm(cnpj)) return Text(cnpj);
+    }
     return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
 }
 
@@ -185,6 +191,10 @@ std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
 
 bool SameNumber(TextView left, TextView right) {
     return Significant(left) == Significant(right);
+}
+
+bool SameDocument(TextView left, TextView right) {
+    return StripLeadingZeros(Trim(left)) == StripLeadingZeros(Trim(right));
 }
 
 }  // namespace pelmo

@@ -78,7 +78,8 @@ public:
     void require(int first, int last) const;
     /// A two-column reason code as `code` reads it, filled with blanks; "00" when blank.
     Text reason(int first) const;
-    /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field, which must be whole.
+    /// The digits of a CNPJ or, for `pFisica`, of a CPF: the last 11 of its field, which must be whole. A CNPJ of
+    /// letters and digits keeps its letters.
     Text document(int first, int last, TOrvoPessoa pessoa) const;
 
     /// The same line, whose reads note in `cut` the fields past its end, rather than raise, and read them as blank.
@@ -128,6 +129,9 @@ private:
     std::vector<Line> body_;
 };
 
+/// Whether two CPFs or CNPJs, as `Line::document` and `DocumentCharacters` give them, are equal but for leading zeros.
+/// A CNPJ of letters compares by its characters.
+bool SameDocument(TextView left, TextView right);
 /// Whether two agency, account or document numbers are equal but for leading zeros. What is no number counts as 0.
 bool SameNumber(TextView left, TextView right);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/validation/OrvoValidador.h"
 #include "platform/values/Numbers.h"
 
 namespace pelmo {
@@ -144,6 +145,10 @@ void Record::zeroFilled(int first, int last, TextView value) {
 void Record::digits(int first, int last, TextView value) {
     if (std::ranges::all_of(value, IsDigit)) return zeroFilled(first, last, value);
     zeroFilled(first, last, DigitsOnly(value));
+}
+
+void Record::document(int first, int last, TextView value) {
+    zeroFilled(first, last, DocumentCharacters(value));
 }
 
 void Record::digits(int first, int last, TextView value, TextView field) {

@@ -50,6 +50,8 @@ public:
     void rightAligned(int first, int last, TextView value);  ///< Spaces on the left.
     void zeroFilled(int first, int last, TextView value);    ///< As it stands, zeros on the left.
     void digits(int first, int last, TextView value);        ///< Its digits only, zeros on the left.
+    /// A CPF or CNPJ, zeros on the left: a CNPJ of letters and digits as it stands, any other document its digits.
+    void document(int first, int last, TextView value);
     /// An identifier: an agency, an account, a beneficiary's code or agreement, a nosso número. Its digits only, zeros
     /// on the left; only leading zeros may be dropped, and any other excess raises an `EFieldError` that names `field`.
     void digits(int first, int last, TextView value, TextView field);

@@ -7,6 +7,7 @@
 
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/ini/MemIniFile.h"
 #include "platform/values/Forms.h"
 
@@ -163,7 +164,8 @@ void ReadDocument(const IniSection& ini, TOrvoTitulo& titulo) {
 
 void ReadSacado(const IniSection& ini, TOrvoSacado& sacado) {
     ReadInto(sacado.NomeSacado, ini, u"Sacado.NomeSacado");
-    sacado.CNPJCPF = DigitsOnly(ini.ReadString(u"Sacado.CNPJCPF"));
+    ini.Read(u"Sacado.CNPJCPF",
+             [&](IniValue value) { sacado.CNPJCPF = DocumentCharacters(ConferirCNPJCPF(value.String())); });
     ReadInto(sacado.Logradouro, ini, u"Sacado.Logradouro");
     ReadInto(sacado.Numero, ini, u"Sacado.Numero");
     ReadInto(sacado.Bairro, ini, u"Sacado.Bairro");
@@ -199,10 +201,11 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
 
 void ReadAvalista(const IniSection& ini, TOrvoSacadoAvalista& avalista) {
     ReadInto(avalista.NomeAvalista, ini, u"Sacado.SacadoAvalista.NomeAvalista");
-    ReadInto(avalista.CNPJCPF, ini, u"Sacado.SacadoAvalista.CNPJCPF");
-    // The form has no key for the guarantor's kind, so its document tells it: a CNPJ has 14 digits, a CPF 11. Left as
-    // a person, a company's guarantor would go out with its CNPJ under the kind of a CPF.
-    if (const std::size_t digitos = DigitsOnly(avalista.CNPJCPF).size(); digitos == 14 || digitos == 11) {
+    ini.Read(u"Sacado.SacadoAvalista.CNPJCPF",
+             [&](IniValue value) { avalista.CNPJCPF = ConferirCNPJCPF(value.String(avalista.CNPJCPF)); });
+    // The form has no key for the guarantor's kind, so its document tells it: a CNPJ has 14 characters, a CPF 11.
+    // Left as a person, a company's guarantor would go out with its CNPJ under the kind of a CPF.
+    if (const std::size_t digitos = DocumentCharacters(avalista.CNPJCPF).size(); digitos == 14 || digitos == 11) {
         avalista.Pessoa = digitos == 14 ? pJuridica : pFisica;
     }
     ReadInto(avalista.Logradouro, ini, u"Sacado.SacadoAvalista.Logradouro");

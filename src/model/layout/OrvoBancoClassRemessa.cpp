@@ -123,7 +123,7 @@ Record240 TOrvoBancoClass::MontarHeaderArquivo240(int NumeroRemessa) const {
     const TDateTime now = Now();
     Record240 header = NovoRegistro240(0, u"0");
     header.text(18, 18, TipoInscricaoHeader240ToCodigo());
-    header.digits(19, 32, Cedente().CNPJCPF());
+    header.document(19, 32, Cedente().CNPJCPF());
     header.text(33, 52, MontarCampoConvenio(20));
     header.digits(53, 57, Cedente().Agencia(), u"Agencia");
     header.text(58, 58, MontarCampoAgenciaDigito());
@@ -145,7 +145,7 @@ Record240 TOrvoBancoClass::MontarHeaderLote240(int NumeroRemessa) const {
     header.text(9, 11, u"R01");  // a remittance of the collection service
     header.number(14, 16, fpLayoutVersaoLote);
     header.text(18, 18, TipoInscricaoHeader240ToCodigo());
-    header.digits(19, 33, Cedente().CNPJCPF());
+    header.document(19, 33, Cedente().CNPJCPF());
     header.text(34, 53, MontarCampoConvenio(20));
     header.zeroFilled(54, 58, Cedente().Agencia(), u"Agencia");
     header.text(59, 59, MontarCampoAgenciaDigito());

@@ -78,7 +78,7 @@ DocumentoDoArquivo TOrvoBancoClass::LerDocumentoRetorno(Line linha, int first, i
                                  .Primeira = first,
                                  .Ultima = last};
     // Some banks fill a detail's document with zeros; its agency and account still tell whose file it is.
-    if (!EhCnab240() && SameNumber(documento.Numero, u"0")) documento.Numero.clear();
+    if (!EhCnab240() && documento.Numero.find_first_not_of(u'0') == Text::npos) documento.Numero.clear();
     return documento;
 }
 
@@ -87,8 +87,8 @@ void TOrvoBancoClass::ConferirDocumentoRetorno(const DocumentoDoArquivo& documen
     const TOrvoCedente& cedente = Cedente();
     if (!Boleto().LeCedenteRetorno) {
         if (documento.empty() && !exigir) return;
-        const Text proprio = DigitsOnly(cedente.CNPJCPF());
-        if (!proprio.empty() && !documento.empty() && SameNumber(documento.Numero, proprio)) return;
+        const Text proprio = DocumentCharacters(cedente.CNPJCPF());
+        if (!proprio.empty() && !documento.empty() && SameDocument(documento.Numero, proprio)) return;
         if (!recusa.empty()) throw Exception(Text(recusa));
         throw Exception(u"CNPJ\\CPF: " + documento.Numero + u" do arquivo não corresponde aos dados do Cedente!");
     }

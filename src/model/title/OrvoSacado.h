@@ -30,7 +30,7 @@ struct TOrvoSacadoAvalista : DadosPessoa {
 
     /// Whether the title gives a guarantor's CPF or CNPJ: without one, a record's kind of inscription is "0" (none),
     /// whatever `Pessoa` says.
-    bool TemInscricao() const { return CNPJCPF.find_first_of(u"123456789") != Text::npos; }
+    bool TemInscricao() const;
 };
 
 /// The payer.

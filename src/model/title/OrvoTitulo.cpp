@@ -4,11 +4,17 @@
 
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/ScopedValue.h"
 #include "platform/files/Files.h"
 #include "platform/report/Picture.h"
 
 namespace pelmo {
+
+bool TOrvoSacadoAvalista::TemInscricao() const {
+    return DocumentCharacters(CNPJCPF).find_first_not_of(u'0') != Text::npos;  // a CNPJ's letters count
+}
+
 namespace {
 
 bool IsAccepted(TextView code, TextView accepted) {

@@ -10,6 +10,11 @@ Text Masked(TextView number, int width, TextView mask) {
 
 }  // namespace
 
+Text DocumentCharacters(TextView text) {
+    Text cleaned = LimparCNPJCPF(text);
+    return IsCNPJForm(cleaned) ? cleaned : DigitsOnly(text);
+}
+
 Text FormatarMascaraNumerica(TextView digits, TextView mask) {
     Text rest(Trim(digits));
     Text result(mask);
@@ -26,7 +31,7 @@ Text FormatarCPF(TextView text) {
 }
 
 Text FormatarCNPJ(TextView text) {
-    return Masked(DigitsOnly(text), 14, u"**.***.***/****-**");
+    return Masked(DocumentCharacters(text), 14, u"**.***.***/****-**");
 }
 
 Text FormatarCAEPF(TextView text) {
@@ -34,9 +39,9 @@ Text FormatarCAEPF(TextView text) {
 }
 
 Text FormatarCNPJouCPF(TextView text) {
-    const Text digits = DigitsOnly(text);
-    if (digits.empty()) return {};
-    return digits.size() == 14 ? FormatarCNPJ(digits) : FormatarCPF(digits);
+    const Text characters = DocumentCharacters(text);
+    if (characters.empty()) return {};
+    return characters.size() == 14 ? FormatarCNPJ(characters) : FormatarCPF(characters);
 }
 
 Text FormatarPlaca(TextView text) {

@@ -8,12 +8,22 @@ int SumOfFirstTwoDigits(int product) {
     return product / 10 + product % 10;
 }
 
-DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int inicial, int final, int atual) {
+int DigitValue(char16_t c) {
+    return IsDigit(c) ? c - u'0' : 0;
+}
+
+// As the Receita counts the characters of a CNPJ of letters and digits: its code less that of "0", so A is 17.
+int CharacterValue(char16_t c) {
+    return c - u'0';
+}
+
+DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int inicial, int final, int atual,
+                          int (*value)(char16_t) = DigitValue) {
     const int step = final >= inicial ? 1 : -1;
     int weight = inicial <= atual && atual <= final ? atual : inicial;
     int sum = 0;
     for (auto c = documento.rbegin(); c != documento.rend(); ++c) {
-        const int product = IsDigit(*c) ? (*c - u'0') * weight : 0;
+        const int product = value(*c) * weight;
         sum += formula == frModulo10 ? SumOfFirstTwoDigits(product) : product;
         weight = weight == final ? inicial : weight + step;
     }
@@ -26,6 +36,10 @@ DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int i
 
 DigitoCalculado Modulo11(TextView documento, int inicial, int final) {
     return Calculate(documento, frModulo11, inicial, final, inicial);
+}
+
+DigitoCalculado Modulo11DeCaracteres(TextView documento) {
+    return Calculate(documento, frModulo11, 2, 9, 2, CharacterValue);
 }
 
 DigitoCalculado Modulo10(TextView documento) {

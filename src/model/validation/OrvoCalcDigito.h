@@ -20,6 +20,9 @@ struct DigitoCalculado {
 /// Weights run from `inicial` at the rightmost character to `final`, up or down, and start again. A character that is
 /// no digit counts as 0. The digit is 11 minus the remainder, and 0 for remainders 0 and 1.
 DigitoCalculado Modulo11(TextView documento, int inicial = 2, int final = 9);
+/// Modulo 11 with weights 2 to 9, each character counting as its code less that of "0": digits keep their values and
+/// the capitals of a CNPJ of letters count from 17 (A) to 42 (Z).
+DigitoCalculado Modulo11DeCaracteres(TextView documento);
 /// The typed line's rule: weights 2 and 1 from the right, a product counting as the sum of its digits.
 DigitoCalculado Modulo10(TextView documento);
 

@@ -67,6 +67,11 @@ constexpr CepRange kCepRanges[] = {
 
 constexpr TextView kComputedDigit = u".. Dígito calculado: ";
 
+// Modulo 11 with weights 2 to 9 from the right; a remainder below 2 gives 0, any other 11 minus it.
+char16_t CNPJDigit(TextView body) {
+    return static_cast<char16_t>(u'0' + Modulo11DeCaracteres(body).DigitoFinal);
+}
+
 int Value(char16_t digit) {
     return IsDigit(digit) ? digit - u'0' : 0;
 }
@@ -187,7 +192,7 @@ Text TOrvoValidador::Expect(Text digits, std::size_t position, TextView message,
 Text TOrvoValidador::Check() {
     switch (TipoDocto) {
         case docCPF: return CheckCPF();
-        case docCNPJ: return CheckFourteenDigits(u"CNPJ");
+        case docCNPJ: return CheckCNPJ();
         case docUF: return CheckUF(fDocto);
         case docInscEst: return CheckInscEst();
         case docNumCheque: return CheckCheque();
@@ -223,6 +228,15 @@ Text TOrvoValidador::CheckFourteenDigits(const Text& kind) {
 
     Modulo.CalculoPadrao();
     return Expect(TwoDigitsOf(fDocto.substr(0, 12)), 12, invalid, u".. Digito calculado: ");
+}
+
+// A CNPJ of digits as ever, or one of the Receita's letters and digits: twelve digits or capitals, then two check
+// digits.
+Text TOrvoValidador::CheckCNPJ() {
+    if (IsAllDigits(fDocto)) return CheckFourteenDigits(u"CNPJ");
+    if (AjustarTamanho) fDocto = PadLeftText(fDocto, 14, u'0');
+    if (!IsCNPJForm(fDocto)) return u"CNPJ deve ter 14 caracteres: 12 letras ou dígitos e 2 dígitos.";
+    return Expect(DigitosCNPJ(fDocto.substr(0, 12)), 12, u"CNPJ inválido.", u".. Digito calculado: ");
 }
 
 Text TOrvoValidador::CheckPIS() {
@@ -301,6 +315,41 @@ Text TOrvoValidador::CheckCEP() {
 
 Text TOrvoValidador::CheckUF(TextView uf) {
     return std::ranges::find(kStates, uf) != std::end(kStates) ? u"" : u"UF inválido: " + uf;
+}
+
+bool IsCNPJForm(TextView documento) {
+    const auto capitalOrDigit = [](char16_t c) { return IsDigit(c) || (u'A' <= c && c <= u'Z'); };
+    return documento.size() == 14 && std::all_of(documento.begin(), documento.end() - 2, capitalOrDigit) &&
+           IsDigit(documento[12]) && IsDigit(documento[13]);
+}
+
+Text DigitosCNPJ(TextView base) {
+    Text digits(1, CNPJDigit(base));
+    digits += CNPJDigit(Text(base) + digits);
+    return digits;
+}
+
+Text LimparCNPJCPF(TextView documento) {
+    Text kept;
+    kept.reserve(documento.size());
+    for (const char16_t c : Trim(documento)) {
+        if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
+        kept += UpperAscii(c);
+    }
+    return kept;
+}
+
+Text DocumentoDe(TextView value) {
+    Text documento = LimparCNPJCPF(value);
+    if (IsAllDigits(documento)) return documento;
+    if (!IsCNPJForm(documento)) throw Exception(u"não é um CPF nem um CNPJ");
+    if (const Text error = ValidarCNPJ(documento); !error.empty()) throw Exception(error);
+    return documento;
+}
+
+Text ConferirCNPJCPF(TextView value) {
+    if (!Trim(value).empty()) DocumentoDe(value);
+    return Text(value);
 }
 
 Text ValidarDocumento(TOrvoValTipoDocto TipoDocto, TextView Documento, TextView Complemento) {

@@ -65,6 +65,7 @@ private:
     Text Check();
     Text CheckCPF();
     Text CheckFourteenDigits(const Text& kind);
+    Text CheckCNPJ();
     Text CheckPIS();
     Text CheckCheque();
     Text CheckSuframa();
@@ -86,6 +87,24 @@ private:
 Text ValidarDocumento(TOrvoValTipoDocto TipoDocto, TextView Documento, TextView Complemento = {});
 Text ValidarCPF(TextView Documento);
 Text ValidarCNPJ(TextView Documento);
+
+/// A CPF or CNPJ as a record carries it: the blanks and the punctuation of its printed form (".", "/", "-") dropped,
+/// small letters taken as capitals. Anything else stays, so that a check can refuse it.
+Text LimparCNPJCPF(TextView documento);
+/// The CPF or CNPJ that a host gives, cleaned as `LimparCNPJCPF` does. One of digits is taken as it is; one with
+/// letters must be a valid CNPJ of letters and digits. Punctuation alone, or any other character, is neither a CPF
+/// nor a CNPJ and raises; the caller names the field and the value.
+Text DocumentoDe(TextView value);
+/// A payer's or guarantor's CPF or CNPJ as the host gave it, once `DocumentoDe` has checked it; none stays none.
+Text ConferirCNPJCPF(TextView value);
+/// Whether 14 characters have the form of a CNPJ: twelve digits or capital letters, then two digits. Since July 2026
+/// the Receita issues CNPJs whose first twelve characters may be letters.
+bool IsCNPJForm(TextView documento);
+/// The characters of a CPF or CNPJ that records, barcodes and services carry: a CNPJ of letters and digits keeps its
+/// letters; any other document gives its digits, as ever.
+Text DocumentCharacters(TextView text);
+/// The two check digits of a CNPJ's first twelve characters, each counting as its code less that of "0".
+Text DigitosCNPJ(TextView base);
 
 /// The GS1 check digit of a GTIN given without it.
 Text CalcularDigitoGTIN(TextView codigo);

@@ -74,7 +74,8 @@ void TGerador::wCampo(TextView tag, TDateTime value, TextView picture) {
 }
 
 void TGerador::wCampoCNPJCPF(TextView document) {
-    const Text digits = DigitsOnly(document);
+    // A CNPJ of letters and digits keeps its letters; any other document gives its digits.
+    const Text digits = std::ranges::all_of(document, IsAlphanumeric) ? Text(document) : DigitsOnly(document);
     const bool cpf = !digits.empty() && digits.size() <= 11;
     wCampo(cpf ? u"CPF" : u"CNPJ", PadLeftText(digits, std::max(cpf ? 11 : 14, static_cast<int>(digits.size())), u'0'));
 }

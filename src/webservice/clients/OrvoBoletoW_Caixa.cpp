@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_Caixa.h"
 
 #include "model/cnab/Record.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "webservice/OrvoBoletoConversao.h"
 
@@ -59,7 +60,7 @@ void WritePosVencimento(TGerador& xml, const TOrvoTitulo& titulo) {
 
 void WritePagador(TGerador& xml, const TOrvoSacado& sacado, bool inclusao) {
     xml.wGrupo(u"PAGADOR");
-    if (inclusao) xml.wCampoCNPJCPF(sacado.CNPJCPF);
+    if (inclusao) xml.wCampoCNPJCPF(DocumentCharacters(sacado.CNPJCPF));
     WriteNome(xml, sacado.Pessoa, sacado.NomeSacado);
     xml.wGrupo(u"ENDERECO");
     xml.wCampo(u"LOGRADOURO", sacado.Logradouro);
@@ -74,7 +75,7 @@ void WritePagador(TGerador& xml, const TOrvoSacado& sacado, bool inclusao) {
 void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
     if (avalista.CNPJCPF.empty()) return;
     xml.wGrupo(u"SACADOR_AVALISTA");
-    xml.wCampoCNPJCPF(avalista.CNPJCPF);
+    xml.wCampoCNPJCPF(DocumentCharacters(avalista.CNPJCPF));
     WriteNome(xml, avalista.Pessoa, avalista.NomeAvalista);
     xml.wGrupo(u"/SACADOR_AVALISTA");
 }
@@ -188,7 +189,7 @@ Text TBoletoW_Caixa::CodigoBeneficiario() const {
 
 Text TBoletoW_Caixa::CalcularAutenticacao() const {
     const Text code = ZeroPadAtLeast(StrToInt(CodigoBeneficiario()), 7);
-    const Text document = DigitsOnly(Cedente().CNPJCPF());
+    const Text document = DocumentCharacters(Cedente().CNPJCPF());
     if (document.empty()) throw Exception(u"CNPJ/CPF do cedente não informado");
 
     const bool whole = SendsWholeTitle(WebService().Operacao);

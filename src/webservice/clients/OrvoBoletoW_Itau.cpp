@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_Itau.h"
 
 #include "model/cnab/Record.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "platform/json/Json.h"
 #include "platform/values/Numbers.h"
@@ -34,7 +35,7 @@ JsonWriter Texts(std::initializer_list<std::pair<TextView, TextView>> members) {
 }
 
 JsonWriter Beneficiario(const TOrvoCedente& cedente) {
-    return Texts({{u"cpf_cnpj_beneficiario", DigitsOnly(cedente.CNPJCPF())},
+    return Texts({{u"cpf_cnpj_beneficiario", DocumentCharacters(cedente.CNPJCPF())},
                   {u"agencia_beneficiario", FitIdentifier(cedente.Agencia(), 4, u"Agencia")},
                   {u"conta_beneficiario", FitIdentifier(cedente.Conta(), 5, u"Conta")},
                   {u"digito_verificador_conta_beneficiario", cedente.ContaDigito}});
