@@ -82,7 +82,7 @@ Text TOrvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     header.digits(19, 22, cedente.Agencia(), u"Agencia");
     header.zeroFilled(23, 29, cedente.CodigoTransmissao, u"CodigoTransmissao");
     header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
-    header.text(71, 100, RemoveAccents(UpperCase(cedente.Nome)));
+    header.text(71, 100, RemoveAccents(UpperCaseLatin(cedente.Nome)));
     header.count(181, 188, NumeroRemessa, u"NumeroRemessa");
     header.date(189, 196, Now());
     header.zeros(197, 207);
@@ -142,12 +142,12 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoDetalhe(u"Q", titulo);
     q.text(18, 19, sacado.Pessoa == pFisica ? u"01" : u"02");
     q.digits(20, 33, sacado.CNPJCPF);
-    q.rightAligned(34, 73, sacado.NomeSacado);
-    q.rightAligned(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
-    q.rightAligned(114, 128, sacado.Bairro);
+    q.text(34, 73, sacado.NomeSacado);
+    q.text(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
+    q.text(114, 128, sacado.Bairro);
     q.digits(129, 136, sacado.CEP);
-    q.rightAligned(137, 151, sacado.Cidade);
-    q.rightAligned(152, 153, sacado.UF);
+    q.text(137, 151, sacado.Cidade);
+    q.text(152, 153, sacado.UF);
     q.text(154, 155,
            !avalista.TemInscricao()       ? u"00"
            : avalista.Pessoa == pFisica   ? u"01"

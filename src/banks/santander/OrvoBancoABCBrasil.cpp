@@ -102,7 +102,7 @@ void TOrvoBancoABCBrasil::EscreverCedente240(Record240& header, int primeira) co
     header.text(primeira, primeira + 19, Cedente().Convenio, u"Convenio");
     header.text(primeira + 20, primeira + 39, Cedente().Convenio,
                 u"Convenio");  // again, in place of agency and account
-    header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCase(Cedente().Nome)));
+    header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCaseLatin(Cedente().Nome)));
 }
 
 Record240 TOrvoBancoABCBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {

@@ -189,7 +189,11 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     ReadInto(titulo.ValorOutrasDespesas, ini, u"ValorOutrasDespesas");
     ReadInto(titulo.SeuNumero, ini, u"SeuNumero");
     ini.Read(u"PercentualMulta", [&](IniValue value) { titulo.PercentualMulta = NonNegative(value.Number()); });
-    ini.Read(u"CodigoMora", [&](IniValue value) { titulo.SetCodigoMora(value.String(u"1")); });
+    // Without a code of its own the title keeps none, as through the DLL: each layout then takes the interest's kind
+    // from the title's other terms instead of reading a monthly rate into every daily amount.
+    ini.Read(u"CodigoMora", [&](IniValue value) {
+        if (const Text codigo = value.String(); !codigo.empty()) titulo.SetCodigoMora(codigo);
+    });
     titulo.CodigoMoraJuros = ReadOrdinal(ini, u"CodigoMoraJuros", cjIsento, cjTaxaDiaria);
     ini.Read(u"CodigoGeracao", [&](IniValue value) { titulo.SetCodigoGeracao(value.String(u"2")); });
     ReadInto(titulo.Competencia, ini, u"Competencia");
