@@ -28,6 +28,7 @@ TEST_F(ABCBrasil, Remessa400WhereItLeavesSantanders) {
     const Lines file = Remessa(c400);
     EXPECT_TRUE(HasFields(file[0], {{77, u"033SANTANDER"}}));
     EXPECT_TRUE(HasFields(file[1], {{2, u"01"},
+                                    {18, u"12340004567891000000"},  // as in the message record
                                     {63, u"00123458"},
                                     {102, u"1604241"},
                                     {140, u"03300000BD"},

@@ -114,7 +114,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(58, 58, u"9");
     p.text(59, 60, BuscarEspecie(kEspeciesSicoob, titulo.EspecieDoc).value_or(titulo.EspecieDoc));
     p.text(61, 61, u"2");
-    p.rightAligned(63, 77, titulo.SeuNumero);
+    p.text(63, 77, titulo.SeuNumero);
     p.date(78, 85, titulo.Vencimento());
     p.cents(86, 100, titulo.ValorDocumento(), u"ValorDocumento");
     p.zeros(101, 106);
@@ -125,7 +125,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoP(const TOrvoTitulo& titulo) {
     p.date(143, 150, MontarDataDesconto(titulo));
     p.cents(151, 165, titulo.ValorDesconto, u"ValorDesconto");
     p.cents(181, 195, titulo.ValorAbatimento, u"ValorAbatimento");
-    p.rightAligned(196, 220, titulo.NumeroDocumento);
+    p.text(196, 220, titulo.NumeroDocumento);
     p.text(221, 221, diasProtesto > 0 ? u"1" : u"0");
     p.count(222, 223, diasProtesto, u"DiasDeProtesto");
     p.zeros(224, 227);

@@ -74,10 +74,16 @@ int TOrvoBancoABCBrasil::CodigoOutraCarteira(const TOrvoTitulo& titulo) const {
     return 0;
 }
 
+/// The transmission code, zeros on the right.
+Text TOrvoBancoABCBrasil::CodigoTransmissao400() const {
+    return PadRightText(FitIdentifier(Trim(Cedente().CodigoTransmissao), 20, u"CodigoTransmissao"), 20, u'0');
+}
+
 Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
     const auto especie = BuscarEspecie(std::span(kEspeciesSantander400).first(6), Trim(titulo.EspecieDoc));
 
     Record400 detail = TOrvoFamiliaSantander::Detalhe400(titulo);
+    detail.text(18, 37, CodigoTransmissao400());  // as its message records, unlike Santander's
     detail.text(2, 3, DigitsOnly(Cedente().CNPJCPF()).size() > 12 ? u"02" : u"01");
     detail.date(102, 107, Desde2000(titulo.DataMoraJuros));  // the fine starts with the interest
     detail.text(148, 149, especie.value_or(titulo.EspecieDoc));
@@ -87,7 +93,7 @@ Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoABCBrasil::Mensagem400(TextView linha) const {
     Record400 message = TOrvoFamiliaSantander::Mensagem400(linha);
-    message.text(18, 37, PadRightText(FitIdentifier(Cedente().CodigoTransmissao, 20, u"CodigoTransmissao"), 20, u'0'));
+    message.text(18, 37, CodigoTransmissao400());
     return message;
 }
 

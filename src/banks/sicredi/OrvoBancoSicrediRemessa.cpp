@@ -259,7 +259,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     q.text(114, 128, RemoveAccents(sacado.Bairro));
     q.digits(129, 136, sacado.CEP);
     q.text(137, 151, RemoveAccents(sacado.Cidade));
-    q.rightAligned(152, 153, sacado.UF);
+    q.text(152, 153, sacado.UF);
     q.text(154, 154, avalista.Pessoa == pOutras ? u"0" : PessoaAvalistaToCodigo(titulo));
     q.digits(155, 169, avalista.CNPJCPF);
     q.text(170, 209, RemoveAccents(avalista.NomeAvalista));
