@@ -73,7 +73,7 @@ TEST_F(Bancoob, TheInterestIsAMonthlyRate) {
         {cjTaxaMensal, 2.2_brl, u"022000"},     // the rate itself
         {cjTaxaDiaria, 0.1_brl, u"030000"},     // 0,1 % a day is 3 % a month
         {cjValorMensal, 24.69_brl, u"019999"},  // R$ 24,69 a month of R$ 1.234,56
-        {cjIsento, 0.41_brl, u"009963"},        // the INI form's kind: an amount a day all the same
+        {cjIsento, 0.41_brl, u"009963"},        // a kind without a rate: the amount a day
         {cjValorDia, 0_brl, u"000000"},
     };
     TOrvoTitulo& titulo = AddTitle();
