@@ -28,11 +28,12 @@ TEST_F(ABCBrasil, Remessa400WhereItLeavesSantanders) {
     const Lines file = Remessa(c400);
     EXPECT_TRUE(HasFields(file[0], {{77, u"033SANTANDER"}}));
     EXPECT_TRUE(HasFields(file[1], {{2, u"01"},
+                                    {18, u"12340004567891000000"},  // as in the message record
                                     {63, u"00123458"},
                                     {102, u"1604241"},
                                     {140, u"03300000BD"},
                                     {157, u"0607"},
-                                    {352, u"FIANçA CERTA SA"}}));
+                                    {352, u"FIANÇA CERTA SA"}}));
     EXPECT_TRUE(HasFields(file[2], {{18, u"12340004567891000000"}, {50, u"OI"}}));
 
     titulo.SetCarteira(u"110");
@@ -53,13 +54,13 @@ TEST_F(ABCBrasil, Remessa240) {
     const Lines file = Remessa(c240);
     ASSERT_EQ(file.size(), 11u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"24600000         211222333000181ABC4567"},
-                                   {53, u"ABC4567             PADARIA SaO JOaO LTDA"},
+                                   {53, u"ABC4567             PADARIA SAO JOAO LTDA"},
                                    {103, u"BANCO ABC BRASIL"},
                                    {143, u"11503202410203000004204000000"},
                                    {192, Zeros(20)},
                                    {226, u"000"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"24600011R01  030 2011222333000181ABC4567"},
-                                   {54, u"ABC4567             PADARIA SaO JOaO LTDA"},
+                                   {54, u"ABC4567             PADARIA SAO JOAO LTDA"},
                                    {184, u"000000421503202400000000"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2460001300001P 01ABC4567"},
                                    {38, u"5000001100000012345811222pedido 77"},

@@ -58,9 +58,9 @@ TEST_F(Amazonia, Remessa240) {
                                    {142, u"105042024000000000001234"},
                                    {166, u"000000000000089000000000000567pedido 77"},
                                    {221, u"110000009" + Zeros(10)}}));
-    EXPECT_TRUE(IsRecord(file[3], {{1, u"0030001300002Q 011000052998224725"},
-                                   {56, u"Maria da Conceicao"},
-                                   {91, u"Av. Paulista 1578 ap 12     Bela Vista01310100      Sao PauloSP"},
+    EXPECT_TRUE(IsRecord(file[3], {{1, u"0030001300002Q 011000052998224725Maria da Conceicao"},
+                                   {74, u"Av. Paulista 1578 ap 12"},
+                                   {114, u"Bela Vista     01310100Sao Paulo      SP"},
                                    {154, Zeros(16)},
                                    {210, u"000"}}));
     EXPECT_TRUE(IsRecord(file[4],

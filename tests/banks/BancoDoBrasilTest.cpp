@@ -55,7 +55,7 @@ TEST_F(BancoDoBrasil, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"12345000678901000000PADARIA SãO JOãO LTDA"},
+                                   {27, u"12345000678901000000PADARIA SÃO JOÃO LTDA"},
                                    {77, u"001BANCODOBRASIL  1503240000042"},  // the manual's field 13.0
                                    {130, u"1234567"},
                                    {395, u"000001"}}));
@@ -65,10 +65,11 @@ TEST_F(BancoDoBrasil, Remessa400) {
                                    {121, u"15042400000001234560010000 01N1003240600"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA, 1578, AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SPFIANçA CERTA SA CNPJ11444777000161"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SPFIANÇA CERTA SA"},
+                                   {374, u"CNPJ11444777000161"},
                                    {392, u"10 000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"5992170424000000000200"}, {395, u"000003"}}));
 }
@@ -93,7 +94,17 @@ TEST_F(BancoDoBrasil, Remessa400Variants) {
         {[](TOrvoTitulo& t) { t.SetDiasDeProtesto(3), t.Instrucao2 = u"88"; }, {{157, u"0088"}, {392, u"03"}}},
         {[](TOrvoTitulo& t) { t.ValorDesconto = 1_brl; }, {{174, u"777777"}}},
         {[](TOrvoTitulo& t) { t.SetCarteira(u"11"); }, {{64, Zeros(17)}}},
-        {[](TOrvoTitulo& t) { AddGuarantor(t), t.Mensagem = {u"aviso"}; }, {{352, u"AVISO "}}},
+        // The guarantor's flag makes 352-391 the guarantor's, message or not.
+        {[](TOrvoTitulo& t) { AddGuarantor(t), t.Mensagem = {u"aviso"}; },
+         {{88, u"A"}, {352, u"FIANÇA CERTA SA       CNPJ11444777000161"}}},
+        {[](TOrvoTitulo& t) {
+             AddGuarantor(t);
+             t.Sacado.SacadoAvalista.Pessoa = pFisica;
+             t.Sacado.SacadoAvalista.NomeAvalista = u"Antônio Avalista";
+             t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+         },
+         {{352, u"ANTÔNIO AVALISTA          CPF52998224725"}}},
+        {[](TOrvoTitulo& t) { t.Mensagem = {u"aviso"}; }, {{88, u" "}, {352, u"AVISO "}}},
         {[](TOrvoTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarModalidade; }, {{109, u"40"}}},
         {[](TOrvoTitulo& t) { t.OrvoBoleto().Cedente.CaracTitulo = tcDescontada; }, {{102, u"04DSC"}}},
         {[](TOrvoTitulo& t) { t.OrvoBoleto().Cedente.ResponEmissao = tbBancoEmite; }, {{64, Zeros(17)}}},
@@ -116,7 +127,7 @@ TEST_F(BancoDoBrasil, Remessa240) {
     ASSERT_EQ(file.size(), 8u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"00100000"},
                                    {18, u"211222333000181001234567001417019  0123450000000678901"},
-                                   {73, u"PADARIA SaO JOaO LTDA"},
+                                   {73, u"PADARIA SAO JOAO LTDA"},
                                    {103, u"BANCO DO BRASIL"},
                                    {143, u"11503202410203000004203000000"},
                                    {192, Zeros(20)},

@@ -43,7 +43,8 @@ TEST_F(Bancoob, Remessa400) {
     ASSERT_EQ(file.size(), 3u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANÇA"},
                                    {27, u"12345000654321"},
-                                   {56, u"PADARIA SãO JOãO LTDA756BANCOOBCED"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},  // left-aligned, as every text
+                                   {77, u"756BANCOOBCED"},
                                    {95, u"1503240000042"},
                                    {395, u"000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018112345000678901000000PEDIDO 77"},
@@ -52,13 +53,35 @@ TEST_F(Bancoob, Remessa400) {
                                    {106, u"20101NF-1001"},
                                    {121, u"1504240000000123456"},
                                    {140, u"756123450101003240000"},
-                                   {161, u"00410000810020504240000000001234"},
+                                   // R$ 0,41 a day of R$ 1.234,56: 12,30 in thirty days, 0,9963 % a month
+                                   {161, u"00996300810020504240000000001234"},
                                    {193, u"9" + Zeros(25)},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {312, u"BELA VISTA     01310100SãO PAULO"},
+                                   {312, u"BELA VISTA     01310100SÃO PAULO"},
                                    {350, u"SPAB"},
                                    {392, u"10 000002"}}));
+}
+
+// Columns 161-166 take a monthly rate, 9(02)V9999 ("022000" is 2,20 %), whatever kind of interest the title has.
+TEST_F(Bancoob, TheInterestIsAMonthlyRate) {
+    const struct {
+        TOrvoCodigoJuros Codigo;
+        Currency Valor;
+        TextView Taxa;
+    } cases[] = {
+        {cjTaxaMensal, 2.2_brl, u"022000"},     // the rate itself
+        {cjTaxaDiaria, 0.1_brl, u"030000"},     // 0,1 % a day is 3 % a month
+        {cjValorMensal, 24.69_brl, u"019999"},  // R$ 24,69 a month of R$ 1.234,56
+        {cjIsento, 0.41_brl, u"009963"},        // a kind without a rate: the amount a day
+        {cjValorDia, 0_brl, u"000000"},
+    };
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto& c : cases) {
+        titulo.CodigoMoraJuros = c.Codigo;
+        titulo.ValorMoraJuros = c.Valor;
+        EXPECT_TRUE(HasFields(Remessa(c400)[1], {{161, Text(c.Taxa)}})) << ToUtf8(c.Taxa);
+    }
 }
 
 TEST_F(Bancoob, Remessa240) {

@@ -60,7 +60,7 @@ TEST_F(Banestes, Remessa400) {
     ASSERT_EQ(file.size(), 3u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"00000678901"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"021BANESTES"},
                                    {95, u"150324"},
                                    {395, u"000001"}}));
@@ -70,9 +70,9 @@ TEST_F(Banestes, Remessa400) {
                                    {89, u"0000211444777000161112NF-1001"},
                                    {121, u"15042400000001234560210050101N100324P6100000000000041"},
                                    {174, u"050424000000000123400000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
                                    {350, u"SPAVISO"},
                                    {392, u"000000002"}}));
 
@@ -247,7 +247,7 @@ TEST_F(Banese, Remessa240) {
                                    {199, u"REMESSA-TESTE"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"04700011R01  060 2011222333000181" + Zeros(17)},
                                    {51, u"7770001200000000678901"},
-                                   {83, u"Padaria São João Ltda"},
+                                   {74, u"Padaria São João Ltda"},
                                    {184, u"000000421503202400000000"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"0470001300001P 020001200000000678901 00000000000987654321"},
                                    {58, u"11122NF-1001"},
@@ -257,12 +257,13 @@ TEST_F(Banese, Remessa240) {
                                    {142, u"105042024000000000001234"},
                                    {166, u"000000000000089000000000000567" + Zeros(16)},
                                    {212, u"pedido 7711020600900000000001"}}));
-    EXPECT_TRUE(IsRecord(file[3], {{1, u"0470001300001Q 021000052998224725"},
-                                   {56, u"Maria da Conceição"},
-                                   {91, u"Av. Paulista 1578 ap 12"},
-                                   {119, u"Bela Vista01310100"},
-                                   {143, u"São PauloSP2011444777000161"},
-                                   {195, u"Fiança Certa SA" + Zeros(23)}}));
+    // Text fields are left-aligned, blank-filled.
+    EXPECT_TRUE(IsRecord(file[3], {{1, u"0470001300001Q 021000052998224725Maria da Conceição"},
+                                   {74, u"Av. Paulista 1578 ap 12"},
+                                   {114, u"Bela Vista"},
+                                   {129, u"01310100São Paulo"},
+                                   {152, u"SP2011444777000161Fiança Certa SA"},
+                                   {210, Zeros(23)}}));
     EXPECT_TRUE(IsRecord(
         file[4],
         {{1, u"0470001300001R 02" + Zeros(48)}, {66, u"217042024000000000000200"}, {200, Zeros(29)}, {231, u"0"}}));

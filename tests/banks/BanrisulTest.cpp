@@ -88,7 +88,7 @@ TEST_F(Banrisul, Remessa400) {
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA"},
                                    {27, u"1234456789013"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"041BANRISUL"},
                                    {95, u"150324"},
                                    {395, u"000001"}}));
@@ -100,9 +100,9 @@ TEST_F(Banrisul, Remessa400) {
                                    {121, u"1504240000000123456041"},
                                    {148, u"08N10032409180000000000041"},
                                    {174, u"050424000000000123400000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578 AP 12"},
-                                   {322, u"0200101310100SãO PAULO"},
+                                   {322, u"0200201310100SÃO PAULO"},
                                    {350, u"SP"},
                                    {370, u"10"},
                                    {395, u"000002"}}));
@@ -126,7 +126,7 @@ TEST_F(Banrisul, Remessa240) {
                                    {143, u"11503202410203000004204000000"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"04100011R0100020 20112223330001811234456789012"},
                                    {54, u"0123450000000678901"},
-                                   {83, u"Padaria São João Ltda"},
+                                   {74, u"Padaria São João Ltda"},
                                    {184, u"000000421503202400000000"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"0410001300001P 010123450000000678901 0001234552"},
                                    {58, u"11020NF-1001"},
@@ -144,10 +144,25 @@ TEST_F(Banrisul, Remessa240) {
                                    {210, u"000"}}));
     EXPECT_TRUE(IsRecord(file[4],
                          {{1, u"0410001300003R 01" + Zeros(48)}, {66, u"117042024000000000003703"}, {180, Zeros(28)}}));
-    EXPECT_TRUE(HasFields(file[5], {{16, u"19"}, {118, Zeros(78)}, {221, u"000    09"}}));
+    EXPECT_TRUE(HasFields(file[5], {{16, u"19"}, {118, Zeros(78)}, {221, u"300    09"}}));
     EXPECT_TRUE(HasFields(file[6], {{18, u"9"}}));
     EXPECT_TRUE(IsRecord(file[7], {{1, u"04100015"}, {18, u"00000700000200000000000246912" + Zeros(77)}}));
     EXPECT_TRUE(IsRecord(file[8], {{1, u"04199999"}, {18, u"000001000009000000"}}));
+}
+
+// The same title through the DLL and through the INI form: the interest's kind in 161 is the same, "0" a daily
+// amount; and the fine's days in 325-326 count from the due date to the fine's first day.
+TEST_F(Banrisul, Remessa400TakesTheInterestsKindAndTheFinesDaysFromTheTitle) {
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.ValorMoraJuros = 0.41_brl;
+    titulo.PercentualMulta = 2;
+    titulo.DataMulta = EncodeDate(2024, 4, 20);
+    boleto.LerArqIni(
+        u"[Titulo1]\nNumeroDocumento=NF-1002\nNossoNumero=12346\nVencimento=15/04/2024\n"
+        u"ValorDocumento=1234,56\nValorMoraJuros=0,41\nPercentualMulta=2\nDataMulta=20/04/2024");
+    const Lines file = Remessa(c400);
+    ASSERT_EQ(file.size(), 4u);
+    for (const int i : {1, 2}) EXPECT_TRUE(HasFields(file[i], {{161, u"0"}, {322, u"02005"}})) << i;
 }
 
 TEST_F(Banrisul, AFixedFineAndTheInstructionThatItLeaves) {

@@ -84,7 +84,7 @@ TEST_F(Bradesco, Remessa400) {
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"00000000000004567890"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"237BRADESCO"},
                                    {95, u"150324"},
                                    {109, u"MX0000042"},
@@ -107,7 +107,7 @@ TEST_F(Bradesco, Remessa400) {
                                    {193, u"0000000000089"},
                                    {206, u"0000000000567"},
                                    {219, u"0100052998224725"},
-                                   {235, u"MARIA DA CONCEIçãO"},
+                                   {235, u"MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578 AP 12"},
                                    {315, u"AVISO"},
                                    {327, u"01310100LINHA ZERO"},

@@ -28,17 +28,18 @@ TEST_F(BrasilSicoob, Remessa240) {
     const Lines file = Remessa(c240);
     ASSERT_EQ(file.size(), 6u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"75600001R0000000  1234000445500000678901"},
-                                   {71, u"PADARIA SaO JOaO LTDA"},
+                                   {71, u"PADARIA SAO JOAO LTDA"},
                                    {181, u"0000004215032024" + Zeros(11)}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"0000000300001P 01"},
                                    {41, nossoNumero + u"9022"},
-                                   {69, u"pedido 7715042024000000000123456000000N  15032024"},
+                                   {63, u"pedido 77      15042024000000000123456000000N  15032024"},
                                    {118, u"3000000000000200" + Zeros(9) + u"05042024000000000001234"},
                                    {181, u"000000000000567"},
-                                   {214, u"NF-1001110000009" + Zeros(11)}}));
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"0000000300002Q 010100052998224725"},
-                                   {56, u"Maria da Conceição"},
-                                   {89, u"Av. Paulista, 1578, ap 12     Bela Vista01310100      São PauloSP"},
+                                   {196, u"NF-1001"},
+                                   {221, u"110000009" + Zeros(11)}}));
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"0000000300002Q 010100052998224725Maria da Conceição"},
+                                   {74, u"Av. Paulista, 1578, ap 12"},
+                                   {114, u"Bela Vista     01310100São Paulo      SP"},
                                    {154, u"0211444777000161Fiança Certa SA"}}));
     EXPECT_TRUE(HasFields(file[3], {{41, u"00012345670000000"}, {118, u"2000000000000041"}, {221, u"000"}}));
     EXPECT_TRUE(IsRecord(file[5], {{1, u"00000005"}, {18, u"00000600000000000246912000000"}}));

@@ -76,10 +76,10 @@ TEST_F(CaixaSicob, Remessa400) {
                                    {140, u"1040000001N1003240000"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA, 1578 AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SP1604240000002469MARIA DA CONCEIçãO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SP1604240000002469MARIA DA CONCEIÇÃO"},
                                    {390, u"00101000002"}}));
     EXPECT_TRUE(HasFields(file[2], {{157, u"07"}, {392, u"00"}}));
 }

@@ -113,7 +113,7 @@ TEST_F(Caixa, Remessa400) {
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"12346543210"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"104C ECON FEDERAL 150324"},
                                    {390, u"00042000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018112346543212000"},
@@ -124,10 +124,10 @@ TEST_F(Caixa, Remessa400) {
                                    {140, u"1040000001N1003240100"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA, 1578 AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SP1704240000002469FIANçA CERTA SA"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SP1704240000002469FIANÇA CERTA SA"},
                                    {390, u"00101000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2021122233300018112346543210"},
                                    {57, u"14123456789012345"},

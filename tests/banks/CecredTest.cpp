@@ -32,7 +32,7 @@ TEST_F(Cecred, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 5u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"12345000678901000000PADARIA SãO JOãO LTDA"},
+                                   {27, u"12345000678901000000PADARIA SÃO JOÃO LTDA"},
                                    {77, u"085CECRED         1503240000042"},
                                    {130, u"0101002"},
                                    {395, u"000001"}}));
@@ -42,9 +42,9 @@ TEST_F(Cecred, Remessa400) {
                                    {121, u"15042400000001234560850000 01N1003240006"},
                                    {161, u"00000000000410000000000000001234"},
                                    {193, Zeros(13) + u"0000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA, 1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO      SPAVISO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO      SPAVISO"},
                                    {392, u" 7 000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"5992160424000000000200"}, {395, u"000003"}}));
     EXPECT_TRUE(HasFields(file[3], {{109, u"02"}, {157, u"0044"}}));
@@ -62,7 +62,7 @@ TEST_F(Cecred, Remessa240) {
     ASSERT_EQ(file.size(), 9u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"08500000"},
                                    {18, u"211222333000181101002"},
-                                   {53, u"01234500000006789019PADARIA SaO JOaO LTDA"},
+                                   {53, u"01234500000006789019PADARIA SAO JOAO LTDA"},
                                    {103, u"CECRED"},
                                    {143, u"11503202410203000004208700000"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"08500011R01  045 2011222333000181101002"},

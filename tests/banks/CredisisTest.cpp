@@ -54,26 +54,26 @@ TEST_F(Credisis, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"01235000678901004321PADARIA SãO JOãO LTDA"},
+                                   {27, u"01235000678901004321PADARIA SÃO JOÃO LTDA"},
                                    {77, u"097CENTRALCREDI   1503240000042"},
                                    {392, u"001000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"102112223330001811235000678901"},
                                    {57, nossoNumero + u"01100324"},
                                    {91, u"01330311001"},
                                    {111, u"NF-1001   1504240000000123456150424"},
-                                   {151, u"100324 0100052998224725MARIA DA CONCEIçãO"},
-                                   {214, u"MARIA DA CONCEIçãO"},
+                                   {151, u"100324 0100052998224725MARIA DA CONCEIÇÃO"},
+                                   {214, u"MARIA DA CONCEIÇÃO"},
                                    {239, u"AV. PAULISTA"},
                                    {274, u"1578  BELA VISTA"},
-                                   {305, u"SãO PAULO"},
+                                   {305, u"SÃO PAULO"},
                                    {330, u"SP013101001133334444 M@EXAMPLE.COM"},
                                    {395, u"000002"}}));
     // The bank's own files write the payer's name and address left-aligned and blank-filled.
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"20100052998224725MARIA DA CONCEIçãO"},
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"20100052998224725MARIA DA CONCEIÇÃO"},
                                    {58, u"AV. PAULISTA"},
                                    {93, u"1578  AP 12"},
                                    {124, u"BELA VISTA"},
-                                   {149, u"SãO PAULO"},
+                                   {149, u"SÃO PAULO"},
                                    {174, u"SP01310100"},
                                    {185, Zeros(95) + u"0600"},
                                    {285, u"000000000004100F2  000000000020000P2"},
@@ -112,7 +112,7 @@ TEST_F(Credisis, Remessa240) {
     ASSERT_EQ(file.size(), 10u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"09700000"},
                                    {18, u"211222333000181" + Zeros(16) + u"432100123 0000000678901"},
-                                   {73, u"PADARIA SaO JOaO LTDA"},
+                                   {73, u"PADARIA SAO JOAO LTDA"},
                                    {103, u"097CENTRALCREDI"},
                                    {143, u"115032024102030000042101"},
                                    {223, u"CSP"}}));

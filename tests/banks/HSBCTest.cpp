@@ -42,7 +42,7 @@ TEST(HSBC, Remessa) {
     titulo.EspecieDoc = u"DP";
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"012345512346789012  PADARIA SãO JOãO LTDA"},
+                                   {27, u"012345512346789012  PADARIA SÃO JOÃO LTDA"},
                                    {77, u"399HSBC"},
                                    {95, u"15032401600BPI  LANCV08"},
                                    {395, u"000001"}}));
@@ -53,10 +53,10 @@ TEST(HSBC, Remessa) {
                                    {140, u"3990000001N1003240000"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"0000000000089" + Zeros(13)},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA1578AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SPFIANçA CERTA SA"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SPFIANÇA CERTA SA"},
                                    {392, u"109000002"}}));
 
     for (const auto& [instrucao, multa] : {std::pair{u"15", u"1604240200   "},
@@ -124,17 +124,19 @@ TEST(Nordeste, Remessa) {
               (Lines{u"0012345-5", u"1234 / 0067890-1", u"21"}));
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(HasFields(file[0], {{27, u"12340000678901      P"}, {77, u"004B. DO NORDESTE 150324"}}));
+    // The protest goes by its days in 392-393 only (note 4); no second discount, so 81-99 are zeros; "B" for a
+    // title not accepted.
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1"},
                                    {18, u"1234000067890102    PEDIDO 77"},
-                                   {63, u"00123455" + Zeros(16) + u"0000000001234"},
+                                   {63, u"00123455" + Zeros(29)},
                                    {108, u"401NF-1001"},
                                    {121, u"1504240000000123456"},
-                                   {140, u"0000000 01N1003240610"},
+                                   {140, u"0000000 01B1003240000"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {315, u"AP 12       01310100SãO PAULO"},
+                                   {315, u"AP 12       01310100SÃO PAULO"},
                                    {350, u"SPAVISO"},
                                    {392, u"100000002"}}));
 
@@ -142,6 +144,45 @@ TEST(Nordeste, Remessa) {
     titulo.MultaValorFixo = true;
     titulo.PercentualMulta = 2.9;  // 28.999999999999996 % in doubles
     EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{32, u"29"}}));
+}
+
+// Note 4: 157-160 take only the codes 05, 08, 12 and 15; column 150 "A" or "B"; 81-99 a second discount.
+TEST(Nordeste, Remessa400WritesOnlyTheBanksCodes) {
+    const struct {
+        void (*Change)(TOrvoTitulo&);
+        Fields Expected;
+    } cases[] = {
+        {[](TOrvoTitulo& t) { t.Instrucao1 = u"5", t.Instrucao2 = u"15"; }, {{157, u"0515"}}},
+        {[](TOrvoTitulo& t) { t.Instrucao1 = u"08", t.Instrucao2 = u"12"; }, {{157, u"0812"}}},
+        {[](TOrvoTitulo& t) { t.Instrucao1 = u"06", t.Instrucao2 = u"09"; }, {{157, u"0000"}}},
+        {[](TOrvoTitulo& t) { t.SetDiasDeProtesto(10), t.Instrucao2 = u"08"; }, {{157, u"0008"}, {392, u"10"}}},
+        {[](TOrvoTitulo& t) { t.Aceite = atSim; }, {{150, u"A"}}},
+        {[](TOrvoTitulo& t) { t.Aceite = atNao; }, {{150, u"B"}}},
+        {[](TOrvoTitulo& t) { t.ValorDesconto = 12.34_brl, t.DataDesconto = EncodeDate(2024, 4, 5); },
+         {{81, Zeros(19)}, {174, u"050424"}}},
+        {[](TOrvoTitulo& t) { t.ValorDesconto2 = 6_brl, t.DataDesconto2 = EncodeDate(2024, 4, 10); },
+         {{81, u"1004240000000000600"}}},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobBancoDoNordeste);
+        c.Change(run.AddTitle());
+        EXPECT_TRUE(HasFields(run.Remessa(c400)[1], c.Expected)) << ToUtf8(c.Expected[0].Value);
+    }
+}
+
+// Note 8: the species is a number of the bank's table; one without a code is refused, naming the title.
+TEST(HSBC, Remessa400WritesTheSpeciesCode) {
+    BankRun run(cobHSBC);
+    TOrvoTitulo& titulo = run.AddTitle();
+    for (const auto& [especie, codigo] :
+         {std::pair{u"DM", u"01"}, {u"DP", u"01"}, {u"DS", u"10"}, {u"NP", u"02"}, {u"RC", u"05"}, {u"PD", u"98"}}) {
+        titulo.EspecieDoc = especie;
+        EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{148, Text(codigo)}})) << ToUtf8(especie);
+    }
+    titulo.EspecieDoc = u"ME";
+    const Text error = ErrorOf([&] { run.Remessa(c400); });
+    EXPECT_TRUE(Contains(error, u"A espécie de documento \"ME\" não tem código no HSBC")) << ToUtf8(error);
+    EXPECT_TRUE(Contains(error, titulo.Identificacao())) << ToUtf8(error);
 }
 
 TEST(Nordeste, RetornoHasFlagsForReasons) {
@@ -184,7 +225,7 @@ TEST(Bic, Remessa) {
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA02COBRANCA"},
                                    {27, u"0007654321"},
-                                   {44, u"023PADARIA SãO JOãO LTDA"},
+                                   {44, u"023PADARIA SÃO JOÃO LTDA"},
                                    {77, u"320BICBANCO"},
                                    {95, u"15032401600BPI0000042"},
                                    {395, u"000001"}}));
@@ -195,14 +236,14 @@ TEST(Bic, Remessa) {
                                    {140, u"3200090001N1003240700"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"01000052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"01000052998224725MARIA DA CONCEIÇÃO"},
                                    {276, u"AV. PAULISTA1578"},
-                                   {316, u"BELA VISTA  01310100SãO PAULO"},
+                                   {316, u"BELA VISTA  01310100SÃO PAULO"},
                                    {351, u"SP21604240000000000200"},
                                    {392, u"109000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2020112223330001810007654321"},
                                    {63, u"00123457"},
-                                   {108, u"MARIA DA CONCEIçãO"},
+                                   {108, u"MARIA DA CONCEIÇÃO"},
                                    {148, u"02011444777000161"},
                                    {395, u"000003"}}));
 
@@ -252,7 +293,7 @@ TEST(BradescoSICOOB, Remessa) {
     titulo.Mensagem = {u"zero", u"um"};
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"00000000123450045678PADARIA SãO JOãO LTDA"},
+                                   {27, u"00000000123450045678PADARIA SÃO JOÃO LTDA"},
                                    {77, u"756BANCOOB"},
                                    {95, u"150324"},
                                    {109, u"SX0000042"},
@@ -264,9 +305,9 @@ TEST(BradescoSICOOB, Remessa) {
                                    {140, u"0000000001N1003240610"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, Zeros(23) + u"567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
-                                   {275, u"AV. PAULISTA 1578 BELA VISTA SãO PAULO SZERO"},
-                                   {327, u"01310100 1144477700016102FIANçA CERTA SA"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
+                                   {275, u"AV. PAULISTA 1578 BELA VISTA SÃO PAULO SZERO"},
+                                   {327, u"01310100 1144477700016102FIANÇA CERTA SA"},
                                    {395, u"000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2UM"}, {367, u"009" + Zeros(25) + u"000003"}}));
 

@@ -68,7 +68,7 @@ TEST_F(Itau, Remessa400) {
     ASSERT_EQ(file.size(), 5u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"123400678901"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"341BANCO ITAU SA"},
                                    {95, u"150324"},
                                    {395, u"000001"}}));
@@ -80,12 +80,13 @@ TEST_F(Itau, Remessa400) {
                                    {140, u"3410000001N1003243500"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578 AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SPFIANçA CERTA SA"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SPFIANÇA CERTA SA"},
                                    {386, u"16042410 000002"}}));
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"22170420240000000000200"}, {395, u"000003"}}));
+    // Note 36: the fine starts after the date written, so a fine from 17/04 is dated 16/04.
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"22160420240000000000200"}, {395, u"000003"}}));
     EXPECT_TRUE(IsRecord(file[3], {{1, u"5A@B.C"},
                                    {122, u"0211444777000161RUA DA PRAIA 9"},
                                    {178, u"CENTRO      90010123PORTO ALEGRE   RS"},
@@ -97,9 +98,12 @@ TEST_F(Itau, Remessa400) {
     titulo.Sacado.SacadoAvalista.Email = u"a@b.c";
     EXPECT_TRUE(HasFields(Remessa(c400)[3], {{1, u"5A@B.C"}, {122, Zeros(16)}}));
 
-    // The fine's date may not come before the due date: without one, the day after.
+    // Without a DataMulta the fine starts the day after the due date, so the record gives the due date itself; nor may
+    // a DataMulta before the due date take the record before it.
     titulo.DataMulta = {};
-    EXPECT_TRUE(HasFields(Remessa(c400)[2], {{1, u"2216042024"}}));
+    EXPECT_TRUE(HasFields(Remessa(c400)[2], {{1, u"2215042024"}}));
+    titulo.DataMulta = EncodeDate(2024, 4, 10);
+    EXPECT_TRUE(HasFields(Remessa(c400)[2], {{1, u"2215042024"}}));
 }
 
 // The special wallets' barcode holds part of the document number and a client code; this layout builds only the
@@ -137,10 +141,10 @@ TEST_F(Itau, Remessa400OfAWalletThatTheBankPrints) {
     EXPECT_TRUE(IsRecord(file[1], {{1, u"611234006789011020001234550R$"},
                                    {32, u"0000000123456PEDIDO 77"},
                                    {55, u"15042401N10032401000052998224725"},
-                                   {87, u"MARIA DA CONCEIçãO"},
+                                   {87, u"MARIA DA CONCEIÇÃO"},
                                    {126, u"AV. PAULISTA 1578 AP 12"},
-                                   {166, u"BELA VISTA  01310100SãO PAULO"},
-                                   {201, u"SPFIANçA CERTA SA"},
+                                   {166, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {201, u"SPFIANÇA CERTA SA"},
                                    {237, u"EM QUALQUER AGENCIA"},
                                    {347, u"01011444777000161"},
                                    {395, u"000002"}}));
@@ -187,6 +191,34 @@ TEST_F(Itau, Remessa240MixesEntriesAndInstructions) {
                                    {231, u"0"}}));
     EXPECT_TRUE(HasFields(file[6], {{9, u"00005Q 02"}}));
     EXPECT_TRUE(HasFields(file[7], {{18, u"00000700000200000000000246912"}}));
+}
+
+// Segment P 221-223 takes the protest that the title has, as any other layout does, unless the title names an
+// instruction in words.
+TEST_F(Itau, Remessa240ProtestsWhatTheTitleAsks) {
+    const struct {
+        void (*Change)(TOrvoTitulo&);
+        TextView Expected;
+    } cases[] = {
+        {[](TOrvoTitulo& t) { t.SetDiasDeProtesto(10); }, u"110"},
+        {[](TOrvoTitulo& t) { t.SetDiasDeProtesto(5), t.SetTipoDiasProtesto(diUteis); }, u"205"},
+        {[](TOrvoTitulo&) {}, u"000"},
+        {[](TOrvoTitulo& t) { t.SetDiasDeProtesto(10), t.CodigoNegativacao = cnNaoProtestar; }, u"300"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobItau);
+        c.Change(run.AddTitle());
+        EXPECT_TRUE(HasFields(run.Remessa(c240)[2], {{221, Text(c.Expected)}})) << ToUtf8(c.Expected);
+    }
+}
+
+// Note 5: column 108 is the wallet's code, "E" for 147, "U" for 150 and "I" for the others.
+TEST_F(Itau, Remessa400WritesTheWalletsCode) {
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto& [carteira, codigo] : {std::pair{u"147", u"E"}, {u"150", u"U"}, {u"109", u"I"}, {u"112", u"I"}}) {
+        titulo.SetCarteira(carteira);
+        EXPECT_TRUE(HasFields(Remessa(c400)[1], {{84, Text(carteira)}, {108, Text(codigo)}})) << ToUtf8(carteira);
+    }
 }
 
 TEST_F(Itau, Retorno400) {

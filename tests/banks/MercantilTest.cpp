@@ -49,7 +49,7 @@ TEST_F(Mercantil, Remessa) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 3u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"1234011222333000181 PADARIA SãO JOãO LTDA"},
+                                   {27, u"1234011222333000181 PADARIA SÃO JOÃO LTDA"},
                                    {77, u"389BANCO MERCANTIL150324"},
                                    {382, u"01600   00042000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"10920000000000200160424"},
@@ -58,10 +58,10 @@ TEST_F(Mercantil, Remessa) {
                                    {83, u"0112223330001810000123456119NF-1001"},
                                    {121, u"15042400000001234563890000001S1003246000"},
                                    {161, u"00000000000410504240000000001234" + Zeros(26)},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SPFIANçA CERTA SA"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SPFIANÇA CERTA SA"},
                                    {394, u"1000002"}}));
 }
 

@@ -46,7 +46,7 @@ TEST(Pine, Remessa) {
     ASSERT_EQ(file.size(), 7u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"4567890"},
-                                   {47, u"PADARIA SãO JOãO LTDA"},
+                                   {47, u"PADARIA SÃO JOÃO LTDA"},
                                    {77, u"643BANCO PINE"},
                                    {95, u"150324"},
                                    {395, u"000001"}}));
@@ -58,9 +58,9 @@ TEST(Pine, Remessa) {
                                    {140, u"6430000001N1003240094"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578 AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
                                    {350, u"SPA"},
                                    {392, u"100000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"20B"}, {72, u"C"}, {141, u"D"}, {210, u"E"}, {395, u"000003"}}));
@@ -151,13 +151,13 @@ TEST(Daycoval, Remessa) {
     EXPECT_TRUE(IsRecord(file[1], {{1, u"102112223330001814567890"},
                                    {38, u"PEDIDO 77"},
                                    {63, u"00012345"},
-                                   {108, u"601 PEDIDO 771504240000000123456"},
+                                   {108, u"601PEDIDO 77 1504240000000123456"},
                                    {140, u"7070000001N100324" + Zeros(17)},
                                    {174, u"0504240000000001234" + Zeros(26)},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578 AP 12"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
-                                   {350, u"SPFIANçA CERTA SA"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
+                                   {350, u"SPFIANÇA CERTA SA"},
                                    {392, u"100000002"}}));
 
     titulo.SetNossoNumero(u"123456789");

@@ -49,7 +49,7 @@ TEST_F(Safra, Remessa400) {
 
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
-    EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA       01234000678901      PADARIA SãO JOãO LTDA"},
+    EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA       01234000678901      PADARIA SÃO JOÃO LTDA"},
                                    {77, u"422BANCO SAFRA    150324"},
                                    {392, u"042000001"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018101234000678901      pedido 77"},
@@ -80,7 +80,7 @@ TEST_F(Safra, Remessa240) {
 
     const Lines file = Remessa(c240);
     ASSERT_EQ(file.size(), 8u);  // P Q R, P
-    const Text cedente240 = u"000000012340006789010123450000000678901 PADARIA SãO JOãO LTDA";
+    const Text cedente240 = u"000000012340006789010123450000000678901 PADARIA SÃO JOÃO LTDA";
     EXPECT_TRUE(IsRecord(file[0], {{1, u"42200000         211222333000181" + cedente240},
                                    {103, u"BANCO SAFRA S/A"},
                                    {143, u"11503202410203000004208701600"}}));
@@ -189,9 +189,9 @@ TEST_F(SafraBradesco, Remessa400) {
                                    {102, u"000 10101PEDIDO 77 1504240000000123456"},
                                    {140, u"2371234509N1003240010"},
                                    {161, u"00000000000410504240000000001234" + Zeros(13) + u"1704240200000"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO      SP"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO      SP"},
                                    {389, u"422042000002"}}));
     EXPECT_TRUE(HasFields(file[2], {{106, u"00104NF-1001"}, {206, u"0000000012000"}, {327, u"01310000"}}));
 

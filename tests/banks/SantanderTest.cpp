@@ -26,23 +26,24 @@ TEST_F(Santander, Remessa400) {
     const Lines file = Remessa(c400);
     ASSERT_EQ(file.size(), 4u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
-                                   {27, u"00000012340004567891PADARIA SãO JOãO LTDA"},
+                                   {27, u"00000012340004567891PADARIA SÃO JOÃO LTDA"},
                                    {77, u"033SANTANDER"},
                                    {95, u"150324" + Zeros(16)},
                                    {392, u"000000001"}}));
-    EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018112340004567891000000PEDIDO 77"},
+    // The transmission code has zeros on the left here too, as in the header.
+    EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018100000012340004567891PEDIDO 77"},
                                    {63, u"00123455010424 40200" + Zeros(15)},
                                    {102, u"170424501NF-1001"},
                                    {121, u"1504240000000123456"},
                                    {140, u"0331234501N1003240206"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO      SP"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO      SP"},
                                    {383, u"I01      10 000002"}}));
     EXPECT_TRUE(
-        IsRecord(file[2], {{1, u"2"}, {18, u"00000012340004567891"}, {48, u"01OLá"}, {383, u"I01"}, {395, u"000003"}}));
+        IsRecord(file[2], {{1, u"2"}, {18, u"00000012340004567891"}, {48, u"01OLÁ"}, {383, u"I01"}, {395, u"000003"}}));
     EXPECT_TRUE(IsRecord(file[3], {{1, u"90000040000000123456" + Zeros(374) + u"000004"}}));
 }
 

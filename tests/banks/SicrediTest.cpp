@@ -108,6 +108,16 @@ TEST_F(Sicredi, Remessa400) {
     EXPECT_EQ(titulo.EspecieDoc, u"DR");
 }
 
+// Manual 9.2: the guarantor's document is right-aligned with zeros on the left, in record 1 as in record 6.
+TEST_F(Sicredi, Remessa400ZeroFillsAGuarantorsCpf) {
+    TOrvoTitulo& titulo = AddFullTitle();
+    titulo.Sacado.SacadoAvalista.Pessoa = pFisica;
+    titulo.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+    const Lines file = Remessa(c400);
+    EXPECT_TRUE(HasFields(file[1], {{340, u"00052998224725FIANCA CERTA SA"}}));
+    EXPECT_TRUE(HasFields(file[5], {{41, u"00052998224725"}}));
+}
+
 TEST_F(Sicredi, Remessa400WithoutRegistration) {
     cedente.Modalidade = u"3";
     TOrvoTitulo& titulo = AddFullTitle();
@@ -142,11 +152,11 @@ TEST_F(Sicredi, Remessa240) {
     ASSERT_EQ(file.size(), 10u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"74800000"},
                                    {18, u"211222333000181"},
-                                   {53, u"01234 0000000678901 PADARIA SãO JOãO LTDA"},
+                                   {53, u"01234 0000000678901 PADARIA SÃO JOÃO LTDA"},
                                    {103, u"SICREDI"},
                                    {143, u"11503202410203000004208101600"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"74800011R01  040 2011222333000181"},
-                                   {54, u"01234 0000000678901 PADARIA SãO JOãO LTDA"},
+                                   {54, u"01234 0000000678901 PADARIA SÃO JOÃO LTDA"},
                                    {184, u"000000421503202400000000"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"7480001300001P 0101234 0000000678901 242123454" + Zeros(11)},
                                    {58, u"11222NF-1001"},

@@ -24,9 +24,9 @@ TEST(UnicredRS, Remessa400) {
                                    {151, u"10032406100000000000041"},
                                    {174, u"0504240000000001234"},
                                    {193, u"00000123457000000000000567"},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
                                    {355, u"SP"},
                                    {395, u"000002"}}));
     EXPECT_TRUE(HasFields(file[2], {{1, u"2UM "}, {383, u"000000123457000003"}}));
@@ -66,6 +66,30 @@ TEST(UnicredRS, Remessa240) {
     EXPECT_TRUE(HasFields(run.Remessa(c240)[6], {{66, u"2"}, {75, u"000000000000200"}}));
     titulo.MultaValorFixo = true;
     EXPECT_TRUE(HasFields(run.Remessa(c240)[6], {{66, u"1"}, {75, u"000000000000200"}}));
+}
+
+// Segment P of the three Unicred layouts and of Ailos. Note C021: "0" grants no discount, so a title with a
+// discount's value and date is "1", that amount until the date. Note C026: "3" (do not protest) with zero days;
+// a protest code with its days.
+TEST(Unicred, SegmentPGrantsTheDiscountAndProtestsOnlyWhatTheTitleAsks) {
+    const struct {
+        const char* Caso;
+        void (*Change)(TOrvoTitulo&);
+        Fields Expected;
+    } cases[] = {
+        {"no terms", [](TOrvoTitulo&) {}, {{142, u"0" + Zeros(8)}, {221, u"300"}}},
+        {"a discount",
+         [](TOrvoTitulo& t) { t.ValorDesconto = 12.34_brl, t.DataDesconto = EncodeDate(2024, 4, 5); },
+         {{142, u"105042024000000000001234"}, {221, u"300"}}},
+        {"a protest after 10 calendar days", [](TOrvoTitulo& t) { t.SetDiasDeProtesto(10); }, {{221, u"110"}}},
+    };
+    for (const TOrvoTipoCobranca tipo : {cobUnicredRS, cobUnicredES, cobUnicredSC, cobBancoCECRED}) {
+        for (const auto& c : cases) {
+            BankRun run(tipo);
+            c.Change(run.AddTitle());
+            EXPECT_TRUE(HasFields(run.Remessa(c240)[2], c.Expected)) << run.sample.Name << ": " << c.Caso;
+        }
+    }
 }
 
 TEST(UnicredRS, Retorno400) {
@@ -114,9 +138,9 @@ TEST(UnicredES, Remessas) {
                                    {151, u"10032401100000000000041"},
                                    {174, u"0504240000000000025"},
                                    {193, u"00000123455" + Zeros(15)},
-                                   {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                   {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
-                                   {315, u"BELA VISTA  01310100SãO PAULO"},
+                                   {315, u"BELA VISTA  01310100SÃO PAULO"},
                                    {355, u"SP"},
                                    {395, u"000002"}}));
 
@@ -130,6 +154,20 @@ TEST(UnicredES, Remessas) {
                                    {54, u"01234500000123456781Padaria São João Ltda"},
                                    {184, u"0000004215032024" + Zeros(10)}}));
     EXPECT_TRUE(HasFields(file[2], {{118, u"5"}, {127, Zeros(15)}}));
+}
+
+// 94-104: the fine's kind follows `MultaValorFixo`, so 2 % is "2" with 2,00 and never R$ 2,00.
+TEST(UnicredES, Remessa400WritesAPercentageFineAsOne) {
+    BankRun run(cobUnicredES);
+    TOrvoTitulo& titulo = run.AddTitle();
+    titulo.PercentualMulta = 2;
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{94, u"20000000200"}}));
+    titulo.CodigoMulta = cmPercentual;
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{94, u"20000000200"}}));
+    titulo.MultaValorFixo = true;
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{94, u"10000000200"}}));
+    titulo.PercentualMulta = 0;
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{94, u"3"}}));
 }
 
 TEST(UnicredES, Retorno400) {
@@ -171,10 +209,10 @@ TEST(UnicredSC, Remessa400) {
                                                 {140, u"0000000012N1003240610"},
                                                 {161, u"00000000000410504240000000001234"},
                                                 {193, u"00000000000890000000000567"},
-                                                {219, u"0100052998224725MARIA DA CONCEIçãO"},
+                                                {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                                 {275, u"AV. PAULISTA 1578"},
                                                 {315, u"UMA LINHA CO01310100BELA VISTA"},
-                                                {355, u"SãO PAULO"},
+                                                {355, u"SÃO PAULO"},
                                                 {393, u"SP000002"}}));
 }
 

@@ -21,7 +21,7 @@ Lines ExpectDetail(TOrvoTipoCobranca tipo, Fields own) {
                            {111, u"NF-1001   1504240000000123456"},
                            {151, u"100324"},
                            {161, u"00000000000410504240000000001234"},
-                           {206, u"00000000005670100052998224725MARIA DA CONCEIçãO"},
+                           {206, u"00000000005670100052998224725MARIA DA CONCEIÇÃO"},
                            {327, u"01310100"},
                            {395, u"000002"}});
     Lines file = run.Remessa(c400);
@@ -40,7 +40,7 @@ Lines Retorno400(TextView banco, TextView empresa) {
             MakeLine(400, {{1, u"9"}})};
 }
 
-const Field kAddressWithCity{275, u"AV. PAULISTA 1578 BELA VISTA SãO PAULO S"};
+const Field kAddressWithCity{275, u"AV. PAULISTA 1578 BELA VISTA SÃO PAULO S"};
 
 TEST(Uniprime, Remessa) {
     const Lines file = ExpectDetail(cobUniprime, {{63, u"000"},
@@ -62,14 +62,14 @@ TEST(UniprimeNortePR, Remessa) {
                                       {157, u"0000"},
                                       {275, u"AV. PAULISTA 1578 AP 12"},
                                       {335, u"BELA VISTA"},
-                                      {355, u"SãO PAULO"},
+                                      {355, u"SÃO PAULO"},
                                       {393, u"SP"}});
 }
 
 TEST(Cresol, Remessa) {
     const Lines file =
         ExpectDetail(cobBancoCresolSCRS, {{106, u"2  11"}, {148, u"02"}, {193, u"0000000000089"}, kAddressWithCity});
-    EXPECT_TRUE(HasFields(file[0], {{43, u"0777         PADARIA SãO JOãO LTDA237BRADESCO"}, {108, u"   0000042"}}));
+    EXPECT_TRUE(HasFields(file[0], {{43, u"0777PADARIA SÃO JOÃO LTDA         237BRADESCO"}, {108, u"   0000042"}}));
     EXPECT_TRUE(HasFields(file[2], {{322, Zeros(38) + u" "}}));
 }
 

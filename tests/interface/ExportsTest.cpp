@@ -165,7 +165,7 @@ TEST_F(Exports, ArgumentsReachTheCnab400File) {
                                {111, u"NF-1      1503270000000015050"},
                                {148, u"01N0103270708"},
                                {161, u"00000000000331003270000000000125"},
-                               {206, u"00000000007070211444777000161JOSé "},
+                               {206, u"00000000007070211444777000161JOSÉ "},
                                {275, u"RUA A 10 "},
                                {327, u"11010000UM "}});
     ExpectColumns(records[2], {{1, u"2Dois "}});
@@ -188,7 +188,7 @@ TEST_F(Exports, TakesACNPJOfLettersAndRefusesWhatIsNeitherACPFNorACNPJ) {
     ASSERT_EQ(NovoTitulo({{10, "AB.CDE.FGH/IJKL-80"}}), kOk);
     const Lines records = Remittance();
     ASSERT_EQ(records.size(), 4u);
-    ExpectColumns(records[1], {{219, u"02ABCDEFGHIJKL80JOSé "}});
+    ExpectColumns(records[1], {{219, u"02ABCDEFGHIJKL80JOSÉ "}});
 
     for (const char* documento : {"AB", "CNPJ", "---", "11222333000181x"}) {
         const Text refusal = u"CNPJCPF: \"" + FromAnsi(documento) + u"\" não é um CPF nem um CNPJ";

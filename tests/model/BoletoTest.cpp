@@ -101,10 +101,10 @@ TEST_F(Boleto, RemittancesTakeTheDaysNextFreeName) {
     const Text first = boleto.GerarRemessa(1);
     EXPECT_EQ(ExtractFileName(first), u"cb150301.rem");
     EXPECT_EQ(ReadAllBytes(first).size(), 3u * 402);
-    EXPECT_NE(ReadAllBytes(first).find("CONCEI\xE7\xE3O"), std::string::npos);
+    EXPECT_NE(ReadAllBytes(first).find("CONCEI\xC7\xC3O"), std::string::npos) << "upper-cased, accents and all";
 
     boleto.RemoveAcentosArqRemessa = true;
-    EXPECT_NE(ReadAllBytes(boleto.GerarRemessa(2)).find("CONCEIcaO"), std::string::npos);
+    EXPECT_NE(ReadAllBytes(boleto.GerarRemessa(2)).find("CONCEICAO"), std::string::npos);
     for (int i = 3; i <= 99; ++i) boleto.GerarRemessa(i);
     EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GerarRemessa(100); }), u"99 nomes"));
 }

@@ -147,9 +147,10 @@ TEST_F(IniForm, AnAbsentOrEmptyKeyGivesTheFormsOwnDefault) {
     EXPECT_EQ(titulo.Aceite, atNao);
     EXPECT_EQ(titulo.Sacado.Pessoa, pOutras);
     EXPECT_EQ(titulo.CarteiraEnvio, tceCedente);
-    EXPECT_EQ(titulo.CodigoMoraJuros, cjIsento);
+    EXPECT_EQ(titulo.CodigoMoraJuros, cjValorDia) << "as a title given through the DLL";
     EXPECT_EQ((Lines{titulo.CodigoMora(), titulo.EspecieDoc, titulo.LocalPagamento}),
-              (Lines{u"1", u"DM", boleto.Banco.LocalPagamento()}));
+              (Lines{u"", u"DM", boleto.Banco.LocalPagamento()}))
+        << "without a CodigoMora the title keeps none, as through the DLL";
     EXPECT_TRUE(titulo.Mensagem.empty());
 }
 

@@ -4,6 +4,15 @@
 namespace pelmo {
 namespace {
 
+// A bank reads its records in capitals: accented letters of the code page are upper-cased too, and keep their
+// accents; what has no capital there (ß, the sign ÷, digits) stays.
+TEST(Record, UpperCasingTakesTheAccentedLetters) {
+    Record record(40);
+    record.text(1, 40, u"josé da conceição, açaí à vista ÿ ß÷ 1a");
+    record.upperCase();
+    EXPECT_EQ(record.str(), u"JOSÉ DA CONCEIÇÃO, AÇAÍ À VISTA Ÿ ß÷ 1A ");
+}
+
 // A component host can still set a negative amount, which the record refuses as such.
 TEST(Record, AnAmountIsRefusedAsNegativeOrAsTooLongForItsField) {
     EXPECT_EQ(ErrorOf([] { FitCents(Currency::FromScaled(-1'2500), 13, u"ValorDesconto"); }),

@@ -53,13 +53,6 @@ void EscreverInstrucoes(Record400& detail, TOrvoTitulo& titulo) {
     detail.text(280, 281, titulo.Instrucao2);
 }
 
-/// Upper-cases the accented letters of code page 1252 too.
-char16_t UpperLatin(char16_t c) {
-    if (c >= u'à' && c <= u'þ' && c != u'÷') return static_cast<char16_t>(c - u'à' + u'À');
-    const std::size_t other = TextView(u"ÿšœž").find(c);
-    return other != TextView::npos ? u"ŸŠŒŽ"[other] : UpperAscii(c);
-}
-
 }  // namespace
 
 TOrvoBancoBRB::TOrvoBancoBRB(TOrvoBanco& owner) : TOrvoBancoClass(owner) {

@@ -67,7 +67,7 @@ Record240 TOrvoBancoBanese::MontarHeaderLote240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderLote240(NumeroRemessa);
     header.text(14, 16, u"060");  // layout version
     header.digits(54, 58, Cedente().Agencia(), u"Agencia");
-    header.rightAligned(74, 103, Cedente().Nome);
+    header.text(74, 103, Cedente().Nome);
     return header;
 }
 
@@ -119,15 +119,15 @@ Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmentoDoTitulo(u"Q", titulo);
     q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
     q.document(19, 33, sacado.CNPJCPF);
-    q.rightAligned(34, 73, sacado.NomeSacado);
-    q.rightAligned(74, 113, sacado.Endereco());
-    q.rightAligned(114, 128, sacado.Bairro);
+    q.text(34, 73, sacado.NomeSacado);
+    q.text(74, 113, sacado.Endereco());
+    q.text(114, 128, sacado.Bairro);
     q.digits(129, 136, sacado.CEP);
-    q.rightAligned(137, 151, sacado.Cidade);
-    q.rightAligned(152, 153, sacado.UF);
+    q.text(137, 151, sacado.Cidade);
+    q.text(152, 153, sacado.UF);
     q.text(154, 154, TipoAvalistaQ(avalista));
     q.document(155, 169, avalista.CNPJCPF);
-    q.rightAligned(170, 209, avalista.NomeAvalista);
+    q.text(170, 209, avalista.NomeAvalista);
     q.zeros(210, 232);  // no correspondent bank
     return q;
 }

@@ -151,7 +151,8 @@ Record400 TOrvoBanrisul::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.blank(270, 274);  // the name has 35 columns here
     detail.text(275, 314, sacado.Endereco());
     if (titulo.TemMulta()) detail.percent(322, 324, titulo.MultaEmPercentual(), u"PercentualMulta", 1);
-    detail.count(325, 326, titulo.DiasAposVencimento(titulo.DataMoraJuros), u"dias até DataMoraJuros");
+    // The fine's days count from the due date to the first day of the fine.
+    detail.count(325, 326, titulo.DiasAposVencimento(titulo.DataMulta), u"dias até DataMulta");
     detail.text(327, 334, PadRightText(DigitsOnly(sacado.CEP), 8, u'0'));
     detail.text(335, 349, sacado.Cidade);
     detail.text(350, 351, sacado.UF);
@@ -194,7 +195,7 @@ Record240 TOrvoBanrisul::MontarHeaderLote240(int NumeroRemessa) const {
     header.text(14, 16, u"020");  // layout version
     header.digits(54, 58, Cedente().Agencia(), u"Agencia");
     header.digits(60, 71, Cedente().Conta(), u"Conta");
-    header.rightAligned(74, 103, Cedente().Nome);
+    header.text(74, 103, Cedente().Nome);
     return header;
 }
 
@@ -227,7 +228,7 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
     p.date(110, 117, titulo.DataProcessamento);
     EscreverEncargosP(p, titulo);
     p.text(196, 210, titulo.NumeroDocumento);
-    p.text(221, 221, diasProtesto > 0 ? u"1" : u"0");
+    p.text(221, 221, diasProtesto > 0 ? u"1" : u"3");  // 36.3P: 1 protest, 3 do not protest; there is no other
     p.count(222, 223, diasProtesto, u"DiasDeProtesto");
     p.text(224, 224, titulo.Instrucao2);
     if (titulo.DataBaixa.IsSet()) p.count(225, 227, diasAte(titulo.DataBaixa), u"dias até DataBaixa");

@@ -19,6 +19,20 @@ Text ProtestoOuNegativacao(const TOrvoTitulo& titulo) {
     return (uteis ? u"2" : u"1") + FitCount(dias, 2, u"DiasDeProtesto");
 }
 
+/// Columns 161-166 take a monthly rate, 9(02)V9999 ("022000" is 2,20 %): the rate itself when the title gives one, or
+/// the share of the face value that its interest makes in thirty days.
+double TaxaMensalDeJuros(const TOrvoTitulo& titulo) {
+    const double juros = titulo.ValorMoraJuros.ToDouble();
+    switch (titulo.CodigoMoraJuros) {
+        case cjTaxaMensal: return juros;
+        case cjTaxaDiaria: return juros * 30;
+        default: break;
+    }
+    const double valor = titulo.ValorDocumento().ToDouble();
+    if (juros <= 0 || valor <= 0) return 0;
+    return (titulo.CodigoMoraJuros == cjValorMensal ? juros : juros * 30) / valor * 100;
+}
+
 /// Columns 219-391 of the detail.
 void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
@@ -44,7 +58,7 @@ Record TOrvoBancoob::MontarHeader400(int NumeroRemessa) const {
     header.rightAligned(27, 30, FitIdentifier(DigitsOnly(Cedente().Agencia()), 4, u"Agencia"));
     header.text(31, 31, Cedente().AgenciaDigito);
     header.zeroFilled(32, 40, Trim(Cedente().CodigoCedente), u"CodigoCedente");
-    header.rightAligned(47, 76, Cedente().Nome);
+    header.text(47, 76, Cedente().Nome);
     header.text(80, 94, u"BANCOOBCED");
     header.count(101, 107, NumeroRemessa, u"NumeroRemessa");
     header.upperCase();
@@ -85,7 +99,7 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(150, 150, titulo.Aceite == atSim ? u"1" : u"0");
     detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
     detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
-    detail.count(161, 166, titulo.ValorMoraJuros.WithDecimals(4), u"ValorMoraJuros");
+    detail.percent(161, 166, TaxaMensalDeJuros(titulo), u"ValorMoraJuros", 4);
     detail.percent(167, 172, titulo.MultaEmPercentual(), u"PercentualMulta", 4);
     detail.text(173, 173, CarteiraEnvioToCodigo(titulo));
     detail.date(174, 179, titulo.DataDesconto);

@@ -123,7 +123,7 @@ Text TOrvoFamiliaBrasil::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 Record240 TOrvoFamiliaBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {
     Record240 header = TOrvoBancoClass::MontarHeaderArquivo240(NumeroRemessa);
     header.digits(59, 70, Cedente().Conta(), u"Conta");
-    header.text(73, 102, RemoveAccents(UpperCase(Cedente().Nome)));
+    header.text(73, 102, RemoveAccents(UpperCaseLatin(Cedente().Nome)));
     return header;
 }
 

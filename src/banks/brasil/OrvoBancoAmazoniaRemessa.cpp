@@ -111,12 +111,12 @@ Record240 TOrvoBancoAmazonia::SegmentoQ(const TOrvoTitulo& titulo, TextView movi
     const TOrvoSacado& sacado = titulo.Sacado;
 
     Record240 q = NovoSegmentoQ(titulo, movimento);
-    q.rightAligned(34, 73, RemoveAccents(sacado.NomeSacado));
-    q.rightAligned(74, 113, RemoveAccents(sacado.Endereco()));
-    q.rightAligned(114, 128, RemoveAccents(sacado.Bairro));
+    q.text(34, 73, RemoveAccents(sacado.NomeSacado));
+    q.text(74, 113, RemoveAccents(sacado.Endereco()));
+    q.text(114, 128, RemoveAccents(sacado.Bairro));
     q.rightAligned(129, 136, DigitsOnly(sacado.CEP));
-    q.rightAligned(137, 151, RemoveAccents(sacado.Cidade));
-    q.rightAligned(152, 153, RemoveAccents(sacado.UF));
+    q.text(137, 151, RemoveAccents(sacado.Cidade));
+    q.text(152, 153, RemoveAccents(sacado.UF));
     return q;
 }
 

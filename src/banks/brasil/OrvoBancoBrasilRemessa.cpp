@@ -46,12 +46,21 @@ void EscreverDataDesconto400(Record400& detail, const TOrvoTitulo& titulo) {
     detail.date(174, 179, titulo.DataDesconto);
 }
 
-Text MensagemOuAvalista(const TOrvoTitulo& titulo) {
+/// Columns 352-391. Note 13: the guarantor's flag ("A") makes them the guarantor's, its name, kind and number, so a
+/// message goes there only for a title without one. A CPF: the name in 352-376, "CPF" in 378-380 and the number in
+/// 381-391; a CNPJ: the name in 352-372, "CNPJ" in 374-377 and the number in 378-391.
+void EscreverMensagemOuAvalista(Record400& detail, const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
-    if (!titulo.Mensagem.empty() || avalista.CNPJCPF.empty()) return Text(titulo.LinhaMensagem(0));
-    const Text documento = DocumentCharacters(avalista.CNPJCPF);
-    return avalista.Pessoa == pJuridica ? LeftText(avalista.NomeAvalista, 21) + u" CNPJ" + documento
-                                        : LeftText(avalista.NomeAvalista, 25) + u" CPF" + documento;
+    if (avalista.CNPJCPF.empty()) return detail.text(352, 391, titulo.LinhaMensagem(0));
+    if (avalista.Pessoa == pJuridica) {
+        detail.text(352, 372, avalista.NomeAvalista);
+        detail.text(374, 377, u"CNPJ");
+        detail.document(378, 391, avalista.CNPJCPF);
+    } else {
+        detail.text(352, 376, avalista.NomeAvalista);
+        detail.text(378, 380, u"CPF");
+        detail.document(381, 391, avalista.CNPJCPF);
+    }
 }
 
 /// Columns 221-223.
@@ -97,7 +106,7 @@ Record400 TOrvoBancoBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverValores400(detail, titulo);
     EscreverDataDesconto400(detail, titulo);
     detail.text(275, 314, Trim(sacado.Logradouro) + u", " + Trim(sacado.Numero) + u", " + Trim(sacado.Complemento));
-    detail.text(352, 391, MensagemOuAvalista(titulo));
+    EscreverMensagemOuAvalista(detail, titulo);
     detail.upperCase();
     return detail;
 }

@@ -82,7 +82,7 @@ Text TOrvoBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     header.digits(19, 22, cedente.Agencia(), u"Agencia");
     header.zeroFilled(23, 29, cedente.CodigoTransmissao, u"CodigoTransmissao");
     header.zeroFilled(30, 40, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
-    header.text(71, 100, RemoveAccents(UpperCase(cedente.Nome)));
+    header.text(71, 100, RemoveAccents(UpperCaseLatin(cedente.Nome)));
     header.count(181, 188, NumeroRemessa, u"NumeroRemessa");
     header.date(189, 196, Now());
     header.zeros(197, 207);
@@ -114,7 +114,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(58, 58, u"9");
     p.text(59, 60, BuscarEspecie(kEspeciesSicoob, titulo.EspecieDoc).value_or(titulo.EspecieDoc));
     p.text(61, 61, u"2");
-    p.rightAligned(63, 77, titulo.SeuNumero);
+    p.text(63, 77, titulo.SeuNumero);
     p.date(78, 85, titulo.Vencimento());
     p.cents(86, 100, titulo.ValorDocumento(), u"ValorDocumento");
     p.zeros(101, 106);
@@ -125,7 +125,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoP(const TOrvoTitulo& titulo) {
     p.date(143, 150, MontarDataDesconto(titulo));
     p.cents(151, 165, titulo.ValorDesconto, u"ValorDesconto");
     p.cents(181, 195, titulo.ValorAbatimento, u"ValorAbatimento");
-    p.rightAligned(196, 220, titulo.NumeroDocumento);
+    p.text(196, 220, titulo.NumeroDocumento);
     p.text(221, 221, diasProtesto > 0 ? u"1" : u"0");
     p.count(222, 223, diasProtesto, u"DiasDeProtesto");
     p.zeros(224, 227);
@@ -142,12 +142,12 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoDetalhe(u"Q", titulo);
     q.text(18, 19, sacado.Pessoa == pFisica ? u"01" : u"02");
     q.document(20, 33, sacado.CNPJCPF);
-    q.rightAligned(34, 73, sacado.NomeSacado);
-    q.rightAligned(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
-    q.rightAligned(114, 128, sacado.Bairro);
+    q.text(34, 73, sacado.NomeSacado);
+    q.text(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
+    q.text(114, 128, sacado.Bairro);
     q.digits(129, 136, sacado.CEP);
-    q.rightAligned(137, 151, sacado.Cidade);
-    q.rightAligned(152, 153, sacado.UF);
+    q.text(137, 151, sacado.Cidade);
+    q.text(152, 153, sacado.UF);
     q.text(154, 155,
            !avalista.TemInscricao()       ? u"00"
            : avalista.Pessoa == pFisica   ? u"01"

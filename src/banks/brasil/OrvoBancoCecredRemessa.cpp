@@ -114,7 +114,10 @@ Record240 TOrvoBancoCecred::SegmentoP(const TOrvoTitulo& titulo, TextView movime
     p.text(107, 108, titulo.EspecieDoc == u"DM" ? u"02" : u"04");
     p.text(118, 118, MontarCodigoMoraJuros(titulo));
     EscreverValoresP(p, titulo);
-    EscreverProtestoP(p, titulo, CodigoNegativacaoToCodProtesto(titulo));
+    // Note C026: a title that asks for no protest nor negativação in words is protested when it has a protest date.
+    const bool protesta = titulo.CodigoNegativacao == cnNenhum && titulo.AposVencimento(titulo.DataProtesto()) &&
+                          titulo.DiasDeProtesto() > 0;
+    EscreverProtestoP(p, titulo, protesta ? u"1" : CodigoNegativacaoToCodProtesto(titulo));
     p.text(224, 224, u"2");  // no write-off
     return p;
 }
@@ -147,7 +150,8 @@ Text TOrvoBancoCecred::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoCecred::MontarCodigoDesconto(const TOrvoTitulo& titulo) const {
-    return titulo.CodigoDesconto == cdSemDesconto ? u"0" : u"1";
+    // Note C021: "0" grants no discount, so a title with a discount's value is "1", its amount until the date.
+    return titulo.CodigoDesconto == cdSemDesconto && !titulo.ValorDesconto.IsPositive() ? u"0" : u"1";
 }
 
 }  // namespace pelmo

@@ -82,8 +82,9 @@ constexpr Especie kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"},
 };
 
+// Note 8: the species is numeric; a duplicata mercantil ("DM", the default, or "DP") is 01, one of services 10.
 constexpr Especie kEspeciesHSBC[] = {
-    {u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
+    {u"DM", u"01"}, {u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
     {u"DS", u"10"}, {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"},
 };
 

@@ -1,5 +1,7 @@
 #include "banks/hsbc/OrvoBancoHSBC.h"
 
+#include <algorithm>
+
 #include "banks/common/Cnab400.h"
 
 namespace pelmo {
@@ -130,6 +132,16 @@ void TOrvoBancoHSBC::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AReme
     AppendNumbered(ARemessa, Detalhe400(titulo));
 }
 
+/// Note 8: only the codes of the bank's table; a species without one is refused rather than sent as letters.
+Text TOrvoBancoHSBC::Especie400(const TOrvoTitulo& titulo) const {
+    static constexpr TextView kCodigos[] = {u"01", u"02", u"03", u"05", u"08", u"09", u"10", u"98"};
+    Text codigo = EspecieDocToCodigo(titulo);
+    if (std::ranges::count(kCodigos, codigo) == 0) {
+        throw EFieldError(u"A espécie de documento \"" + Trim(titulo.EspecieDoc) + u"\" não tem código no HSBC");
+    }
+    return codigo;
+}
+
 Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     const TOrvoSacado& sacado = titulo.Sacado;
     const Text cep = DigitsOnly(sacado.CEP);
@@ -149,7 +161,7 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverDocumento400(detail, titulo);
     detail.number(140, 142, fpNumero);
     detail.zeros(143, 147);  // collecting agency
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, Especie400(titulo));
     detail.text(150, 150, u"N");
     detail.zeroFilled(157, 158, titulo.Instrucao1);
     detail.zeroFilled(159, 160, titulo.Instrucao2);

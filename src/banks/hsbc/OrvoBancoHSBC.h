@@ -33,6 +33,7 @@ protected:
 
 private:
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
+    Text Especie400(const TOrvoTitulo& titulo) const;
     void ConferirCedente400(Line header, const DocumentoDoArquivo& documento) const;
 
     bool fRetornoCNR = false;  ///< Whether the CNAB 400 file being read is of the CNR service.

@@ -1,5 +1,6 @@
 #include "banks/hsbc/OrvoBancoNordeste.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "banks/bradesco/FamiliaBradesco.h"
@@ -81,6 +82,18 @@ void TOrvoBancoNordeste::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& A
     AppendNumbered(ARemessa, Detalhe400(titulo));
 }
 
+/// Note 4: 157-160 take only the bank's instruction codes (05, 08, 12, 15), any other is left out; the protest is
+/// not one of them and goes by its days in 392-393.
+Text TOrvoBancoNordeste::Instrucoes(const TOrvoTitulo& titulo) const {
+    if (CodigoMovimentoRemessa(titulo) == u"31") return u"9999";
+    const auto codigo = [](TextView instrucao) {
+        static constexpr TextView kCodigos[] = {u"05", u"08", u"12", u"15"};
+        const Text zeroFilled = ZeroPadText(instrucao, 2);
+        return std::ranges::count(kCodigos, zeroFilled) > 0 ? zeroFilled : Text(u"00");
+    };
+    return codigo(titulo.Instrucao1) + codigo(titulo.Instrucao2);
+}
+
 Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail;
     detail.text(1, 1, u"1");
@@ -92,15 +105,21 @@ Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(38, 62, titulo.SeuNumero);
     detail.zeroFilled(63, 69, titulo.NossoNumero(), u"NossoNumero");
     detail.text(70, 70, CalcularDigitoVerificador(titulo));
-    detail.zeros(71, 86);
-    detail.cents(87, 99, titulo.ValorDesconto, u"ValorDesconto");
+    detail.zeros(71, 80);
+    // 81-99 are a second discount, its date and value: zeros for a title that has none.
+    if (titulo.ValorDesconto2.IsPositive()) {
+        detail.date(81, 86, titulo.DataDesconto2);
+        detail.cents(87, 99, titulo.ValorDesconto2, u"ValorDesconto2");
+    } else {
+        detail.zeros(81, 99);
+    }
     detail.text(108, 108, CodigoCarteira(Cedente()));
     detail.text(109, 110, CodigoMovimentoRemessa(titulo));
     EscreverDocumento400(detail, titulo);
     detail.zeros(140, 146);  // collecting bank and agency
     detail.text(148, 149, EspecieDocToCodigo(titulo));
-    detail.text(150, 150, titulo.Aceite == atSim ? u"S" : u"N");
-    detail.text(157, 160, InstrucoesComProtesto(titulo));
+    detail.text(150, 150, titulo.Aceite == atSim ? u"A" : u"B");  // accepted or not: the bank has no "N"
+    detail.text(157, 160, Instrucoes(titulo));
     EscreverValores400(detail, titulo);
     EscreverSacadoSemComplemento400(detail, titulo.Sacado);
     detail.text(315, 326, titulo.Sacado.Complemento);  // in place of the district

@@ -31,6 +31,7 @@ protected:
 
 private:
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
+    Text Instrucoes(const TOrvoTitulo& titulo) const;
 };
 
 }  // namespace pelmo

@@ -17,6 +17,22 @@ Text DiasProtestoNegativacao(const TOrvoTitulo& titulo) {
     return FitCount(titulo.AposVencimento(titulo.DataProtesto()) ? titulo.DiasDeProtesto() : 0, 2, u"DiasDeProtesto");
 }
 
+/// Note 5: the code of the wallet in column 108 of the detail.
+TextView CodigoDaCarteira400(TextView carteira) {
+    const Text numero = ZeroPadText(carteira, 3);
+    return numero == u"147" ? u"E" : numero == u"150" ? u"U" : u"I";
+}
+
+/// Note 36: "a multa passa a incidir após a data informada", a date no sooner than the due date. `DataMulta` is the
+/// fine's first day, so the record takes the day before it; a title without one is fined from the day after the due
+/// date.
+TDateTime DataMulta400(const TOrvoTitulo& titulo) {
+    const TDateTime vencimento = titulo.Vencimento();
+    if (!titulo.DataMulta.IsSet()) return vencimento;
+    const TDateTime vespera = titulo.DataMulta.AddDays(-1);
+    return vencimento.IsSet() && vespera < vencimento ? vencimento : vespera;
+}
+
 bool EmitidaPeloBanco(TextView carteira) {
     static constexpr TextView kCarteiras[] = {u"102", u"103", u"172", u"173"};
     return std::ranges::count(kCarteiras, Trim(carteira)) > 0;
@@ -81,7 +97,7 @@ Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeroFilled(63, 70, titulo.NossoNumero(), u"NossoNumero");
     detail.zeros(71, 83);
     detail.rightAligned(84, 86, titulo.Carteira());
-    detail.text(108, 108, u"I");
+    detail.text(108, 108, CodigoDaCarteira400(titulo.Carteira()));
     detail.text(109, 110, CodigoMovimento(titulo));
     EscreverDocumento400(detail, titulo);
     detail.number(140, 142, fpNumero);
@@ -110,7 +126,7 @@ Record400 TOrvoBancoItau::Multa400(const TOrvoTitulo& titulo) const {
     Record400 fine;
     fine.text(1, 1, u"2");
     fine.text(2, 2, MontarCodigoMulta(titulo));
-    fine.date(3, 10, MontarDataMulta(titulo));  // the bank wants a date no sooner than the due date
+    fine.date(3, 10, DataMulta400(titulo));
     fine.percent(11, 23, titulo.PercentualMulta, u"PercentualMulta");
     return fine;
 }
@@ -202,7 +218,10 @@ Record240 TOrvoBancoItau::SegmentoP(const TOrvoTitulo& titulo) {
     p.date(143, 150, MontarDataDesconto(titulo));
     EscreverValoresP(p, titulo);
     p.text(196, 220, titulo.SeuNumero);
-    p.text(221, 221, CodigoNegativacaoToCodProtesto(titulo));
+    // A title that names no instruction is protested when it has a protest date, in the kind of days it counts.
+    const bool protesta = titulo.CodigoNegativacao == cnNenhum && titulo.AposVencimento(titulo.DataProtesto()) &&
+                          titulo.DiasDeProtesto() > 0;
+    p.text(221, 221, protesta ? TipoDiasProtestoToCodigo(titulo) : CodigoNegativacaoToCodProtesto(titulo));
     p.text(222, 223, DiasProtestoNegativacao(titulo));
     p.text(224, 224, titulo.AposVencimento(titulo.DataBaixa) ? u"1" : u"0");
     p.count(225, 226, titulo.DiasAposVencimento(titulo.DataBaixa), u"dias até DataBaixa");

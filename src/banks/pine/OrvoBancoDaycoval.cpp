@@ -64,7 +64,7 @@ Record400 TOrvoBancoDaycoval::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(108, 108, u"6");
     detail.text(109, 110, CodigoMovimentoRemessa(titulo.OcorrenciaOriginal.Tipo));
     EscreverDocumento400(detail, titulo);
-    detail.rightAligned(111, 120, RightText(titulo.SeuNumero, 10));
+    detail.text(111, 120, RightText(titulo.SeuNumero, 10));
     detail.number(140, 142, fpNumero);
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, EspecieDocToCodigoRemessa(titulo.EspecieDoc));

@@ -50,8 +50,8 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(1, 1, u"1");
     detail.zeroFilled(2, 3, TipoInscricaoEmpresaToCodigo());  // any other kind goes as a person
     detail.document(4, 17, cedente.CNPJCPF());
-    detail.text(18, 37,
-                PadRightText(FitIdentifier(Trim(cedente.CodigoTransmissao), 20, u"CodigoTransmissao"), 20, u'0'));
+    // Zeros on the left, as in the header and the message records: the bank reads agency and account from it.
+    detail.zeroFilled(18, 37, Trim(cedente.CodigoTransmissao), u"CodigoTransmissao");
     detail.text(38, 62, titulo.SeuNumero);
     detail.text(63, 69, FitDigits(titulo.NossoNumero(), 7, u"NossoNumero"));
     detail.text(70, 70, CalcularDigitoVerificador(titulo));

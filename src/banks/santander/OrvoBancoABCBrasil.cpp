@@ -75,10 +75,16 @@ int TOrvoBancoABCBrasil::CodigoOutraCarteira(const TOrvoTitulo& titulo) const {
     return 0;
 }
 
+/// The transmission code, zeros on the right.
+Text TOrvoBancoABCBrasil::CodigoTransmissao400() const {
+    return PadRightText(FitIdentifier(Trim(Cedente().CodigoTransmissao), 20, u"CodigoTransmissao"), 20, u'0');
+}
+
 Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
     const auto especie = BuscarEspecie(std::span(kEspeciesSantander400).first(6), Trim(titulo.EspecieDoc));
 
     Record400 detail = TOrvoFamiliaSantander::Detalhe400(titulo);
+    detail.text(18, 37, CodigoTransmissao400());  // as its message records, unlike Santander's
     detail.text(2, 3, DocumentCharacters(Cedente().CNPJCPF()).size() > 12 ? u"02" : u"01");
     detail.date(102, 107, Desde2000(titulo.DataMoraJuros));  // the fine starts with the interest
     detail.text(148, 149, especie.value_or(titulo.EspecieDoc));
@@ -88,7 +94,7 @@ Record400 TOrvoBancoABCBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
 
 Record400 TOrvoBancoABCBrasil::Mensagem400(TextView linha) const {
     Record400 message = TOrvoFamiliaSantander::Mensagem400(linha);
-    message.text(18, 37, PadRightText(FitIdentifier(Cedente().CodigoTransmissao, 20, u"CodigoTransmissao"), 20, u'0'));
+    message.text(18, 37, CodigoTransmissao400());
     return message;
 }
 
@@ -103,7 +109,7 @@ void TOrvoBancoABCBrasil::EscreverCedente240(Record240& header, int primeira) co
     header.text(primeira, primeira + 19, Cedente().Convenio, u"Convenio");
     header.text(primeira + 20, primeira + 39, Cedente().Convenio,
                 u"Convenio");  // again, in place of agency and account
-    header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCase(Cedente().Nome)));
+    header.text(primeira + 40, primeira + 69, RemoveAccents(UpperCaseLatin(Cedente().Nome)));
 }
 
 Record240 TOrvoBancoABCBrasil::MontarHeaderArquivo240(int NumeroRemessa) const {

@@ -40,6 +40,7 @@ protected:
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 
 private:
+    Text CodigoTransmissao400() const;
     Text Agencia4() const { return Cedente().DigitosAgencia(4); }
     Text Movimento240(const TOrvoTitulo& titulo) const;
     void EscreverCedente240(Record240& header, int primeira) const;

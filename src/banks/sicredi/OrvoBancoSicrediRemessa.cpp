@@ -133,7 +133,8 @@ void TOrvoBancoSicredi::EscreverComRegistro400(Record400& detail, const TOrvoTit
     detail.zeros(220, 220);
     detail.text(275, 314, RemoveAccents(RuaNumeroBairro(sacado) + u"," + sacado.Cidade + u"," + sacado.UF));
     detail.zeros(335, 339);
-    detail.text(340, 353, DocumentCharacters(sacado.SacadoAvalista.CNPJCPF));
+    // Manual 9.2: the guarantor's document "alinhado à direita e zeros à esquerda", as in record 6.
+    if (!Trim(sacado.SacadoAvalista.CNPJCPF).empty()) detail.document(340, 353, sacado.SacadoAvalista.CNPJCPF);
     detail.text(354, 394, RemoveAccents(sacado.Avalista()));
 }
 
@@ -215,7 +216,7 @@ Record240 TOrvoBancoSicredi::MontarHeaderLote240(int NumeroRemessa) const {
 Text TOrvoBancoSicredi::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
     const Record240 p = SegmentoP(titulo);
     const Record240 q = SegmentoQ(titulo);
-    return UpperCase(JoinRecords(p, q, SegmentoR(titulo)));
+    return UpperCaseLatin(JoinRecords(p, q, SegmentoR(titulo)));
 }
 
 Record240 TOrvoBancoSicredi::SegmentoP(const TOrvoTitulo& titulo) {
@@ -259,7 +260,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     q.text(114, 128, RemoveAccents(sacado.Bairro));
     q.digits(129, 136, sacado.CEP);
     q.text(137, 151, RemoveAccents(sacado.Cidade));
-    q.rightAligned(152, 153, sacado.UF);
+    q.text(152, 153, sacado.UF);
     q.text(154, 154, avalista.Pessoa == pOutras ? u"0" : PessoaAvalistaToCodigo(titulo));
     q.document(155, 169, avalista.CNPJCPF);
     q.text(170, 209, RemoveAccents(avalista.NomeAvalista));

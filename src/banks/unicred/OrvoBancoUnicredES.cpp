@@ -36,7 +36,8 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
 
     Record400 detail = NovoDetalhe400(titulo);
     detail.zeros(25, 37);
-    detail.text(94, 94, titulo.TemMulta() ? MontarCodigoMulta(titulo) : u"3");
+    // 94-104: the fine's kind follows `MultaValorFixo`, "1" an amount and "2" a percentage, then its value; "3" none.
+    detail.text(94, 94, !titulo.TemMulta() ? u"3" : titulo.MultaValorFixo ? u"1" : u"2");
     detail.percent(95, 104, titulo.PercentualMulta, u"PercentualMulta");
     detail.text(105, 105, CodigoJuros400(titulo));
     detail.text(106, 106, u"N");

@@ -136,13 +136,16 @@ Record240 TOrvoBancoUnicredRS::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(109, 109, AceiteToCodigo(titulo));
     p.text(118, 118, MontarCodigoMoraJuros(titulo));
     p.cents(127, 141, std::max(titulo.ValorMoraJuros, 0_brl), u"ValorMoraJuros");
-    p.text(142, 142, MontarCodigoDesconto(titulo));
+    // Note C021: "0" is a title that has no discount; one with a value until a date is "1", a fixed amount.
+    p.text(142, 142, titulo.ValorDesconto.IsPositive() ? u"1" : MontarCodigoDesconto(titulo));
     p.date(143, 150, MontarDataDesconto(titulo));
     p.cents(151, 165, std::max(titulo.ValorDesconto, 0_brl), u"ValorDesconto");
     p.cents(181, 195, titulo.ValorAbatimento, u"ValorAbatimento");
     p.text(196, 220, titulo.SeuNumero);
-    p.text(221, 221, TipoDiasProtestoToCodigo(titulo));
-    p.count(222, 223, titulo.DiasDeProtesto(), u"DiasDeProtesto");
+    // Note C026: "3" (do not protest) carries no days, and a protest code carries more than zero.
+    const bool protesta = titulo.AposVencimento(titulo.DataProtesto()) && titulo.DiasDeProtesto() > 0;
+    p.text(221, 221, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
+    p.count(222, 223, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
     p.text(228, 229, u"09");  // reais
     p.zeros(230, 239);
     return p;

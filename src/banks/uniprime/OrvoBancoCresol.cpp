@@ -56,7 +56,7 @@ Text TOrvoBancoCresol::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 Record TOrvoBancoCresol::MontarHeader400(int NumeroRemessa) const {
     Record header = TOrvoFamiliaUniprime::MontarHeader400(NumeroRemessa);
     header.zeroFilled(27, 46, Cedente().Convenio, u"Convenio");
-    header.rightAligned(47, 76, Cedente().Nome);
+    header.text(47, 76, Cedente().Nome);
     header.upperCase();
     return header;
 }

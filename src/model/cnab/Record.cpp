@@ -202,7 +202,16 @@ void Record::time(int first, int last, TDateTime value) {
 }
 
 void Record::upperCase() {
-    std::ranges::transform(columns_, columns_.begin(), UpperAscii);
+    // As `UpperLatin`, in two passes: the letters whose capital is 32 below them, in a loop without branches that
+    // takes a whole record at once, and the four others of the code page only in a record that has one.
+    char16_t highest = 0;
+    for (char16_t& c : columns_) {
+        const bool letter = static_cast<char16_t>(c - u'a') < 26;
+        const bool accented = static_cast<char16_t>(c - u'à') <= u'þ' - u'à' && c != u'÷';
+        c = static_cast<char16_t>(c - ((letter | accented) ? 32 : 0));
+        highest = std::max(highest, c);
+    }
+    if (highest >= u'ÿ') std::ranges::transform(columns_, columns_.begin(), UpperLatin);
 }
 
 void AppendRecord(Text& records, const Record& record) {

@@ -71,7 +71,8 @@ public:
     /// "hhmmss".
     void time(int first, int last, TDateTime value);
 
-    /// Upper-cases "a" to "z" in all that has been written so far.
+    /// Upper-cases all that has been written so far: "a" to "z" and the accented letters ("JOSÉ DA CONCEIÇÃO"). The
+    /// accents stay; the file drops them only when the run asks for it.
     void upperCase();
 
     const Text& str() const& { return columns_; }

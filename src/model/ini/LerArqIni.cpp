@@ -191,8 +191,12 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     ReadInto(titulo.ValorOutrasDespesas, ini, u"ValorOutrasDespesas");
     ReadInto(titulo.SeuNumero, ini, u"SeuNumero");
     ini.Read(u"PercentualMulta", [&](IniValue value) { titulo.PercentualMulta = NonNegative(value.Number()); });
-    ini.Read(u"CodigoMora", [&](IniValue value) { titulo.SetCodigoMora(value.String(u"1")); });
-    titulo.CodigoMoraJuros = ReadOrdinal(ini, u"CodigoMoraJuros", cjIsento, cjTaxaDiaria);
+    // Without a code or a kind of its own the title keeps the DLL's, none and an amount a day, so that a layout sends
+    // the same interest for the same title however it came: neither a monthly rate nor an exemption in its place.
+    ini.Read(u"CodigoMora", [&](IniValue value) {
+        if (const Text codigo = value.String(); !codigo.empty()) titulo.SetCodigoMora(codigo);
+    });
+    titulo.CodigoMoraJuros = ReadOrdinal(ini, u"CodigoMoraJuros", titulo.CodigoMoraJuros, cjTaxaDiaria);
     ini.Read(u"CodigoGeracao", [&](IniValue value) { titulo.SetCodigoGeracao(value.String(u"2")); });
     ReadInto(titulo.Competencia, ini, u"Competencia");
     ReadInto(titulo.ArquivoLogoEmp, ini, u"ArquivoLogoEmp");

@@ -78,6 +78,12 @@ Text UpperCase(TextView text) {
     return result;
 }
 
+Text UpperCaseLatin(TextView text) {
+    Text result(text);
+    std::ranges::transform(result, result.begin(), UpperLatin);
+    return result;
+}
+
 bool SameText(TextView left, TextView right) {
     return std::ranges::equal(left, right, {}, UpperAscii, UpperAscii);
 }

@@ -34,6 +34,20 @@ constexpr char16_t UpperAscii(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
+/// Upper-cases "a" to "z" and the accented letters of code page 1252 ("ç" to "Ç", "ã" to "Ã"); "ß" has no capital
+/// there and stays.
+constexpr char16_t UpperLatin(char16_t c) {
+    if (c < 0x80) return UpperAscii(c);
+    if (c >= u'à' && c <= u'þ' && c != u'÷') return static_cast<char16_t>(c - u'à' + u'À');
+    switch (c) {
+        case u'ÿ': return u'Ÿ';
+        case u'š': return u'Š';
+        case u'œ': return u'Œ';
+        case u'ž': return u'Ž';
+        default: return c;
+    }
+}
+
 // The four fill routines. A longer text keeps its first `width` characters.
 Text PadLeftText(TextView text, int width, char16_t fill = u' ');
 Text PadRightText(TextView text, int width, char16_t fill = u' ');
@@ -47,6 +61,8 @@ Text SpaceString(int count);
 Text DigitsOnly(TextView text);
 /// Upper-cases "a" to "z" only; accented letters stay as they are.
 Text UpperCase(TextView text);
+/// Upper-cases as `UpperLatin` does, for the texts that a bank reads in capitals.
+Text UpperCaseLatin(TextView text);
 /// Equality that ignores the case of "a" to "z".
 bool SameText(TextView left, TextView right);
 /// Accented letters become plain ones; anything else outside printable ASCII, but for BS, LF and CR, a space.
