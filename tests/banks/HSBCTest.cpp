@@ -40,6 +40,11 @@ TEST(HSBC, Remessa) {
     AddTerms(titulo);
     AddGuarantor(titulo);
     titulo.EspecieDoc = u"DP";
+    // Note 9: a protest's days go with the bank's protest instruction, which the host takes from its manual.
+    titulo.Instrucao2 = u"00";
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }),
+                         u"Um título com protesto leva a instrução de protesto do HSBC em Instrucao1 ou Instrucao2"));
+    titulo.Instrucao2 = u"77";
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
                                    {27, u"012345512346789012  PADARIA SÃO JOÃO LTDA"},
@@ -50,7 +55,7 @@ TEST(HSBC, Remessa) {
                                    {63, u"00123123450"},
                                    {74, u"0504240000000123405042400000001234101NF-1001"},
                                    {121, u"1504240000000123456"},
-                                   {140, u"3990000001N1003240000"},
+                                   {140, u"3990000001N1003240077"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"0000000000089" + Zeros(13)},
                                    {219, u"0100052998224725MARIA DA CONCEIÇÃO"},

@@ -19,7 +19,9 @@ const Sample kSamples[] = {
      .CodigoCedente = u"4567890",
      .Convenio = u"123",
      .Carteira = u"CSB",
-     .CodigoBarras = u"39991968700001234560012312345012346789012001"},
+     .CodigoBarras = u"39991968700001234560012312345012346789012001",
+     // the bank's protest instruction, from its manual, which a protest needs beside its days
+     .Adjust = [](TOrvoTitulo& titulo) { titulo.Instrucao2 = u"77"; }},
     {.Tipo = cobBancoDoNordeste,
      .Name = "Nordeste",
      .Writes = kOnly400,

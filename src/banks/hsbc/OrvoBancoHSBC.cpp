@@ -180,6 +180,12 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(352, 390, sacado.Avalista());
     detail.text(391, 391, Cedente().ResponEmissao == tbCliEmite ? u" " : u"S");
     if (titulo.DataProtesto().IsSet()) {
+        // Note 9: the days alone protest nothing; the bank wants its protest instruction in 157-158 or 159-160 too.
+        const auto blank = [](TextView codigo) { return Trim(codigo).find_first_not_of(u'0') == TextView::npos; };
+        if (blank(titulo.Instrucao1) && blank(titulo.Instrucao2)) {
+            throw EFieldError(
+                u"Um título com protesto leva a instrução de protesto do HSBC em Instrucao1 ou Instrucao2");
+        }
         detail.count(392, 393, DaysBetween(titulo.Vencimento(), titulo.DataProtesto()), u"DiasDeProtesto");
     }
     detail.text(394, 394, u"9");  // reais
