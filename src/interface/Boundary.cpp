@@ -7,12 +7,15 @@
 #include <xmmintrin.h>
 #endif
 
+#include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
 #include "print/OrvoBoletoFCRelatorio.h"
 
 namespace pelmo {
 namespace {
+
+constexpr TextView kSemMemoria = u"Memória insuficiente para concluir a operação";
 
 /// A host may run with floating-point exceptions unmasked or another rounding, which would crash a drawing or move a
 /// cent. This sets the defaults for the length of a call and then puts back what the host had.
@@ -58,11 +61,14 @@ Text AnswerOrMessage(OnError onError, Steps steps) {
     try {
         return steps(ProcessComponent());
     } catch (const std::bad_alloc&) {
-        message = u"Out of memory";
+        message = Text(kSemMemoria);
+    } catch (const Exception& error) {
+        message = error.Message();
     } catch (const std::exception& error) {
-        message = FromUtf8(error.what());
+        // Not one of the system's own refusals, whose words are for the user: a fault of the library, to report.
+        message = u"Erro interno da biblioteca, a informar ao suporte: " + FromUtf8(error.what());
     } catch (...) {
-        message = u"Unknown error";
+        message = u"Erro interno da biblioteca, de causa desconhecida";
     }
     if (onError == OnError::kShowAndAnswer) os::ShowMessage(message);
     return message;
@@ -77,7 +83,7 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept {
         answer = AnswerOrMessage(onError, steps);
         return answer.c_str();
     } catch (const std::bad_alloc&) {
-        return u"Out of memory";
+        return kSemMemoria.data();
     }
 }
 

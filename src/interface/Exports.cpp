@@ -28,7 +28,7 @@ auto AsForm(TextView parameter, const Text& given, Read read) {
         return read(given);
     } catch (const Exception& error) {
         if (error.Message().starts_with(parameter + u":")) throw;  // it names them already
-        throw Exception(parameter + u": \"" + given + u"\" " + error.Message());
+        throw Exception(parameter + u": " + Quoted(given) + u" " + error.Message());
     }
 }
 
@@ -220,6 +220,7 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
+        boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
         return Text(kOk);
     });

@@ -75,6 +75,18 @@ void TOrvoBanco::ConferirCedente() const {
     if (Numero() != 0) fBancoClass->ConferirCedente();
 }
 
+void TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
+    if (Numero() == 0) return;
+    try {
+        fBancoClass->ConferirCedente();
+        fBancoClass->MontarCodigoBarras(titulo);
+        fBancoClass->MontarCampoNossoNumero(titulo);
+    } catch (const Exception& error) {
+        // A layout's own refusal knows the field, not which of the host's titles it was.
+        throw Exception(titulo.Identificacao() + u": " + error.Message());
+    }
+}
+
 Text TOrvoBanco::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
     return NamingTheTitle(titulo, [&] {
         fBancoClass->ConferirCedente();

@@ -8,6 +8,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Line.h"
 #include "platform/files/Files.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -64,9 +65,21 @@ Recognised Recognise(TextView firstLine, TextView fileName) {
 
 Text TOrvoBoleto::GerarRemessa(int NumeroRemessa) {
     ChecarLista();
-    if (!ForceDirectories(DirArqRemessa)) throw Exception(u"Diretório inválido:\r\n" + DirArqRemessa);
+    if (DirArqRemessa.empty() || !ForceDirectories(DirArqRemessa)) {
+        throw Exception(u"DirArqRemessa: " + Quoted(DirArqRemessa) + u" não é uma pasta que se possa criar");
+    }
     Text name = NomeDaRemessa();
-    WriteAllBytes(name, MontarRemessa(NumeroRemessa));
+    const Text& dado = NomeArqRemessa.empty() ? name : NomeArqRemessa;
+    if (DirectoryExists(name)) throw Exception(u"NomeArqRemessa: " + Quoted(dado) + u" é uma pasta");
+    std::string bytes = MontarRemessa(NumeroRemessa);
+    try {
+        WriteAllBytes(name, bytes);
+    } catch (const Exception&) {
+        // The system's reason comes in its own language; what the user can mend is the folder or the name.
+        throw Exception(u"NomeArqRemessa: " + Quoted(dado) + u" não pôde ser gravado na pasta " +
+                        Quoted(DirArqRemessa) + u"; confira se ela permite gravar, se há espaço no disco e se o " +
+                        u"nome é válido");
+    }
     return name;
 }
 

@@ -274,6 +274,9 @@ protected:
     /// The characters of the agency's and the account's check digits in this layout's records.
     virtual int CasasDoDigitoDaAgencia() const { return 1; }
     virtual int CasasDoDigitoDaConta() const { return 1; }
+    /// The letters that the bank itself gives as an agency's or account's check digit, where its modulo 11 leaves 10
+    /// (Banco do Brasil's X, Bradesco's P). Any other letter is a typing mistake: no account of the bank has it.
+    virtual TextView LetrasDosDigitos() const { return {}; }
 
     // ---- The bank's identity and sizes, set by its constructor
 

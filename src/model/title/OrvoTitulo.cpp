@@ -7,6 +7,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/files/Files.h"
 #include "platform/report/Picture.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -74,7 +75,7 @@ void TOrvoTitulo::SetCarteiraDeLetras(const Text& carteira) {
         if (carteiras.empty()) DigitosDe(carteira, u"Carteira");  // raises
         Text nomes;
         for (const TextView nome : carteiras) nomes.append(nomes.empty() ? u"" : u", ").append(nome);
-        throw EFieldError(u"Carteira: \"" + carteira + u"\" não é uma carteira do banco, que são " + nomes);
+        throw EFieldError(u"Carteira: " + Quoted(carteira) + u" não é uma carteira do banco, que são " + nomes);
     }
     fCarteira = carteira;
 }
@@ -138,7 +139,7 @@ void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {
 }
 
 Text TOrvoTitulo::Identificacao() const {
-    return u"Título " + Trim(NumeroDocumento) + u" (nosso número " + fNossoNumero + u")";
+    return u"Título " + Abridged(Trim(NumeroDocumento)) + u" (nosso número " + Abridged(fNossoNumero) + u")";
 }
 
 int TOrvoTitulo::IndiceParaImpressao() const {
