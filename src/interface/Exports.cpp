@@ -208,7 +208,8 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.UF = AsText(UF);
         sacado.CEP = AsText(CEP);
         titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
-        titulo.LocalPagamento = AsText(LocalPagamento);
+        // As in the INI form: without a place of its own, the slip says the bank's.
+        if (Text local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = std::move(local);
         titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
         titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
         titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);

@@ -67,6 +67,10 @@ Text TOrvoBanco::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     return fBancoClass->CalcularDigitoVerificador(titulo);
 }
 
+Text TOrvoBanco::DicaDoCampo(TextView campo) const {
+    return fBancoClass->DicaDoCampo(campo);
+}
+
 int TOrvoBanco::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView Convenio) const {
     return fBancoClass->CalcularTamMaximoNossoNumero(Carteira, NossoNumero, Convenio);
 }

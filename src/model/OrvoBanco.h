@@ -62,6 +62,7 @@ public:
     /// at its print or its remittance. Without a bank there is nothing to ask yet.
     void ConferirTitulo(const TOrvoTitulo& titulo) const;
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
+    Text DicaDoCampo(TextView campo) const;
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
     Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;

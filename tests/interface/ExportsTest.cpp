@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <tuple>
@@ -716,6 +717,43 @@ TEST_F(Exports, EveryRefusalIsInPortuguese) {
         EXPECT_NE(answer, kOk);
         EXPECT_FALSE(std::regex_search(wide, english)) << ToUtf8(answer);
     }
+}
+
+// An empty place of payment prints the bank's own text, as the INI form does; the host's own is printed as it is.
+TEST_F(Exports, AnEmptyPlaceOfPaymentPrintsTheBanksOwn) {
+    const std::string path = std::getenv("PATH");
+    const std::string bin = ToAnsi(directory_ / u"bin");
+    ForceDirectories(FromAnsi(bin));
+    // The preview's viewer, which writes the slips' text beside it.
+    WriteAllBytes(FromAnsi(bin + "/xdg-open"),
+                  "#!/bin/sh\nPATH='" + path + "'\npdftotext \"$1\" '" + ToAnsi(directory_ / u"slips.txt") + "'\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    const auto printed = [&] {
+        EXPECT_EQ(Text(BOL_Imprimir()), kOk);
+        return FromUtf8(ReadAllBytes(directory_ / u"slips.txt"));
+    };
+    ASSERT_EQ(NovoTitulo({{17, ""}}), kOk);
+    const Text own = printed();
+    ASSERT_EQ(BOL_LimparBoletos(), kOk);
+    ASSERT_EQ(NovoTitulo({{17, "Em qualquer correspondente"}}), kOk);
+    const Text hosts = printed();
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_TRUE(Contains(own, u"Pagar preferencialmente nas agencias do BRADESCO")) << ToUtf8(own);
+    EXPECT_TRUE(Contains(hosts, u"Em qualquer correspondente"));
+}
+
+// Where a refusal has one likely cause, it says so: Sicredi adds the year and the generation's byte to the sequence
+// that the host gives, and takes its kind of collection as a digit.
+TEST_F(Exports, SicrediSaysWhatItsFieldsTake) {
+    UseBank(cobSicred);
+    EXPECT_EQ(NovoTitulo({{8, "19200006"}}),
+              u"NossoNumero: \"19200006\" Tamanho Máximo do Nosso Número é: 5; o ano e o byte de geração são "
+              u"acrescentados: informe só a sequência");
+    EXPECT_EQ(NovoTitulo({{8, "6"}}), kOk);
+    EXPECT_EQ(Cedente({{8, "54321"}, {15, "A"}}),
+              u"Modalidade: \"A\" deve ter só dígitos; o Sicredi toma 1, cobrança com registro, ou 3, sem registro");
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ public:
     /// Takes the blanks off the beneficiary's identifiers and refuses, naming it, one that is not of the form this
     /// layout writes: digits alone, save for the fields it writes as text, and check digits of one character.
     void ConferirCedente() const;
+    /// What this bank's field most likely lacks, where its refusal has one likely cause; added to the refusal.
+    virtual Text DicaDoCampo(TextView /*campo*/) const { return {}; }
     // The texts printed in the slip's boxes.
     virtual Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
     virtual Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;

@@ -139,7 +139,17 @@ void TOrvoBancoClass::ConferirCedente() const {
     for (const auto& [nome, membro] : kIdentificadores) {
         Text& campo = cedente.*membro;
         if (std::ranges::all_of(campo, IsDigit)) continue;
-        guardar(campo, IdentificadorDeTexto(membro) ? Trim(campo) : DigitosDe(campo, nome));
+        if (IdentificadorDeTexto(membro)) {
+            guardar(campo, Trim(campo));
+            continue;
+        }
+        try {
+            guardar(campo, DigitosDe(campo, nome));
+        } catch (const EFieldError& error) {
+            const Text dica = DicaDoCampo(nome);
+            if (dica.empty()) throw;
+            throw EFieldError(error.Message() + u"; " + dica);
+        }
     }
     const auto conferirDigito = [&](Text& campo, TextView nome, int casas) {
         if (campo.size() == 1 && IsDigit(campo.front())) return;
