@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/values/FormatSettings.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -155,7 +156,7 @@ std::optional<TDateTime> TryStrToDate(TextView text) {
 
 TDateTime StrToDate(TextView text) {
     if (const auto date = TryStrToDate(text)) return *date;
-    throw Exception(u"'" + text + u"' is not a valid date");
+    throw Exception(Quoted(text) + u" não é uma data válida");
 }
 
 TDateTime TextToDateDef(TextView text, TDateTime fallback, TextView picture) {
