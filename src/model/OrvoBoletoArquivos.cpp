@@ -86,7 +86,8 @@ Text TOrvoBoleto::GerarRemessa(int NumeroRemessa) {
 Text TOrvoBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& Stream) {
     ChecarLista();
     Text name = NomeDaRemessa();
-    if (!(Stream << MontarRemessa(NumeroRemessa) << std::flush)) throw Exception(u"Não foi possível gravar a remessa no fluxo");
+    if (!(Stream << MontarRemessa(NumeroRemessa) << std::flush))
+        throw Exception(u"Não foi possível gravar a remessa no fluxo");
     return name;
 }
 

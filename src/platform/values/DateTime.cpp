@@ -56,7 +56,8 @@ std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t sep
         if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
         text.remove_prefix(std::min(end + 1, text.size()));
 
-        const int value = StrToInt(digits);
+        int value = 0;  // at most four digits, checked above
+        for (const char16_t digit : digits) value = value * 10 + (digit - u'0');
         if (letter == u'd') date.Day = value;
         if (letter == u'm') date.Month = value;
         if (letter == u'y') date.Year = digits.size() <= 2 ? CompleteYear(value) : value;
