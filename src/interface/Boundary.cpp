@@ -8,12 +8,15 @@
 #include <xmmintrin.h>
 #endif
 
+#include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
 #include "print/OrvoBoletoFCRelatorio.h"
 
 namespace pelmo {
 namespace {
+
+constexpr TextView kSemMemoria = u"Memória insuficiente para concluir a operação";
 
 /// A host may run with floating-point exceptions unmasked or another rounding, which would crash a drawing or move a
 /// cent. This sets the defaults for the length of a call and then puts back what the host had.
@@ -60,13 +63,17 @@ Text AnswerOrMessage(Steps steps, bool& failed) {
         return steps(ProcessComponent());
     } catch (const std::bad_alloc&) {
         failed = true;
-        return u"Out of memory";
-    } catch (const std::exception& error) {
+        return Text(kSemMemoria);
+    } catch (const Exception& error) {
         failed = true;
-        return FromUtf8(error.what());
+        return error.Message();
+    } catch (const std::exception& error) {
+        // Not one of the system's own refusals, whose words are for the user: a fault of the library, to report.
+        failed = true;
+        return u"Erro interno da biblioteca, a informar ao suporte: " + FromUtf8(error.what());
     } catch (...) {
         failed = true;
-        return u"Unknown error";
+        return u"Erro interno da biblioteca, de causa desconhecida";
     }
 }
 
@@ -93,9 +100,10 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept {
         if (failed && onError == OnError::kShowAndAnswer) os::ShowMessage(answer);
         return answer.c_str();
     } catch (const std::bad_alloc&) {
-        return u"Out of memory";
+        return kSemMemoria.data();
     } catch (...) {
-        return u"Unknown error";  // the lock failed, which only a broken system does
+        return u"Erro interno da biblioteca, de causa desconhecida";  // the lock failed, which only a broken system
+                                                                      // does
     }
 }
 

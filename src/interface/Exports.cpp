@@ -29,7 +29,7 @@ auto AsForm(TextView parameter, const Text& given, Read read) {
         return read(given);
     } catch (const Exception& error) {
         if (error.Message().starts_with(parameter + u":")) throw;  // it names them already
-        throw Exception(parameter + u": \"" + given + u"\" " + error.Message());
+        throw Exception(parameter + u": " + Quoted(given) + u" " + error.Message());
     }
 }
 
@@ -209,7 +209,8 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.UF = AsText(UF);
         sacado.CEP = AsText(CEP);
         titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
-        titulo.LocalPagamento = AsText(LocalPagamento);
+        // As in the INI form: without a place of its own, the slip says the bank's.
+        if (Text local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = std::move(local);
         titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
         titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
         titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
@@ -221,6 +222,7 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
+        boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
         return Text(kOk);
     });
@@ -235,6 +237,11 @@ BOL_Result BOL_CALL BOL_Imprimir() {
 
 BOL_Result BOL_CALL BOL_GerarRemessa(int32_t NumeroRemessa) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
+        // Each title had a slip when it was added, but the beneficiary or the bank may have changed since: a file must
+        // not register a title that the payer could not be given a slip for.
+        for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            if (!titulo.LidoDeRetorno) boleto.Banco.ConferirTitulo(titulo);
+        }
         boleto.GerarRemessa(NumeroRemessa);
         return Text(kOk);
     });

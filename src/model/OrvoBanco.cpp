@@ -67,12 +67,28 @@ Text TOrvoBanco::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     return fBancoClass->CalcularDigitoVerificador(titulo);
 }
 
+Text TOrvoBanco::DicaDoCampo(TextView campo) const {
+    return fBancoClass->DicaDoCampo(campo);
+}
+
 int TOrvoBanco::CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero, TextView Convenio) const {
     return fBancoClass->CalcularTamMaximoNossoNumero(Carteira, NossoNumero, Convenio);
 }
 
 void TOrvoBanco::ConferirCedente() const {
     if (Numero() != 0) fBancoClass->ConferirCedente();
+}
+
+void TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
+    if (Numero() == 0) return;
+    try {
+        fBancoClass->ConferirCedente();
+        fBancoClass->MontarCodigoBarras(titulo);
+        fBancoClass->MontarCampoNossoNumero(titulo);
+    } catch (const Exception& error) {
+        // A layout's own refusal knows the field, not which of the host's titles it was.
+        throw Exception(titulo.Identificacao() + u": " + error.Message());
+    }
 }
 
 Text TOrvoBanco::MontarCodigoBarras(const TOrvoTitulo& titulo) const {

@@ -57,7 +57,12 @@ public:
     /// Once a bank is chosen: trims the beneficiary's identifiers and refuses one that the layout cannot write as it
     /// stands. The barcode and the remittance's header do the same, for a host that chose the bank last.
     void ConferirCedente() const;
+    /// Raises, naming the title and the field, when the layout could not make the title's slip: its barcode and its
+    /// printed nosso número. A title is asked this when it is added, so that one mistake does not stop the whole run
+    /// at its print or its remittance. Without a bank there is nothing to ask yet.
+    void ConferirTitulo(const TOrvoTitulo& titulo) const;
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
+    Text DicaDoCampo(TextView campo) const;
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
     Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;

@@ -16,11 +16,16 @@ void TOrvoBoleto::ChecarDadosObrigatorios() const {
     const bool agenciaSemDigito = semDigitos || tipo == cobCaixaEconomica || tipo == cobCaixaSicob || tipo == cobItau ||
                                   tipo == cobBanrisul || tipo == cobBRB;
 
-    if (Cedente.Nome.empty()) throw Exception(u"Nome do cedente não informado");
-    if (Cedente.Conta().empty()) throw Exception(u"Conta não informada");
-    if (Cedente.ContaDigito.empty() && !semDigitos) throw Exception(u"Dígito da conta não informado");
-    if (Cedente.Agencia().empty()) throw Exception(u"Agência não informada");
-    if (Cedente.AgenciaDigito.empty() && !agenciaSemDigito) throw Exception(u"Dígito da agência não informado");
+    // Each names the field to fill.
+    if (Cedente.Nome.empty()) throw Exception(u"Nome do cedente não informado (Nome)");
+    if (Cedente.Conta().empty()) throw Exception(u"Conta não informada (Conta)");
+    if (Cedente.ContaDigito.empty() && !semDigitos) throw Exception(u"Dígito da conta não informado (ContaDigito)");
+    if (Cedente.Agencia().empty()) throw Exception(u"Agência não informada (Agencia)");
+    if (Cedente.AgenciaDigito.empty() && !agenciaSemDigito) {
+        throw Exception(u"Dígito da agência não informado (AgenciaDigito)");
+    }
+    // Without it the slip prints "CNPJ:" with nothing after it and the remittance sends zeros for the beneficiary.
+    if (Trim(Cedente.CNPJCPF()).empty()) throw Exception(u"CNPJ ou CPF do cedente não informado (CNPJCPF)");
 }
 
 void TOrvoBoleto::ChecarLista() const {

@@ -8,6 +8,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Line.h"
 #include "platform/files/Files.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -64,24 +65,40 @@ Recognised Recognise(TextView firstLine, TextView fileName) {
 
 Text TOrvoBoleto::GerarRemessa(int NumeroRemessa) {
     ChecarLista();
-    if (!ForceDirectories(DirArqRemessa)) throw Exception(u"Diretório inválido:\r\n" + DirArqRemessa);
+    if (DirArqRemessa.empty() || !ForceDirectories(DirArqRemessa)) {
+        throw Exception(u"DirArqRemessa: " + Quoted(DirArqRemessa) + u" não é uma pasta que se possa criar");
+    }
     Text name = NomeDaRemessa();
+    const Text dado = NomeArqRemessa.empty() ? name : NomeArqRemessa;
+    if (DirectoryExists(name)) throw Exception(u"NomeArqRemessa: " + Quoted(dado) + u" é uma pasta");
+    const std::string bytes = MontarRemessa(NumeroRemessa);
+    // The system's reason comes in its own language; what the user can mend is the folder or the name.
+    const auto gravar = [&](auto&& write) {
+        try {
+            return write();
+        } catch (const Exception&) {
+            throw Exception(u"NomeArqRemessa: " + Quoted(dado) + u" não pôde ser gravado na pasta " +
+                            Quoted(DirArqRemessa) + u"; confira se ela permite gravar, se há espaço no disco e se o " +
+                            u"nome é válido");
+        }
+    };
     if (!NomeArqRemessa.empty()) {
-        WriteAllBytes(name, MontarRemessa(NumeroRemessa));
+        gravar([&] { WriteAllBytes(name, bytes); });
         return name;
     }
     // The layout's name was free when the run began, but another writer in the same folder may have taken it since:
     // the finished file takes it only where nothing is, and the layout's next free name otherwise.
-    AtomicFile file(name);
-    file.Write(MontarRemessa(NumeroRemessa));
-    while (!file.CommitNew(name)) name = Banco.CalcularNomeArquivoRemessa();
+    std::optional<AtomicFile> file;
+    gravar([&] { file.emplace(name).Write(bytes); });
+    while (!gravar([&] { return file->CommitNew(name); })) name = Banco.CalcularNomeArquivoRemessa();
     return name;
 }
 
 Text TOrvoBoleto::GerarRemessaStream(int NumeroRemessa, std::ostream& Stream) {
     ChecarLista();
     Text name = NomeDaRemessa();
-    if (!(Stream << MontarRemessa(NumeroRemessa) << std::flush)) throw Exception(u"Stream write error");
+    if (!(Stream << MontarRemessa(NumeroRemessa) << std::flush))
+        throw Exception(u"Não foi possível gravar a remessa no fluxo");
     return name;
 }
 

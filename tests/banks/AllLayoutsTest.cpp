@@ -421,12 +421,24 @@ TEST_P(EveryLayout, AMistypedIdentifierIsRefusedByName) {
                     EXPECT_NE(written(field, u"61", barcode).front(), u'!') << where;
                 }
                 expectRefused(u"-");
-                // Banco do Brasil's digits may be an X, Bradesco's a P; where a barcode carries the digit, no letter
-                // fits.
-                for (const TextView letter : {u"X", u"P"}) {
+                // A digit of 10 is an X at Banco do Brasil and in the layouts of its family, a P at Bradesco and in
+                // those that collect on a Bradesco account. No bank has any other letter: "Z" is a typing mistake.
+                const TOrvoTipoCobranca brasil[] = {cobBancoDoBrasil, cobBancoDaAmazonia, cobBancoCECRED, cobCrediSIS,
+                                                    cobBancoDoBrasilSICOOB};
+                const TOrvoTipoCobranca bradesco[] = {cobBradesco, cobBradescoSICOOB, cobSafraBradesco,
+                                                      cobBancoPineBradesco};
+                const TextView own =
+                    std::find(std::begin(brasil), std::end(brasil), sample.Tipo) != std::end(brasil)         ? u"X"
+                    : std::find(std::begin(bradesco), std::end(bradesco), sample.Tipo) != std::end(bradesco) ? u"P"
+                                                                                                             : u"";
+                for (const TextView letter : {u"X", u"P", u"Z"}) {
                     const Text result = written(field, letter, barcode);
-                    EXPECT_FALSE(Contains(result, u"deve ser")) << where << ": " << ToUtf8(result);
-                    if (sample.Tipo == cobBancoDoBrasil || sample.Tipo == cobBradesco) {
+                    if (letter == own) {
+                        EXPECT_FALSE(Contains(result, u"deve ser")) << where << ": " << ToUtf8(result);
+                    } else {
+                        expectRefused(letter);
+                    }
+                    if (letter == own && (sample.Tipo == cobBancoDoBrasil || sample.Tipo == cobBradesco)) {
                         EXPECT_NE(result.front(), u'!') << where << ": " << ToUtf8(result);
                     }
                 }

@@ -170,7 +170,10 @@ TEST_F(Banrisul, AFixedFineAndTheInstructionThatItLeaves) {
     Title(0).MultaValorFixo = true;
     EXPECT_TRUE(HasFields(Remessa(c240)[4], {{66, u"116042024000000000001000"}}));
     EXPECT_TRUE(HasFields(Remessa(c400)[1], {{159, u"18"}, {322, u"008"}}));
-    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }), u"Código de Baixa/Devolução informado incorretamente!");
+    // The title, the parameter and what it holds: "18", the fine's instruction that the CNAB 400 record left there.
+    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }),
+              u"Título NF-1001 (nosso número 00012345): Código de Baixa/Devolução informado incorretamente! "
+              u"Instrucao2: \"18\" deve ser 0, 1 ou 2");
 }
 
 TEST_F(Banrisul, Retorno400) {

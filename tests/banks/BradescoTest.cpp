@@ -206,7 +206,8 @@ TEST_F(Bradesco, Remessa240) {
     EXPECT_TRUE(IsRecord(file[6], {{1, u"23799999"}, {18, u"000001000007000000"}}));
     // Two digits are no account digit: the second would go into the column of the agency's and account's own one.
     cedente.ContaDigito = u"17";
-    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }), u"ContaDigito: \"17\" deve ser um só dígito ou letra");
+    EXPECT_EQ(ErrorOf([&] { Remessa(c240); }),
+              u"ContaDigito: \"17\" deve ser um só dígito ou a letra P que o banco usa");
     cedente.ContaDigito = u"1";
 
     titulo.MultaValorFixo = true;

@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <random>
+#include <regex>
 #include <thread>
 #include <tuple>
 
@@ -100,6 +102,14 @@ Text ShownBy(Call call) {
     return FromUtf8(testing::internal::GetCapturedStderr());
 }
 
+template <typename Enum, std::size_t N>
+TextView Names(const Name<Enum> (&names)[N], Enum value) {
+    for (const auto& [text, each] : names) {
+        if (each == value) return text;
+    }
+    return {};
+}
+
 class Exports : public testing::Test {
 protected:
     Exports() {
@@ -115,6 +125,23 @@ protected:
         return std::apply(BOL_Boleto, std::tuple_cat(With(usual, changes), std::tuple(1)));
     }
 
+    /// Chooses the bank and describes the sample's beneficiary of it, with the usual name, address and CNPJ.
+    void UseBank(TOrvoTipoCobranca tipo) {
+        const Sample& sample = SampleOf(tipo);
+        const auto ansi = [&](TextView text) { return texts_.emplace_back(ToAnsi(text)).c_str(); };
+        ASSERT_EQ(Banco(ansi(Names(kTiposCobranca, tipo))), kOk);
+        Cedente({{1, ""}, {11, ""}});  // an unchanged agency or account keeps the last bank's size
+        ASSERT_EQ(Cedente({{1, ansi(sample.Agencia)},
+                           {2, ansi(sample.AgenciaDigito)},
+                           {8, ansi(sample.CodigoCedente)},
+                           {9, ansi(sample.CodigoTransmissao)},
+                           {11, ansi(sample.Conta)},
+                           {12, ansi(sample.ContaDigito)},
+                           {13, ansi(sample.Convenio)},
+                           {15, ansi(sample.Modalidade)}}),
+                  kOk);
+    }
+
     Lines Remittance() const {
         EXPECT_EQ(BOL_GerarRemessa(7), kOk);
         return SplitLines(FromAnsi(ReadAllBytes(directory_ / u"cobrança/março.rem")));
@@ -128,6 +155,7 @@ protected:
 
     const TempDirectory directory_;
     const std::string folder_ = ToAnsi(directory_ / u"cobrança");
+    std::deque<std::string> texts_;
 };
 
 TEST(SharedLibrary, ExportsOnlyTheTenFunctions) {
@@ -273,17 +301,16 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     ASSERT_EQ(LerRetorno(Return400(u"0010000000000")), u"OK|3");
     EXPECT_TRUE(Contains(BOL_DadosTitulo(2), u"OK|00000000044|NF-0000001|100000000|0|||1234-5/0012345-6|"));
 
-    ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
-    EXPECT_FALSE(TextView(BOL_DadosUltimoTitulo()).starts_with(kOk));
+    // The host's own title of the same amount has no slip, and is refused when it is added.
     ASSERT_EQ(BOL_LimparBoletos(), kOk);
-    ASSERT_EQ(NovoTitulo({}, 100'000'000'0000), kOk);
-    EXPECT_FALSE(TextView(BOL_DadosTitulo(0)).starts_with(kOk));
+    EXPECT_EQ(NovoTitulo({}, 100'000'000'0000),
+              u"Título NF-1 (nosso número 00000000042): O campo ValorDocumento (10 "
+              u"dígitos) não comporta o valor 100.000.000,00");
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
 
-    // A slip of the host's own without the wallet that the barcode carries is refused, and says what to mend.
-    ASSERT_EQ(BOL_LimparBoletos(), kOk);
-    ASSERT_EQ(NovoTitulo({{7, ""}}), kOk);
-    const Text shortWallet = BOL_DadosUltimoTitulo();
-    EXPECT_FALSE(TextView(shortWallet).starts_with(kOk)) << ToUtf8(shortWallet);
+    // So is one without the wallet that the barcode carries, and it says what to mend.
+    const Text shortWallet = NovoTitulo({{7, ""}});
+    EXPECT_TRUE(shortWallet.starts_with(u"Título NF-1 (nosso número 00000000042): ")) << ToUtf8(shortWallet);
     EXPECT_TRUE(Contains(shortWallet, u"44 dígitos") && Contains(shortWallet, u"Carteira")) << ToUtf8(shortWallet);
 
     // A blank wallet gives 44 characters, but no barcode.
@@ -345,7 +372,7 @@ TEST_F(Exports, AnIdentifierTypedWithItsDigitIsRefusedByName) {
     EXPECT_EQ(Cedente({{11, "5829-4"}}), u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em ContaDigito");
     EXPECT_EQ(Cedente({{1, "0057-1"}}), u"Agencia: \"0057-1\" deve ter só dígitos; o dígito vai em AgenciaDigito");
     EXPECT_EQ(Cedente({{13, "471825-3"}}), u"Convenio: \"471825-3\" deve ter só dígitos");
-    EXPECT_EQ(Cedente({{12, "61"}}), u"ContaDigito: \"61\" deve ser um só dígito ou letra");
+    EXPECT_EQ(Cedente({{12, "61"}}), u"ContaDigito: \"61\" deve ser um só dígito ou a letra P que o banco usa");
     EXPECT_EQ(Cedente({{2, "5 "}, {12, " 6"}, {11, " 12345 "}, {13, " 888"}}), kOk);
     ASSERT_EQ(NovoTitulo(), kOk);
     EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kSlip42 + u"|1234-5/0012345-6|"));
@@ -527,6 +554,267 @@ TEST_F(Exports, AnyArgumentsGetAnAnswer) {
             }
         }
     });
+}
+
+// A title whose slip the bank could not make is refused when it is added, naming the title and the field, and the run
+// keeps only the titles that can be issued: nothing stops the whole run at its print or its remittance.
+TEST_F(Exports, ATitleWhoseSlipCannotBeMadeIsRefusedWhenAdded) {
+    const Text title = u"Título NF-1 (nosso número 00000000042): ";
+    const Text range = u" está fora das datas que o código de barras leva: de 03/07/2000 a 13/10/2049";
+    // The due-date factor tells a date only from 1000 on 03/07/2000 to the second cycle's 9999 on 13/10/2049.
+    for (const char* due : {"01/01/1970", "31/12/1900", "02/07/2000", "14/10/2049", "01/01/2070"}) {
+        EXPECT_EQ(NovoTitulo({{2, due}}), title + u"Vencimento: \"" + FromAnsi(due) + u"\"" + range);
+    }
+    // A year of two digits is read as the nearest century's, and 70 is far from both cycles.
+    const Text twoDigits = NovoTitulo({{2, "01/01/70"}});
+    EXPECT_TRUE(twoDigits.starts_with(title + u"Vencimento: \"01/01/") && twoDigits.ends_with(range))
+        << ToUtf8(twoDigits);
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+    const auto factor = [] {
+        const Text answer = BOL_DadosUltimoTitulo();
+        std::size_t at = 0;
+        for (int field = 0; field < 5; ++field) at = answer.find(u'|', at) + 1;
+        return answer.substr(at + 5, 4);  // after the bank, the currency and the check digit
+    };
+    EXPECT_EQ(NovoTitulo({{1, "01/07/2000"}, {2, "03/07/2000"}, {6, "01/07/2000"}, {18, kNoDate}, {19, kNoDate}}), kOk);
+    EXPECT_EQ(factor(), u"1000");
+    EXPECT_EQ(NovoTitulo({{2, "13/10/2049"}}), kOk);
+    EXPECT_EQ(factor(), u"9999");
+
+    // Itaú's special wallets are not served.
+    UseBank(cobItau);
+    BOL_LimparBoletos();
+    const Text special = NovoTitulo({{7, "107"}});
+    EXPECT_TRUE(special.starts_with(u"Título NF-1 (nosso número 00000042): A carteira 107 do Itaú é especial"))
+        << ToUtf8(special);
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+    EXPECT_EQ(NovoTitulo({{7, "109"}}), kOk);
+
+    // Caixa SICOB's wallet SR takes a nosso número of any length, which its barcode cannot carry.
+    UseBank(cobCaixaSicob);
+    BOL_LimparBoletos();
+    const std::string digits(100'000, '7');
+    const Text longest = NovoTitulo({{7, "SR"}, {8, digits.c_str()}});
+    EXPECT_TRUE(longest.starts_with(u"Título NF-1 (nosso número " + Text(100, u'7') + u"…): "))
+        << ToUtf8(LeftText(longest, 300));
+    EXPECT_LT(longest.size(), 600u) << ToUtf8(LeftText(longest, 200));
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+    EXPECT_EQ(NovoTitulo({{7, "SR"}, {8, "12345678"}}), kOk);
+}
+
+// Where only the remittance's layout can tell, its refusal names the title, the parameter and the value.
+TEST_F(Exports, WhatTheRemittanceRefusesNamesTheTitleTheParameterAndTheValue) {
+    struct Case {
+        TOrvoTipoCobranca banco;
+        const char* layout;
+        Changes title;
+        TextView refusal;
+    };
+    const Case cases[] = {
+        {cobSantander,
+         "CNAB240",
+         {{4, "ZZ"}, {25, ""}},
+         u"Espécie de documento informada incorretamente! EspecieDoc: \"ZZ\""},
+        {cobSantander,
+         "CNAB240",
+         {{4, "DM"}, {25, "7"}},
+         u"Código de Baixa/Devolução informado incorretamente! Instrucao2: \"7\" deve ser 1, 2 ou 3"},
+        {cobBancoSafra,
+         "CNAB400",
+         {{4, "DUPLICATA"}, {25, ""}},
+         u"Espécie de documento informada incorretamente! EspecieDoc: \"DUPLICATA\""},
+        {cobBanrisul,
+         "CNAB240",
+         {{25, "AB"}},
+         u"Código de Baixa/Devolução informado incorretamente! Instrucao2: \"AB\" deve ser 0, 1 ou 2"},
+    };
+    for (const Case& c : cases) {
+        UseBank(c.banco);
+        BOL_LimparBoletos();
+        ASSERT_EQ(Boleto({{6, c.layout}}), kOk);
+        ASSERT_EQ(NovoTitulo(c.title), kOk);
+        const Text answer = BOL_GerarRemessa(1);
+        EXPECT_TRUE(answer.starts_with(u"Título NF-1 (nosso número ") && answer.ends_with(c.refusal)) << ToUtf8(answer);
+    }
+}
+
+// A check digit is a digit, or the letter that the bank itself gives where its modulo 11 leaves 10.
+TEST_F(Exports, ACheckDigitIsADigitOrTheBanksOwnLetter) {
+    EXPECT_EQ(Cedente({{12, "P"}, {2, "p"}}), kOk);  // Bradesco's
+    EXPECT_EQ(Cedente({{12, "Z"}}), u"ContaDigito: \"Z\" deve ser um só dígito ou a letra P que o banco usa");
+    EXPECT_EQ(Cedente({{2, "X"}}), u"AgenciaDigito: \"X\" deve ser um só dígito ou a letra P que o banco usa");
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|1234-p/0012345-P|"));
+
+    UseBank(cobBancoDoBrasil);
+    EXPECT_EQ(Cedente({{1, "1234"}, {2, "X"}, {11, "12345"}, {12, "x"}, {13, "1234567"}, {15, "19"}}), kOk);
+    EXPECT_EQ(Cedente({{12, "P"}}), u"ContaDigito: \"P\" deve ser um só dígito ou a letra X que o banco usa");
+
+    // Sicredi's branch has two digits, and a letter there gave a check digit of it and a slip that cannot be printed.
+    UseBank(cobSicred);
+    EXPECT_EQ(Cedente({{2, "AB"}, {8, "54321"}}),
+              u"AgenciaDigito: \"AB\" deve ser 2 dígitos no máximo; este banco não usa letras");
+    UseBank(cobItau);
+    EXPECT_EQ(Cedente({{12, "Q"}}), u"ContaDigito: \"Q\" deve ser um só dígito; este banco não usa letras");
+}
+
+// A title had its slip when it was added; a remittance written after the beneficiary changed must not register it
+// without one. Banco do Brasil's barcode has no room for an agreement of eight digits, which its CNAB 240 carries.
+TEST_F(Exports, ARemittanceRefusesATitleThatLostItsSlipAfterItWasAdded) {
+    UseBank(cobBancoDoBrasil);
+    ASSERT_EQ(Boleto({{6, "CNAB240"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{7, "17"}}), kOk);
+    ASSERT_EQ(Cedente({{13, "12345678"}}), kOk);
+    const Text refusal = BOL_GerarRemessa(7);
+    EXPECT_TRUE(Contains(refusal, u"Título NF-1") && Contains(refusal, u"Convenio")) << ToUtf8(refusal);
+    EXPECT_FALSE(FileExists(directory_ / u"cobrança/março.rem"));
+    ASSERT_EQ(Cedente({{13, "1234567"}}), kOk);
+    EXPECT_EQ(Text(BOL_GerarRemessa(7)), kOk);
+}
+
+// A 17-digit nosso número that begins with the 7-digit agreement is that agreement's number, in every wallet.
+TEST_F(Exports, BancoDoBrasilTakesTheAgreementsWholeNossoNumeroInEveryWallet) {
+    UseBank(cobBancoDoBrasil);
+    for (const char* carteira : {"11", "12", "17", "18", "31", "51"}) {
+        BOL_LimparBoletos();
+        ASSERT_EQ(NovoTitulo({{7, carteira}, {8, "42"}}), kOk) << carteira;
+        ASSERT_EQ(NovoTitulo({{7, carteira}, {8, "12345670000000042"}}), kOk) << carteira;
+        const Text fields[] = {BOL_DadosTitulo(0), BOL_DadosTitulo(1)};
+        // The same barcode and typed line: fields 5 and 6.
+        const auto slip = [](const Text& answer) {
+            std::size_t at = 0;
+            for (int field = 0; field < 5; ++field) at = answer.find(u'|', at) + 1;
+            return answer.substr(at, 44 + 1 + 54);
+        };
+        EXPECT_EQ(slip(fields[1]), slip(fields[0])) << carteira;
+        EXPECT_TRUE(Contains(slip(fields[0]), u"12345670000000042" + FromAnsi(carteira))) << carteira;
+    }
+    EXPECT_EQ(NovoTitulo({{7, "17"}, {8, "76543210000000042"}}),
+              u"NossoNumero: \"76543210000000042\" Tamanho Máximo do Nosso Número é: 10");
+}
+
+// What a value's refusal quotes of it: a 100 kB argument must not come back as a 100 kB message box.
+TEST_F(Exports, AMessageQuotesAtMostTheFirstHundredCharactersOfAValue) {
+    const std::string huge = "5-" + std::string(100'000, '9');
+    const Text first = FromAnsi(huge.substr(0, 100)) + u"…";
+    EXPECT_EQ(Cedente({{11, huge.c_str()}}),
+              u"Conta: \"" + first + u"\" deve ter só dígitos; o dígito vai em ContaDigito");
+    EXPECT_EQ(NovoTitulo({{2, huge.c_str()}}), u"Vencimento: \"" + first + u"\" não é uma data válida como 31/12/2027");
+    EXPECT_EQ(NovoTitulo({{5, huge.c_str()}}), u"Aceite: \"" + first + u"\" não é um destes nomes: atSim, atNao");
+    const Text named = NovoTitulo({{3, huge.c_str()}, {7, ""}});
+    EXPECT_TRUE(named.starts_with(u"Título " + first + u" (nosso número 00000000042): "))
+        << ToUtf8(LeftText(named, 300));
+    EXPECT_LT(named.size(), 600u);
+    EXPECT_EQ(Cedente({{11, std::string(100, '7').c_str()}}),
+              u"O campo Conta (7 dígitos) não comporta o valor " + Text(100, u'7'));
+}
+
+// Every message that a host can receive is in Portuguese, and names what to change. The opening of a return file
+// says so in the platform's words, which are kept apart.
+TEST_F(Exports, EveryRefusalIsInPortuguese) {
+    const std::string folder = ToAnsi(directory_ / u"pasta.rem");
+    ForceDirectories(directory_ / u"cobrança/pasta.rem");
+    const Text answers[] = {
+        Banco("cobNada"),
+        Banco("cobItau", 300),
+        Cedente({{1, "12a"}}),
+        Cedente({{2, "Z"}}),
+        Cedente({{4, ""}, {7, "123"}}),
+        Cedente({{11, "1234-5"}}),
+        Cedente({{12, "61"}}),
+        Cedente({{13, "1-2"}}),
+        Cedente({{21, "pOutra"}}),
+        Boleto({{1, "ontem"}}),
+        Boleto({{5, "talvez"}}),
+        Boleto({{6, "CNAB500"}}),
+        NovoTitulo({{2, ""}}),
+        NovoTitulo({{2, "01/01/1970"}}),
+        NovoTitulo({{7, "1-9"}}),
+        NovoTitulo({{7, ""}}),
+        NovoTitulo({{8, "x"}}),
+        NovoTitulo({{8, "123456789012"}}),
+        NovoTitulo({}, -1),
+        NovoTitulo({{18, ""}}),
+        NovoTitulo({{26, "x"}}),
+        BOL_DadosTitulo(5),
+        BOL_DadosUltimoTitulo(),
+        ShownBy([] { BOL_GerarRemessa(1); }),
+        ShownBy([] { BOL_Imprimir(); }),
+        LerRetorno(""),
+        LerRetorno("nada"),
+        [&] {
+            NovoTitulo();
+            Boleto({{3, ""}});
+            return Text(BOL_GerarRemessa(1));
+        }(),
+        [&] {
+            Boleto({{8, "pasta.rem"}});
+            return Text(BOL_GerarRemessa(1));
+        }(),
+        [&] {
+            Boleto({{3, ToAnsi(directory_ / u"liquidação.ret/x").c_str()}});
+            WriteAllBytes(directory_ / u"liquidação.ret", "");
+            return Text(BOL_GerarRemessa(1));
+        }(),
+        [&] {
+            Cedente({{7, ""}});
+            return Text(BOL_GerarRemessa(1));
+        }(),
+        [&] {
+            Cedente({{16, ""}});
+            return Text(BOL_Imprimir());
+        }(),
+        [&] {
+            Cedente({{12, ""}});
+            return Text(BOL_GerarRemessa(1));
+        }(),
+    };
+    const std::wregex english(
+        LR"(\b(the|is|not|cannot|unable|file|directory|folder|error|unknown|memory|out of|)"
+        LR"(invalid|valid|bounds|such|create|open|write|failed|list|empty|must)\b)",
+        std::regex::icase);
+    for (const Text& answer : answers) {
+        const std::wstring wide(answer.begin(), answer.end());
+        EXPECT_NE(answer, kOk);
+        EXPECT_FALSE(std::regex_search(wide, english)) << ToUtf8(answer);
+    }
+}
+
+// An empty place of payment prints the bank's own text, as the INI form does; the host's own is printed as it is.
+TEST_F(Exports, AnEmptyPlaceOfPaymentPrintsTheBanksOwn) {
+    const std::string path = std::getenv("PATH");
+    const std::string bin = ToAnsi(directory_ / u"bin");
+    ForceDirectories(FromAnsi(bin));
+    // The preview's viewer, which writes the slips' text beside it.
+    WriteAllBytes(FromAnsi(bin + "/xdg-open"),
+                  "#!/bin/sh\nPATH='" + path + "'\npdftotext \"$1\" '" + ToAnsi(directory_ / u"slips.txt") + "'\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    const auto printed = [&] {
+        EXPECT_EQ(Text(BOL_Imprimir()), kOk);
+        return FromUtf8(ReadAllBytes(directory_ / u"slips.txt"));
+    };
+    ASSERT_EQ(NovoTitulo({{17, ""}}), kOk);
+    const Text own = printed();
+    ASSERT_EQ(BOL_LimparBoletos(), kOk);
+    ASSERT_EQ(NovoTitulo({{17, "Em qualquer correspondente"}}), kOk);
+    const Text hosts = printed();
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_TRUE(Contains(own, u"Pagar preferencialmente nas agencias do BRADESCO")) << ToUtf8(own);
+    EXPECT_TRUE(Contains(hosts, u"Em qualquer correspondente"));
+}
+
+// Where a refusal has one likely cause, it says so: Sicredi adds the year and the generation's byte to the sequence
+// that the host gives, and takes its kind of collection as a digit.
+TEST_F(Exports, SicrediSaysWhatItsFieldsTake) {
+    UseBank(cobSicred);
+    EXPECT_EQ(NovoTitulo({{8, "19200006"}}),
+              u"NossoNumero: \"19200006\" Tamanho Máximo do Nosso Número é: 5; o ano e o byte de geração são "
+              u"acrescentados: informe só a sequência");
+    EXPECT_EQ(NovoTitulo({{8, "6"}}), kOk);
+    EXPECT_EQ(Cedente({{8, "54321"}, {15, "A"}}),
+              u"Modalidade: \"A\" deve ter só dígitos; o Sicredi toma 1, cobrança com registro, ou 3, sem registro");
 }
 
 }  // namespace

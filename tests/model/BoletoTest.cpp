@@ -87,12 +87,20 @@ TEST_F(Boleto, ARemittanceNeedsTitlesABeneficiaryAndADirectory) {
     cedente.AgenciaDigito.clear();
     EXPECT_EQ(error(), u"Lista de Boletos está vazia");
     AddTitle();
-    EXPECT_EQ(error(), u"Dígito da agência não informado");
+    EXPECT_EQ(error(), u"Dígito da agência não informado (AgenciaDigito)");
     banco.SetTipoCobranca(cobItau);
-    EXPECT_EQ(error(), u"Unable to create directory");
+    EXPECT_EQ(error(), u"DirArqRemessa: \"\" não é uma pasta que se possa criar");
     WriteAllBytes(directory / u"file", "");
     boleto.DirArqRemessa = directory / u"file";
-    EXPECT_EQ(error(), u"Diretório inválido:\r\n" + boleto.DirArqRemessa);
+    EXPECT_EQ(error(), u"DirArqRemessa: \"" + boleto.DirArqRemessa + u"\" não é uma pasta que se possa criar");
+    // A remittance whose name is a folder's is refused by the name, not by the system's words for it.
+    boleto.DirArqRemessa = directory.Path();
+    ForceDirectories(directory / u"pasta.rem");
+    boleto.NomeArqRemessa = u"pasta.rem";
+    EXPECT_EQ(error(), u"NomeArqRemessa: \"pasta.rem\" é uma pasta");
+    // Without a CPF or CNPJ the slip would print "CNPJ:" and nothing, and the remittance zeros.
+    cedente.SetCNPJCPF(u"");
+    EXPECT_EQ(error(), u"CNPJ ou CPF do cedente não informado (CNPJCPF)");
 }
 
 TEST_F(Boleto, RemittancesTakeTheDaysNextFreeName) {

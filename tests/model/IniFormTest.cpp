@@ -9,8 +9,10 @@ namespace {
 
 class IniForm : public ::testing::Test {
 protected:
+    /// A Bradesco title, in wallet 09 unless the keys name another: without one its slip could not be made.
     TOrvoTitulo& ReadTitle(TextView keys) {
-        boleto.LerArqIni(u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\n" + keys);
+        const TextView carteira = Contains(keys, u"Carteira=") ? u"" : u"Carteira=09\n";
+        boleto.LerArqIni(u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\n" + carteira + keys);
         return boleto.ListadeBoletos[boleto.ListadeBoletos.Count() - 1];
     }
 
@@ -49,17 +51,48 @@ TEST_F(IniForm, ReadsTheBankBeforeTheAccountAndLeavesMissingKeysAlone) {
 }
 
 // The form answers a mistyped identifier as the DLL does, and the bank, read after the beneficiary, decides what is
-// text: ABC Brasil's agreement is a code of letters and digits, Bradesco's is a number.
+// text: ABC Brasil's agreement is a code of letters and digits, Bradesco's is a number. Each refusal names the form's
+// own key, which is not always the component's name of the field.
 TEST_F(IniForm, RefusesAnIdentifierTypedWithItsDigitByName) {
     EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Conta]\nConta=5829-4"); }),
-                         u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em ContaDigito"));
+                         u"Conta: \"5829-4\" deve ter só dígitos; o dígito vai em DigitoConta"));
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(u"[Conta]\nAgencia=0057-1"); }),
+                         u"Agencia: \"0057-1\" deve ter só dígitos; o dígito vai em DigitoAgencia"));
     const TextView convenio = u"[Cedente]\nCONVENIO=ABC-4567\n[Banco]\nTipoCobranca=";
     EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(convenio + IntToStr(cobBradesco)); }),
-              u"Convenio: \"ABC-4567\" deve ter só dígitos");
+              u"CONVENIO: \"ABC-4567\" deve ter só dígitos");
     EXPECT_TRUE(boleto.LerArqIni(convenio + IntToStr(cobBancoABCBrasil)));
     EXPECT_EQ(boleto.Cedente.Convenio, u"ABC-4567");
-    EXPECT_TRUE(boleto.LerArqIni(u"[Conta]\nDigitoConta= 6 \nDigitoAgencia=X"));
+    // ABC Brasil's digits are digits; Banco do Brasil's may be its X.
+    EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(u"[Conta]\nDigitoConta= 6 \nDigitoAgencia=X"); }),
+              u"DigitoAgencia: \"X\" deve ser um só dígito; este banco não usa letras");
+    const TextView brasil = u"[Banco]\nTipoCobranca=1\n[Cedente]\nCONVENIO=1234567\n[Conta]\nDigitoConta= 6 \n";
+    EXPECT_TRUE(boleto.LerArqIni(brasil + Text(u"DigitoAgencia=X")));
     EXPECT_EQ(boleto.Cedente.ContaDigito + boleto.Cedente.AgenciaDigito, u"6X");
+    EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(brasil + Text(u"DigitoAgencia=Z")); }),
+              u"DigitoAgencia: \"Z\" deve ser um só dígito ou a letra X que o banco usa");
+}
+
+// A title whose slip the bank could not make is refused as it is read, naming its section, the title and the key, and
+// it is not one of the run's titles; the titles before it stay.
+TEST_F(IniForm, RefusesATitleWhoseSlipCannotBeMade) {
+    const Text run =
+        u"[Banco]\nNumero=341\n[Conta]\nAgencia=1234\nConta=12345\nDigitoConta=6\n"
+        u"[Titulo1]\nNumeroDocumento=A\nCarteira=109\nNossoNumero=1\nVencimento=15/03/2027\n"
+        u"[Titulo2]\nNumeroDocumento=B\nNossoNumero=2\n";
+    EXPECT_TRUE(
+        ErrorOf([&] {
+            boleto.LerArqIni(run + u"Carteira=107");
+        }).starts_with(u"Seção [Titulo2]: Título B (nosso número 00000002): A carteira 107 do Itaú é especial"));
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos[0].NumeroDocumento, u"A");
+
+    boleto.ListadeBoletos.Clear();
+    EXPECT_EQ(
+        ErrorOf([&] { boleto.LerArqIni(run + u"Carteira=109\nVencimento=01/01/1970"); }),
+        u"Seção [Titulo2]: Título B (nosso número 00000002): Vencimento: \"01/01/1970\" está fora das datas que o "
+        u"código de barras leva: de 03/07/2000 a 13/10/2049");
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
 }
 
 // A title's wallet with a blank inside is no wallet of the bank: the form took "1 7" for 17.
@@ -113,7 +146,8 @@ TEST_F(IniForm, TakesACNPJOfLettersWithItsLetters) {
     const auto read = [&](TextView cedente, TextView sacado) {
         TOrvoBoleto fresh;
         fresh.LerArqIni(u"[Cedente]\nCNPJCPF=" + Text(cedente) +
-                        u"\n[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nSacado.CNPJCPF=" + Text(sacado));
+                        u"\n[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCarteira=09\nSacado.CNPJCPF=" +
+                        Text(sacado));
         return Lines{fresh.Cedente.CNPJCPF(), fresh.ListadeBoletos[0].Sacado.CNPJCPF};
     };
     EXPECT_EQ(read(u"12abc34501de35", u"ab.cde.fgh/ijkl-80"), (Lines{u"12.ABC.345/01DE-35", u"ABCDEFGHIJKL80"}));
@@ -273,7 +307,7 @@ TEST_F(IniForm, WhatTheWriterWritesReadsBackAsItWas) {
         titulo.SeuNumero = u"PED-1";
         titulo.Sacado.CNPJCPF = u"52998224725";  // the name goes out as Sacado.Nome, which a run does not read
     };
-    add(EncodeDate(2027, 12, 31), 99'999'999'999.99_brl, 0.01_brl);
+    add(EncodeDate(2027, 12, 31), 99'999'999.99_brl, 0.01_brl);  // the most that a barcode carries
     add(TDateTime{}, 1234.5_brl, 0_brl);  // a title without a due date is written with day 0, and read as day 0
     boleto.GravarArqIni(directory.Path(), u"first.ini");
 
@@ -282,14 +316,15 @@ TEST_F(IniForm, WhatTheWriterWritesReadsBackAsItWas) {
     again.GravarArqIni(directory.Path(), u"second.ini");
     EXPECT_EQ(Saved(u"second.ini"), Saved(u"first.ini"));
     ASSERT_EQ(again.ListadeBoletos.Count(), 2);
-    EXPECT_EQ(again.ListadeBoletos[0].ValorDocumento(), 99'999'999'999.99_brl);
+    EXPECT_EQ(again.ListadeBoletos[0].ValorDocumento(), 99'999'999.99_brl);
     EXPECT_EQ(again.ListadeBoletos[0].ValorIOF, 0.0001_brl);
     EXPECT_FALSE(again.ListadeBoletos[1].Vencimento().IsSet());
 }
 
 TEST_F(IniForm, NumberedSectionsEndAtTheFirstGapAndEveryTitleGetsTheInvoices) {
     boleto.LerArqIni(
-        u"[Banco]\nNumero=237\n[Titulo2]\nNumeroDocumento=B\n[Titulo]\nNumeroDocumento=A\n[Titulo4]\nNumeroDocumento=D\n"
+        u"[Banco]\nNumero=237\n[Titulo2]\nNumeroDocumento=B\nCarteira=9\n[Titulo]\nNumeroDocumento=A\nCarteira=9\n"
+        u"[Titulo4]\nNumeroDocumento=D\n"
         u"[NFe1]\nChaveNFe=k1\n[NFe2]\nChaveNFe=k2\nValorNFe=7,5\n[NFe3]\nChaveNFe=\n[NFe4]\nChaveNFe=k4");
 
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 2);
@@ -305,7 +340,7 @@ TEST_F(IniForm, AFileIsReadAsUtf8WhenItIsValidUtf8AndElseInTheCodePage) {
     const Text file = directory / u"run.ini";
     for (const char* bytes : {"Sacado.NomeSacado=Pre\xC3\xA7o & Cia\nMensagem=\xE2\x82\xAC 5",
                               "Sacado.NomeSacado=Pre\xE7o & Cia\nMensagem=\x80 5"}) {
-        WriteAllBytes(file, std::string("[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\n") + bytes);
+        WriteAllBytes(file, std::string("[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCarteira=9\n") + bytes);
         boleto.ListadeBoletos.Clear();
         ASSERT_TRUE(boleto.LerArqIni(file));
         EXPECT_EQ(boleto.ListadeBoletos[0].Sacado.NomeSacado, u"Preço & Cia");

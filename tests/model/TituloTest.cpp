@@ -101,15 +101,22 @@ TEST_F(Titulo, InstructionsWithoutDates) {
 TEST_F(Titulo, TheDueDateFactorStartsAgainIn2025) {
     const std::pair<TDateTime, TextView> cases[] = {
         {{}, u"0000"},
-        {EncodeDate(1997, 10, 6), u"0000"},
-        {EncodeDate(2000, 7, 2), u"0999"},
         {EncodeDate(2000, 7, 3), u"1000"},
         {EncodeDate(2025, 2, 21).AtTime(23, 59, 59), u"9999"},
         {EncodeDate(2025, 2, 22), u"1000"},
+        {EncodeDate(2049, 10, 13), u"9999"},
     };
     for (const auto& [due, factor] : cases) {
         titulo.SetVencimento(due);
         EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(5, 4), factor);
+    }
+    // Before the first cycle, or after the second, a factor would tell the payer's bank another day.
+    for (const TDateTime due : {EncodeDate(1997, 10, 6), EncodeDate(2000, 7, 2), EncodeDate(2049, 10, 14),
+                                EncodeDate(2070, 1, 1), EncodeDate(1900, 1, 1)}) {
+        titulo.SetVencimento(due);
+        EXPECT_EQ(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }),
+                  u"Título NF-1001 (nosso número 00000012345): Vencimento: \"" + DateToStr(due) +
+                      u"\" está fora das datas que o código de barras leva: de 03/07/2000 a 13/10/2049");
     }
 }
 

@@ -31,7 +31,7 @@ TEST(Text, IntegersAreReadStrictly) {
     EXPECT_EQ(TryTextToInt64(u"9223372036854775807"), INT64_MAX);
     EXPECT_FALSE(TryTextToInt64(u"9223372036854775808"));
     for (const TextView text : {u"", u"-", u"12 ", u"1-2", u"2147483648"}) EXPECT_FALSE(TryTextToInt(text));
-    EXPECT_EQ(ErrorOf([] { StrToInt(u"A1"); }), u"'A1' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { StrToInt(u"A1"); }), u"\"A1\" não é um número inteiro");
 }
 
 TEST(Encoding, TheCodePageGivesOneBytePerCharacter) {

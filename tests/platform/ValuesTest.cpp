@@ -61,7 +61,7 @@ TEST(DateTime, TextsFollowTheUsersSettings) {
     EXPECT_EQ(StrToDate(u"5/3/74"), EncodeDate(1974, 3, 5));
     EXPECT_EQ(TextToDateDef(u"2024-02-29", {}, u"yyyy-mm-dd"), EncodeDate(2024, 2, 29));
     for (const TextView text : {u"", u"29/02/2023", u"1/2", u"1/2/2024/5", u"1/-2/2024"}) {
-        EXPECT_EQ(ErrorOf([&] { StrToDate(text); }), u"'" + text + u"' is not a valid date");
+        EXPECT_EQ(ErrorOf([&] { StrToDate(text); }), u"\"" + text + u"\" não é uma data válida");
     }
 
     const ScopedValue american(Formats(), kAmerican);

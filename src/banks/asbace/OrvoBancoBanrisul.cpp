@@ -3,6 +3,7 @@
 #include "banks/asbace/ChaveASBACE.h"
 #include "banks/common/Cnab240.h"
 #include "banks/common/Cnab400.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -30,7 +31,8 @@ void PreencherCodigoBaixa(TOrvoTitulo& titulo) {
     if (Trim(codigo).empty()) {
         codigo = titulo.AposVencimento(titulo.DataBaixa) ? u"1" : u" ";
     } else if (codigo != u"0" && codigo != u"1" && codigo != u"2") {
-        throw Exception(u"Código de Baixa/Devolução informado incorretamente!");
+        throw EFieldError(u"Código de Baixa/Devolução informado incorretamente! Instrucao2: " + Quoted(codigo) +
+                          u" deve ser 0, 1 ou 2");
     }
 }
 

@@ -8,6 +8,7 @@ namespace pelmo {
 /// Its nosso número's check digit can be the letter "P".
 class TOrvoBancoBradesco : public TOrvoBancoClass {
 public:
+    TextView LetrasDosDigitos() const override { return u"P"; }
     explicit TOrvoBancoBradesco(TOrvoBanco& owner);
 
     Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const override;

@@ -8,6 +8,7 @@ namespace pelmo {
 /// Their CNAB 400 details are of type "1" for an agreement of up to six digits and of type "7" for a longer one.
 class TOrvoFamiliaBrasil : public TOrvoBancoClass {
 public:
+    TextView LetrasDosDigitos() const override { return u"X"; }
     Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const override;
 
 protected:

@@ -36,6 +36,10 @@ int TOrvoBancoBrasil::CalcularTamMaximoNossoNumero(TextView Carteira, TextView N
 
     const bool admite17 = carteira == u"18" ? convenio == 6 || convenio == 7 : carteira == u"16" && convenio == 6;
     if (admite17 && Trim(NossoNumero).size() > 10) return 17;
+    // The whole number of a 7-digit agreement, as the bank's files give it: the agreement and its 10 digits, in any
+    // wallet.
+    const TextView numero = Trim(NossoNumero);
+    if (convenio == 7 && numero.size() == 17 && numero.starts_with(Trim(Cedente().Convenio))) return 17;
     if (convenio <= 4) return 7;
     if (convenio == 5) return 5;
     if (convenio >= 7) return 10;

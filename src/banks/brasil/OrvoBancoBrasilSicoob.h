@@ -8,6 +8,7 @@ namespace pelmo {
 /// one header, segments P and Q in other columns than FEBRABAN's, and one trailer.
 class TOrvoBancoBrasilSICOOB : public TOrvoBancoClass {
 public:
+    TextView LetrasDosDigitos() const override { return u"X"; }  // a Banco do Brasil account
     explicit TOrvoBancoBrasilSICOOB(TOrvoBanco& owner);
 
     Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const override;

@@ -8,6 +8,7 @@ namespace pelmo {
 /// the year of issue, the agreement and the title's own six digits.
 class TOrvoBancoBradescoSICOOB : public TOrvoFamiliaHSBC {
 public:
+    TextView LetrasDosDigitos() const override { return u"P"; }  // a Bradesco account
     explicit TOrvoBancoBradescoSICOOB(TOrvoBanco& owner);
 
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const override;

@@ -7,6 +7,7 @@ namespace pelmo {
 /// Titles registered with Pine and paid through Bradesco: the slip is Bradesco's, the files are Pine's.
 class TOrvoBancoPineBradesco : public TOrvoBancoPine {
 public:
+    TextView LetrasDosDigitos() const override { return u"P"; }  // a Bradesco account
     explicit TOrvoBancoPineBradesco(TOrvoBanco& owner);
 
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const override;

@@ -2,6 +2,7 @@
 
 #include "banks/common/Cnab400.h"
 #include "model/OrvoBoleto.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -86,7 +87,7 @@ Text TOrvoFamiliaSafra::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 Text TOrvoFamiliaSafra::Especie400(TextView sigla, const TOrvoTitulo& titulo) {
     const TextView codigo = BuscarEspecie(kEspecies, sigla).value_or(titulo.EspecieDoc);
     if (codigo.size() == 2 || (codigo.size() == 1 && IsDigit(codigo.front()))) return PadLeftText(codigo, 2, u'0');
-    throw Exception(u"Espécie de documento informada incorretamente!");
+    throw EFieldError(u"Espécie de documento informada incorretamente! EspecieDoc: " + Quoted(titulo.EspecieDoc));
 }
 
 // ---- The return

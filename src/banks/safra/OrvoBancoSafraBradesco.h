@@ -8,6 +8,7 @@ namespace pelmo {
 /// Bradesco's eleven-digit number is the current year's last two digits followed by Safra's nine.
 class TOrvoBancoSafraBradesco : public TOrvoFamiliaSafra {
 public:
+    TextView LetrasDosDigitos() const override { return u"P"; }  // a Bradesco account
     explicit TOrvoBancoSafraBradesco(TOrvoBanco& owner);
 
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const override;

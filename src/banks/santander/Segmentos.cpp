@@ -2,6 +2,7 @@
 
 #include "banks/common/Cnab240.h"
 #include "banks/santander/FamiliaSantander.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -36,7 +37,7 @@ Text EspecieSantander240(const TOrvoTitulo& titulo) {
         if (especie.Sigla == Trim(titulo.EspecieDoc) || especie.Codigo == titulo.EspecieDoc)
             return Text(especie.Codigo);
     }
-    throw Exception(u"Espécie de documento informada incorretamente!");
+    throw EFieldError(u"Espécie de documento informada incorretamente! EspecieDoc: " + Quoted(titulo.EspecieDoc));
 }
 
 bool EhCodigoProtesto(TextView instrucao) {
@@ -54,7 +55,10 @@ void DefinirCodigoProtesto(TOrvoTitulo& titulo, TextView padrao) {
 void DefinirCodigoBaixa(TOrvoTitulo& titulo) {
     titulo.Instrucao2 = Text(Trim(titulo.Instrucao2));
     if (titulo.Instrucao2.empty()) titulo.Instrucao2 = u"2";
-    if (!IsOneOf(titulo.Instrucao2, u"123")) throw Exception(u"Código de Baixa/Devolução informado incorretamente!");
+    if (!IsOneOf(titulo.Instrucao2, u"123")) {
+        throw EFieldError(u"Código de Baixa/Devolução informado incorretamente! Instrucao2: " +
+                          Quoted(titulo.Instrucao2) + u" deve ser 1, 2 ou 3");
+    }
 }
 
 int DiasAteBaixa(const TOrvoTitulo& titulo) {

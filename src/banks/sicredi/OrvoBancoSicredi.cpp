@@ -40,6 +40,13 @@ Text TOrvoBancoSicredi::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titu
            titulo.CodigoGeracao() + Sequencia5(titulo);
 }
 
+// A nosso número is typed as the slip prints it, "19/200006", and the kind of collection as a word.
+Text TOrvoBancoSicredi::DicaDoCampo(TextView campo) const {
+    if (campo == u"NossoNumero") return u"o ano e o byte de geração são acrescentados: informe só a sequência";
+    if (campo == u"Modalidade") return u"o Sicredi toma 1, cobrança com registro, ou 3, sem registro";
+    return {};
+}
+
 Text TOrvoBancoSicredi::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     return FormatDateTime(u"yy", titulo.DataDocumento) + u"/" + titulo.CodigoGeracao() + Sequencia5(titulo) + u"-" +
            CalcularDigitoVerificador(titulo);

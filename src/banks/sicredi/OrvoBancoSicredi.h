@@ -17,6 +17,7 @@ public:
     Text GerarRegistroTransacao240(TOrvoTitulo& titulo) override;
     void LerRetorno400(const ReturnFile& arquivo) override;
     void LerRetorno240(const ReturnFile& arquivo) override;
+    Text DicaDoCampo(TextView campo) const override;
 
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const override;
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;

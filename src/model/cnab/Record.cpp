@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/validation/OrvoValidador.h"
+#include "platform/values/Forms.h"
 #include "platform/values/Numbers.h"
 
 namespace pelmo {
@@ -33,7 +34,8 @@ bool WriteWhole(Columns field, std::int64_t value) {
 }
 
 [[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, std::ptrdiff_t width) {
-    throw EFieldError(u"O campo " + name + u" (" + IntToStr(width) + u" dígitos) não comporta o valor " + value);
+    throw EFieldError(u"O campo " + name + u" (" + IntToStr(width) + u" dígitos) não comporta o valor " +
+                      Abridged(value));
 }
 
 [[noreturn]] void RaiseDoesNotFit(TextView name, TextView value, Columns field) {
@@ -42,7 +44,7 @@ bool WriteWhole(Columns field, std::int64_t value) {
 
 /// No size would hold a value below zero: say so, rather than send the user to look for a longer field.
 [[noreturn]] void RaiseNegative(TextView name, TextView value) {
-    throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + value);
+    throw EFieldError(u"O campo " + name + u" não pode ser negativo: " + Abridged(value));
 }
 
 void WriteCents(Columns field, Currency value, TextView name) {
@@ -70,18 +72,22 @@ TextView Dica(TextView field) {
 TextView DigitosDe(TextView value, TextView field) {
     const TextView trimmed = Trim(value);
     if (!std::ranges::all_of(trimmed, IsDigit)) {
-        throw EFieldError(Text(field) + u": \"" + value + u"\" deve ter só dígitos" + Dica(field));
+        throw EFieldError(Text(field) + u": " + Quoted(value) + u" deve ter só dígitos" + Dica(field));
     }
     return trimmed;
 }
 
-TextView DigitoDe(TextView value, TextView field, int casas) {
+TextView DigitoDe(TextView value, TextView field, int casas, TextView letras) {
     const TextView trimmed = Trim(value);
-    const auto isDigit = [](char16_t c) { return IsDigit(c) || (UpperAscii(c) >= u'A' && UpperAscii(c) <= u'Z'); };
+    const auto isDigit = [&](char16_t c) { return IsDigit(c) || letras.find(UpperAscii(c)) != TextView::npos; };
     if (std::ssize(trimmed) > casas || !std::ranges::all_of(trimmed, isDigit)) {
-        const Text size =
-            casas == 1 ? Text(u"um só dígito ou letra") : IntToStr(casas) + u" dígitos ou letras no máximo";
-        throw EFieldError(Text(field) + u": \"" + value + u"\" deve ser " + size);
+        Text size = casas == 1 ? Text(u"um só dígito") : IntToStr(casas) + u" dígitos no máximo";
+        if (!letras.empty()) {
+            size += (casas == 1 ? u" ou a letra " : u", ou a letra ") + Text(letras) + u" que o banco usa";
+        } else if (std::ranges::any_of(trimmed, [](char16_t c) { return IsAlphanumeric(c) && !IsDigit(c); })) {
+            size += u"; este banco não usa letras";
+        }
+        throw EFieldError(Text(field) + u": " + Quoted(value) + u" deve ser " + size);
     }
     return trimmed;
 }

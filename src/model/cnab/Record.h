@@ -20,8 +20,8 @@ public:
 /// `field` and the value: "5829-4" is no account of five digits, and dropping its hyphen would make it another one.
 TextView DigitosDe(TextView value, TextView field);
 /// A check digit, such as `ContaDigito`, without the blanks around it: at most `casas` characters, digits or the
-/// letters that banks use (X, P). Anything more raises an `EFieldError` that names `field`.
-TextView DigitoDe(TextView value, TextView field, int casas = 1);
+/// `letras` that the bank uses (X, P), in either case. Anything else raises an `EFieldError` that names `field`.
+TextView DigitoDe(TextView value, TextView field, int casas = 1, TextView letras = {});
 
 /// Raises the error for a setting that the bank's layout has no code for.
 [[noreturn]] void RaiseSemCodigo(TextView setting);

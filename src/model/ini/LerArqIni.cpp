@@ -237,6 +237,41 @@ std::vector<TOrvoDadosNFe> ReadInvoices(const TMemIniFile& ini) {
     return invoices;
 }
 
+/// The form's own names for the fields whose names differ from the component's, so that a refusal names the key to
+/// mend.
+constexpr std::pair<TextView, TextView> kChavesDoIni[] = {
+    {u"AgenciaDigito", u"DigitoAgencia"}, {u"ContaDigito", u"DigitoConta"}, {u"CodigoTransmissao", u"CODTRANSMISSAO"},
+    {u"Convenio", u"CONVENIO"},           {u"Modalidade", u"MODALIDADE"},   {u"EspecieDoc", u"Especie"},
+};
+
+bool IsNameCharacter(char16_t c) {
+    return IsAlphanumeric(c) || c == u'.' || c == u'_';
+}
+
+/// The message with each component's field name, as a whole word, replaced by the form's key.
+Text NaChaveDoIni(Text message) {
+    for (const auto& [campo, chave] : kChavesDoIni) {
+        for (std::size_t at = message.find(campo); at != Text::npos; at = message.find(campo, at)) {
+            const std::size_t end = at + campo.size();
+            const bool word = (at == 0 || !IsNameCharacter(message[at - 1])) &&
+                              (end == message.size() || !IsNameCharacter(message[end]));
+            if (word) message.replace(at, campo.size(), chave);
+            at += word ? chave.size() : campo.size();
+        }
+    }
+    return message;
+}
+
+/// A title whose slip the bank could not make is not one of the run's: it leaves the list, the last one in it.
+void ConferirTitulo(const IniSection& section, TOrvoBoleto& boleto, const TOrvoTitulo& titulo) {
+    try {
+        boleto.Banco.ConferirTitulo(titulo);
+    } catch (const Exception& error) {
+        boleto.ListadeBoletos.Delete(boleto.ListadeBoletos.Count() - 1);
+        throw Exception(u"Seção [" + section.Name() + u"]: " + error.Message());
+    }
+}
+
 // A section is a title only when it has a document number.
 const IniSection* FindTitle(const TMemIniFile& ini, int number) {
     const auto find = [&](TextView name) -> const IniSection* {
@@ -263,25 +298,34 @@ bool ReadTitles(const TMemIniFile& ini, TOrvoBoleto& boleto) {
         ReadTerms(*section, titulo);
         ReadAvalista(*section, titulo.Sacado.SacadoAvalista);
         for (const TOrvoDadosNFe& invoice : invoices) titulo.CriarNFeNaLista() = invoice;
+        ConferirTitulo(*section, boleto, titulo);
         ++count;
     }
     return count > 0;
 }
 
-}  // namespace
-
-bool TOrvoBoleto::LerArqIni(TextView AIniBoletos) {
+bool LerIni(TOrvoBoleto& boleto, TextView AIniBoletos) {
     const TMemIniFile ini = LoadIniFromTextOrFile(AIniBoletos);
     const IniSection* cedente = ini.FindSection(u"CEDENTE");
     const IniSection* banco = ini.FindSection(u"BANCO");
     const IniSection* conta = ini.FindSection(u"CONTA");
 
-    if (cedente != nullptr) ReadCedente(*cedente, Cedente, OrvoBoletoFC());
-    if (banco != nullptr) ReadBanco(*banco, *this);
-    if (conta != nullptr) ReadConta(*conta, Cedente);
+    if (cedente != nullptr) ReadCedente(*cedente, boleto.Cedente, boleto.OrvoBoletoFC());
+    if (banco != nullptr) ReadBanco(*banco, boleto);
+    if (conta != nullptr) ReadConta(*conta, boleto.Cedente);
     // The bank is read after the beneficiary: only now is it known which fields it writes as text.
-    if (cedente != nullptr || banco != nullptr || conta != nullptr) Banco.ConferirCedente();
-    return ReadTitles(ini, *this) || cedente != nullptr || banco != nullptr || conta != nullptr;
+    if (cedente != nullptr || banco != nullptr || conta != nullptr) boleto.Banco.ConferirCedente();
+    return ReadTitles(ini, boleto) || cedente != nullptr || banco != nullptr || conta != nullptr;
+}
+
+}  // namespace
+
+bool TOrvoBoleto::LerArqIni(TextView AIniBoletos) {
+    try {
+        return LerIni(*this, AIniBoletos);
+    } catch (const Exception& error) {
+        throw Exception(NaChaveDoIni(error.Message()));
+    }
 }
 
 }  // namespace pelmo

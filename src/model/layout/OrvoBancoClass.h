@@ -78,6 +78,8 @@ public:
     /// Takes the blanks off the beneficiary's identifiers and refuses, naming it, one that is not of the form this
     /// layout writes: digits alone, save for the fields it writes as text, and check digits of one character.
     void ConferirCedente() const;
+    /// What this bank's field most likely lacks, where its refusal has one likely cause; added to the refusal.
+    virtual Text DicaDoCampo(TextView /*campo*/) const { return {}; }
     // The texts printed in the slip's boxes.
     virtual Text MontarCampoNossoNumero(const TOrvoTitulo& titulo) const;
     virtual Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
@@ -297,6 +299,9 @@ protected:
     /// The characters of the agency's and the account's check digits in this layout's records.
     virtual int CasasDoDigitoDaAgencia() const { return 1; }
     virtual int CasasDoDigitoDaConta() const { return 1; }
+    /// The letters that the bank itself gives as an agency's or account's check digit, where its modulo 11 leaves 10
+    /// (Banco do Brasil's X, Bradesco's P). Any other letter is a typing mistake: no account of the bank has it.
+    virtual TextView LetrasDosDigitos() const { return {}; }
 
     // ---- The bank's identity and sizes, set by its constructor
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OrvoBoleto.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -37,9 +38,19 @@ Text TOrvoBancoClass::LocalPagamentoPadrao() const {
 
 Text TOrvoBancoClass::CalcularFatorVencimento(TDateTime vencimento) const {
     if (!vencimento.IsSet()) return u"0000";
-    // Factor 1000 is 3 July 2000; after 9999 it starts again at 1000.
+    // Factor 1000 is 3 July 2000; after 9999 it starts again at 1000, on 22 February 2025. A payer's bank reads a
+    // factor as the date nearest to the day it is paid, so only these two cycles tell a date: one of 1970 or of
+    // 2070 would be written with a factor that is due on another day.
     constexpr std::int64_t kDayOfFactor1000 = 36710;
-    return ZeroPadInt(std::max<std::int64_t>(0, (vencimento.DayNumber() - kDayOfFactor1000) % 9000 + 1000), 4);
+    constexpr std::int64_t kLastDay = kDayOfFactor1000 + 2 * 9000 - 1;
+    const std::int64_t day = vencimento.DayNumber();
+    if (day < kDayOfFactor1000 || day > kLastDay) {
+        throw EFieldError(u"Vencimento: " + Quoted(DateToStr(vencimento)) +
+                          u" está fora das datas que o código de barras leva: de " +
+                          DateToStr(TDateTime::FromDayNumber(kDayOfFactor1000)) + u" a " +
+                          DateToStr(TDateTime::FromDayNumber(kLastDay)));
+    }
+    return ZeroPadInt((day - kDayOfFactor1000) % 9000 + 1000, 4);
 }
 
 Text TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
@@ -128,11 +139,21 @@ void TOrvoBancoClass::ConferirCedente() const {
     for (const auto& [nome, membro] : kIdentificadores) {
         Text& campo = cedente.*membro;
         if (std::ranges::all_of(campo, IsDigit)) continue;
-        guardar(campo, IdentificadorDeTexto(membro) ? Trim(campo) : DigitosDe(campo, nome));
+        if (IdentificadorDeTexto(membro)) {
+            guardar(campo, Trim(campo));
+            continue;
+        }
+        try {
+            guardar(campo, DigitosDe(campo, nome));
+        } catch (const EFieldError& error) {
+            const Text dica = DicaDoCampo(nome);
+            if (dica.empty()) throw;
+            throw EFieldError(error.Message() + u"; " + dica);
+        }
     }
     const auto conferirDigito = [&](Text& campo, TextView nome, int casas) {
         if (campo.size() == 1 && IsDigit(campo.front())) return;
-        guardar(campo, DigitoDe(campo, nome, casas));
+        guardar(campo, DigitoDe(campo, nome, casas, LetrasDosDigitos()));
     };
     conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia());
     conferirDigito(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta());

@@ -8,6 +8,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/files/Files.h"
 #include "platform/report/Picture.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 
@@ -45,8 +46,10 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
     const TextView digits = LidoDeRetorno ? TextView(fromFile) : DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
-    if (std::ssize(StripLeadingZeros(digits)) > size)
-        throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size));
+    if (std::ssize(StripLeadingZeros(digits)) > size) {
+        const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
+        throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
+    }
     fNossoNumero = PadLeftText(RightText(digits, size), size, u'0');
 }
 
@@ -80,7 +83,7 @@ void TOrvoTitulo::SetCarteiraDeLetras(const Text& carteira) {
         if (carteiras.empty()) DigitosDe(carteira, u"Carteira");  // raises
         Text nomes;
         for (const TextView nome : carteiras) nomes.append(nomes.empty() ? u"" : u", ").append(nome);
-        throw EFieldError(u"Carteira: \"" + carteira + u"\" não é uma carteira do banco, que são " + nomes);
+        throw EFieldError(u"Carteira: " + Quoted(carteira) + u" não é uma carteira do banco, que são " + nomes);
     }
     fCarteira = carteira;
 }
@@ -144,7 +147,7 @@ void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {
 }
 
 Text TOrvoTitulo::Identificacao() const {
-    return u"Título " + Trim(NumeroDocumento) + u" (nosso número " + fNossoNumero + u")";
+    return u"Título " + Abridged(Trim(NumeroDocumento)) + u" (nosso número " + Abridged(fNossoNumero) + u")";
 }
 
 int TOrvoTitulo::IndiceParaImpressao() const {

@@ -75,7 +75,7 @@ bool DirectoryExists(TextView path) {
 }
 
 bool ForceDirectories(TextView path) {
-    if (path.empty()) throw Exception(u"Unable to create directory");
+    if (path.empty()) throw Exception(u"Não se pode criar uma pasta sem nome");
     std::error_code error;
     fs::create_directories(NativePath(path), error);
     return DirectoryExists(path);

@@ -78,7 +78,7 @@ Text IniSection::ReadString(TextView key, TextView fallback) const {
 
 void IniSection::RaiseAt(TextView key, std::optional<TextView> value, const Exception& error) const {
     Text where = u"Seção [" + name_ + u"], chave " + key;
-    if (value && !value->empty()) where += u", valor \"" + *value + u"\"";
+    if (value && !value->empty()) where += u", valor " + Quoted(*value);
     throw Exception(where + u": " + error.Message());
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Exception.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -179,7 +180,7 @@ int TextToIntDef(TextView text, int fallback) {
 
 int StrToInt(TextView text) {
     if (const auto value = TryTextToInt(text)) return *value;
-    throw Exception(u"'" + text + u"' is not a valid integer value");
+    throw Exception(Quoted(text) + u" não é um número inteiro");
 }
 
 }  // namespace pelmo

@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/values/FormatSettings.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -55,7 +56,8 @@ std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t sep
         if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
         text.remove_prefix(std::min(end + 1, text.size()));
 
-        const int value = StrToInt(digits);
+        int value = 0;  // at most four digits, checked above
+        for (const char16_t digit : digits) value = value * 10 + (digit - u'0');
         if (letter == u'd') date.Day = value;
         if (letter == u'm') date.Month = value;
         if (letter == u'y') date.Year = digits.size() <= 2 ? CompleteYear(value) : value;
@@ -155,7 +157,7 @@ std::optional<TDateTime> TryStrToDate(TextView text) {
 
 TDateTime StrToDate(TextView text) {
     if (const auto date = TryStrToDate(text)) return *date;
-    throw Exception(u"'" + text + u"' is not a valid date");
+    throw Exception(Quoted(text) + u" não é uma data válida");
 }
 
 TDateTime TextToDateDef(TextView text, TDateTime fallback, TextView picture) {

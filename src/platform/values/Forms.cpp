@@ -17,7 +17,18 @@ Text Decimal(TextView whole, TextView decimals) {
     return whole + Text(1, Formats().DecimalSeparator) + decimals;
 }
 
+constexpr std::size_t kQuotedLength = 100;
+
 }  // namespace
+
+Text Abridged(TextView value) {
+    if (value.size() <= kQuotedLength) return Text(value);
+    return value.substr(0, kQuotedLength) + u"…";
+}
+
+Text Quoted(TextView value) {
+    return u"\"" + Abridged(value) + u"\"";
+}
 
 TDateTime DateOfForm(TextView text) {
     if (const auto date = TryStrToDate(text)) return *date;

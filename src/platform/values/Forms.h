@@ -18,6 +18,12 @@ Currency AmountOfForm(TextView text);
 /// `True` or `False` in any letter case, or a number: 0 is false.
 bool BooleanOfForm(TextView text);
 
+/// A value as a message quotes it: its first 100 characters, and "…" when there were more. A message goes into a
+/// message box, and a value of 100 kB sent by mistake must not fill the screen or hide what to mend.
+Text Abridged(TextView value);
+/// The same between double quotes: `"1234-Z"`.
+Text Quoted(TextView value);
+
 // An amount of a title is never below zero: a negative one is refused as such, not blamed on a field's size.
 Currency NonNegative(Currency amount);
 double NonNegative(double amount);
