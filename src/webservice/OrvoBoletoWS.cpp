@@ -76,7 +76,13 @@ bool TBoletoWS::EnviarTitulo(const TOrvoTitulo& titulo) {
     // The record comes first: the bank has the title now, whether or not the file can be written.
     fRetornoBanco->RetWS = RetornoWS;
     fRetornoBanco->SucessResponse = succeeded;
+    const int before = Boleto.ListaRetornoWeb.Count();
     fRetornoBanco->RetornoEnvio();
+    // A refusal whose reply the bank's reader cannot tell, such as a page of a status 500, still says what it was.
+    if (TListaRetEnvio& records = Boleto.ListaRetornoWeb; !succeeded && records.Count() > before) {
+        TRetEnvio& record = records[records.Count() - 1];
+        if (record.CodRetorno.empty() && record.MsgRetorno.empty()) record.MsgRetorno = fRetornoBanco->Msg;
+    }
     if (succeeded) WriteAllBytes(NomeArquivo(u"retorno_registro"), RetornoWS);
     return succeeded;
 }

@@ -230,6 +230,17 @@ TEST_F(LoopbackRegistration, ARefusalInMidRunIsNotHiddenByALaterSuccess) {
     EXPECT_EQ(replyFiles, (Lines{u"1-retorno_registro.xml", u"QUOTING-retorno_registro.xml"}));
 }
 
+// A refusal whose reply is no bank's, such as a server's error page, still says in its record what it was.
+TEST_F(LoopbackRegistration, ARefusalThatTheBanksReaderCannotTellGivesItsStatus) {
+    for (const TOrvoTipoCobranca banco : {cobBancoDoBrasil, cobItau}) {
+        Prepare(banco, {u"ERROR_PAGE", u"1"});
+        EXPECT_FALSE(boleto.EnviarBoleto());
+        ASSERT_EQ(replies.Count(), 2);
+        EXPECT_EQ(replies[0].MsgRetorno, u"HTTP_Code=500");
+        EXPECT_EQ(replies[1].MsgRetorno, u"");  // the title that went in keeps the bank's own reply
+    }
+}
+
 TEST_F(LoopbackRegistration, AtCaixaARefusedStatusEndsTheRun) {
     for (const auto& [number, status] : {std::pair{u"REFUSED", u"422"}, {u"REDIRECT", u"307"}}) {
         Prepare(cobCaixaEconomica, {u"1", number, u"3"});

@@ -176,6 +176,7 @@ MISHAPS = {
     "GARBAGE": lambda bank, reply: bank.answer(200, b"<a {\x00\xff\xfe"),
     "STALL": lambda bank, reply: bank.rfile.read(),
     "CUT_HEADERS": lambda bank, reply: bank.hang_up(b"HTTP/1.1 200 OK\r\nContent-"),
+    "ERROR_PAGE": lambda bank, reply: bank.answer(500, "<html>Internal Server Error</html>"),
 }
 
 # The token reply of each client ID.
