@@ -1,5 +1,7 @@
 // What every layout must give, whatever its bank.
 
+#include <algorithm>
+
 #include "support/BankRun.h"
 
 namespace pelmo {
@@ -359,6 +361,67 @@ TEST(Cnab400Guarantor, GivesNoKindWithoutADocument) {
             EXPECT_EQ(MidText(record, coluna, std::ssize(nenhum)), nenhum) << int{tipo};
         }
         EXPECT_TRUE(found) << int{tipo};
+    }
+}
+
+// The kind of a CNAB 240 discount (segment P 142, segment R 18 and 42). Note C021: "0" is a title without discount,
+// so a discount whose value and date the host gave without naming its kind is "1", that amount until the date, and
+// its date goes with it; a kind the host named keeps its code; a title without the value keeps "0".
+TEST(Cnab240Discount, AValueWithoutAKindIsAFixedAmountUntilItsDate) {
+    struct Column {
+        char16_t Segmento;
+        int Coluna;
+        int Desconto;  // the first or the second discount
+        int Data;      // the column of its date, or 0 where the layout writes none after it
+    };
+    struct Layout {
+        TOrvoTipoCobranca Tipo;
+        std::vector<Column> Colunas;
+    };
+    const Layout layouts[] = {
+        {cobSicred, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}, {u'R', 42, 2, 0}}},
+        {cobBancoob, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
+        {cobBanestes, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
+        {cobCrediSIS, {{u'R', 18, 2, 19}}},
+        {cobBancoSafra, {{u'P', 142, 1, 143}, {u'R', 42, 1, 43}}},  // its third discount repeats the first
+    };
+    const struct {
+        const char* Caso;
+        TOrvoTipoDesconto Tipo;
+        bool ComValor;
+        TextView Codigo;
+    } cases[] = {
+        {"a value and no kind", tdNaoConcederDesconto, true, u"1"},
+        {"a percentage named", tdPercentualAteDataInformada, true, u"2"},
+        {"a fixed amount named", tdValorFixoAteDataInformada, true, u"1"},
+        {"no discount", tdNaoConcederDesconto, false, u"0"},
+    };
+    const TextView datas[] = {u"05042024", u"10042024"};
+    for (const auto& [tipo, colunas] : layouts) {
+        for (const auto& c : cases) {
+            BankRun run(tipo);
+            TOrvoTitulo& titulo = run.AddTitle();
+            titulo.TipoDesconto = titulo.TipoDesconto2 = c.Tipo;
+            if (c.ComValor) {
+                titulo.ValorDesconto = 12.34_brl;
+                titulo.DataDesconto = EncodeDate(2024, 4, 5);
+                titulo.ValorDesconto2 = 3_brl;
+                titulo.DataDesconto2 = EncodeDate(2024, 4, 10);
+            }
+            const Lines file = run.Remessa(c240);
+            for (const Column& coluna : colunas) {
+                const auto record = std::ranges::find_if(file, [&](const Text& linha) {
+                    return MidText(linha, 8, 1) == u"3" && linha[13] == coluna.Segmento;
+                });
+                ASSERT_NE(record, file.end()) << run.sample.Name << ": no segment " << char(coluna.Segmento);
+                const std::string where = std::string(run.sample.Name) + " " + char(coluna.Segmento) +
+                                          std::to_string(coluna.Coluna) + ": " + c.Caso;
+                EXPECT_EQ(MidText(*record, coluna.Coluna, 1), c.Codigo) << where;
+                if (coluna.Data == 0) continue;
+                const TextView data = c.ComValor ? datas[coluna.Desconto - 1] : TextView(u"00000000");
+                EXPECT_EQ(MidText(*record, coluna.Data, 8), data) << where;
+            }
+        }
     }
 }
 

@@ -69,15 +69,18 @@ TEST_F(Bancoob, TheInterestIsAMonthlyRate) {
         TOrvoCodigoJuros Codigo;
         Currency Valor;
         TextView Taxa;
+        TextView Mora = u"";
     } cases[] = {
         {cjTaxaMensal, 2.2_brl, u"022000"},     // the rate itself
         {cjTaxaDiaria, 0.1_brl, u"030000"},     // 0,1 % a day is 3 % a month
         {cjValorMensal, 24.69_brl, u"019999"},  // R$ 24,69 a month of R$ 1.234,56
         {cjIsento, 0.41_brl, u"009963"},        // a kind without a rate: the amount a day
         {cjValorDia, 0_brl, u"000000"},
+        {cjValorDia, 2.5_brl, u"025000", u"2"},  // "2" names a monthly rate, as segment P 118 writes it
     };
     TOrvoTitulo& titulo = AddTitle();
     for (const auto& c : cases) {
+        titulo.SetCodigoMora(c.Mora);
         titulo.CodigoMoraJuros = c.Codigo;
         titulo.ValorMoraJuros = c.Valor;
         EXPECT_TRUE(HasFields(Remessa(c400)[1], {{161, Text(c.Taxa)}})) << ToUtf8(c.Taxa);

@@ -136,6 +136,32 @@ TEST_F(Banestes, Remessa240) {
     EXPECT_TRUE(IsRecord(file[19], {{1, u"02199999"}, {18, Zeros(18)}}));
 }
 
+// Segment P 221-223: a title that names no instruction is protested when it has a protest, "1" in calendar days or
+// "2" in working days, with its days; without one it is "3", do not protest, with "00". A named instruction stands.
+TEST_F(Banestes, Segment240TakesTheProtestFromTheTitle) {
+    const struct {
+        const char* Caso;
+        TOrvoCodigoNegativacao Codigo;
+        int Dias;
+        TOrvoTipoDiasIntrucao TipoDias;
+        TextView Protesto;
+    } cases[] = {
+        {"no protest", cnNenhum, 0, diCorridos, u"300"},
+        {"10 calendar days", cnNenhum, 10, diCorridos, u"110"},
+        {"5 working days", cnNenhum, 5, diUteis, u"205"},
+        {"do not protest, named", cnNaoProtestar, 0, diCorridos, u"300"},
+        {"protest, named", cnProtestarCorrido, 10, diCorridos, u"110"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobBanestes);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.CodigoNegativacao = c.Codigo;
+        titulo.SetTipoDiasProtesto(c.TipoDias);
+        titulo.SetDiasDeProtesto(c.Dias);
+        EXPECT_TRUE(HasFields(run.Remessa(c240)[2], {{221, Text(c.Protesto)}})) << c.Caso;
+    }
+}
+
 TEST_F(Banestes, Retorno400) {
     Lines file = Return400(u"021");
     LerRetorno(file);

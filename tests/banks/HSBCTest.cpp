@@ -179,8 +179,15 @@ TEST(Nordeste, Remessa400WritesOnlyTheBanksCodes) {
 TEST(HSBC, Remessa400WritesTheSpeciesCode) {
     BankRun run(cobHSBC);
     TOrvoTitulo& titulo = run.AddTitle();
-    for (const auto& [especie, codigo] :
-         {std::pair{u"DM", u"01"}, {u"DP", u"01"}, {u"DS", u"10"}, {u"NP", u"02"}, {u"RC", u"05"}, {u"PD", u"98"}}) {
+    for (const auto& [especie, codigo] : {std::pair{u"DM", u"01"},
+                                          {u"DP", u"01"},
+                                          {u"DS", u"10"},
+                                          {u"NP", u"02"},
+                                          {u"RC", u"05"},
+                                          {u"PD", u"98"},
+                                          {u"dm", u"01"},
+                                          {u" ds ", u"10"},
+                                          {u"Np", u"02"}}) {  // whatever its case and blanks
         titulo.EspecieDoc = especie;
         EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{148, Text(codigo)}})) << ToUtf8(especie);
     }

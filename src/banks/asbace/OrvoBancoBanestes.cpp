@@ -14,8 +14,10 @@ Text CodigoCarteira240(const TOrvoTitulo& titulo) {
     return carteira >= 0 && carteira <= 9 ? IntToStr(carteira) : titulo.Carteira();
 }
 
-TDateTime DataDoDesconto(TOrvoTipoDesconto tipo, TDateTime data) {
-    return tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto ? TDateTime{} : data;
+// The date goes with a discount that is granted: one of a kind, or a value given without a kind, which is "1".
+TDateTime DataDoDesconto(TOrvoTipoDesconto tipo, Currency valor, TDateTime data) {
+    if (tipo == tdNaoConcederDesconto) return valor.IsPositive() ? data : TDateTime{};
+    return tipo == tdCancelamentoDesconto ? TDateTime{} : data;
 }
 
 TDateTime DataOu(TDateTime data, TDateTime padrao) {
@@ -141,12 +143,18 @@ Record240 TOrvoBancoBanestes::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(109, 109, AceiteToCodigo(titulo));
     p.text(118, 118, titulo.CodigoMora());
     p.date(119, 126, titulo.CodigoMora() == u"3" ? TDateTime{} : titulo.DataMoraJuros);
-    p.text(142, 142, TipoDescontoToString(titulo.TipoDesconto));
-    p.date(143, 150, DataDoDesconto(titulo.TipoDesconto, titulo.DataDesconto));
+    p.text(142, 142, CodigoTipoDesconto240(titulo.TipoDesconto, titulo.ValorDesconto));
+    p.date(143, 150, DataDoDesconto(titulo.TipoDesconto, titulo.ValorDesconto, titulo.DataDesconto));
     EscreverValoresP(p, titulo);
     p.text(196, 220, titulo.SeuNumero);
-    p.text(221, 221, CodigoNegativacaoToCodProtesto(titulo));
-    p.count(222, 223, titulo.DiasDeProtesto(), u"DiasDeProtesto");
+    // A title that names no instruction is protested when it has a protest date, in the kind of days it counts
+    // ("1" calendar, "2" working days); one without a protest is "3", do not protest, with no days.
+    const bool protesta = titulo.AposVencimento(titulo.DataProtesto()) && titulo.DiasDeProtesto() > 0;
+    const Text protesto = titulo.CodigoNegativacao != cnNenhum ? CodigoNegativacaoToCodProtesto(titulo)
+                          : protesta                           ? TipoDiasProtestoToCodigo(titulo)
+                                                               : Text(u"3");
+    p.text(221, 221, protesto);
+    p.count(222, 223, protesto == u"3" ? 0 : titulo.DiasDeProtesto(), u"DiasDeProtesto");
     EscreverBaixaP(p, titulo);
     p.text(228, 229, u"09");  // reais
     p.zeros(230, 239);
@@ -171,8 +179,8 @@ Record240 TOrvoBancoBanestes::SegmentoR(const TOrvoTitulo& titulo) {
     const bool valorFixo = titulo.CodigoMulta == cmValorFixo || titulo.MultaValorFixo;
 
     Record240 r = NovoSegmento(u"R", CodigoMovimento(titulo));
-    r.text(18, 18, TipoDescontoToString(titulo.TipoDesconto2));
-    r.date(19, 26, DataDoDesconto(titulo.TipoDesconto2, titulo.DataDesconto2));
+    r.text(18, 18, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
+    r.date(19, 26, DataDoDesconto(titulo.TipoDesconto2, titulo.ValorDesconto2, titulo.DataDesconto2));
     r.cents(27, 41, titulo.ValorDesconto2, u"ValorDesconto2");
     r.zeros(42, 65);  // third discount
     EscreverMultaR(r, titulo, valorFixo ? u"1" : u"2", DataOu(titulo.DataMulta, MontarDataMulta(titulo)));

@@ -20,9 +20,11 @@ Text ProtestoOuNegativacao(const TOrvoTitulo& titulo) {
 }
 
 /// Columns 161-166 take a monthly rate, 9(02)V9999 ("022000" is 2,20 %): the rate itself when the title gives one, or
-/// the share of the face value that its interest makes in thirty days.
+/// the share of the face value that its interest makes in thirty days. `CodigoMora` "2" names a monthly rate, as
+/// segment P 118 of this bank's CNAB 240 writes it, whatever `CodigoMoraJuros` says.
 double TaxaMensalDeJuros(const TOrvoTitulo& titulo) {
     const double juros = titulo.ValorMoraJuros.ToDouble();
+    if (titulo.CodigoMora() == u"2") return juros;
     switch (titulo.CodigoMoraJuros) {
         case cjTaxaMensal: return juros;
         case cjTaxaDiaria: return juros * 30;
@@ -184,7 +186,7 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(109, 109, AceiteToCodigo(titulo));
     p.text(118, 118, titulo.CodigoMora());
     p.date(119, 126, MontarDataMoraJuros(titulo));
-    p.text(142, 142, TipoDescontoToString(titulo.TipoDesconto));
+    p.text(142, 142, CodigoTipoDesconto240(titulo.TipoDesconto, titulo.ValorDesconto));
     p.date(143, 150, MontarDataDesconto(titulo));
     EscreverValoresP(p, titulo);
     if (titulo.CodigoMora() == u"0") p.zeros(127, 141);  // exempt from interest
@@ -211,7 +213,7 @@ Record240 TOrvoBancoob::SegmentoQ(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoob::SegmentoR(const TOrvoTitulo& titulo) {
     Record240 r = NovoSegmento(u"R", Movimento240(titulo));
-    r.text(18, 18, TipoDescontoToString(titulo.TipoDesconto2));
+    r.text(18, 18, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
     r.date(19, 26, titulo.ValorDesconto2.IsPositive() ? titulo.DataDesconto2 : TDateTime{});
     r.cents(27, 41, std::max(titulo.ValorDesconto2, 0_brl), u"ValorDesconto2");
     r.zeros(42, 65);  // third discount

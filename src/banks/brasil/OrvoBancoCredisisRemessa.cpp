@@ -191,8 +191,9 @@ Record240 TOrvoBancoCredisis::SegmentoQ(const TOrvoTitulo& titulo, TextView movi
 
 Record240 TOrvoBancoCredisis::SegmentoR(const TOrvoTitulo& titulo, TextView movimento) {
     Record240 r = NovoSegmento(u"R", movimento);
-    r.text(18, 18, TipoDescontoToString(titulo.TipoDesconto2));
-    r.date(19, 26, titulo.TipoDesconto2 == tdNaoConcederDesconto ? TDateTime{} : titulo.DataDesconto2);
+    r.text(18, 18, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
+    const bool semDesconto = titulo.TipoDesconto2 == tdNaoConcederDesconto && !titulo.ValorDesconto2.IsPositive();
+    r.date(19, 26, semDesconto ? TDateTime{} : titulo.DataDesconto2);
     if (titulo.ValorDesconto2.IsPositive()) r.cents(27, 41, titulo.ValorDesconto2, u"ValorDesconto2");
     r.text(42, 42, u"0");  // no third discount
     r.text(66, 66, MultaPercentual(titulo) ? u"2" : u"1");

@@ -214,8 +214,9 @@ TabelaOcorrencias TOrvoBancoHSBC::OcorrenciasRetorno() const {
     return {kRetornoHSBC, kRetornoComum};
 }
 
+// The host may type the species in small letters: "dm" is the bank's DM all the same.
 Text TOrvoBancoHSBC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
-    return Text(BuscarEspecie(kEspeciesHSBC, Trim(titulo.EspecieDoc)).value_or(titulo.EspecieDoc));
+    return Text(BuscarEspecie(kEspeciesHSBC, UpperCase(Trim(titulo.EspecieDoc))).value_or(titulo.EspecieDoc));
 }
 
 TabelaOcorrencias TOrvoBancoNordeste::OcorrenciasRetorno() const {

@@ -87,7 +87,7 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.percent(5, 17, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.date(18, 23, titulo.Vencimento().IsSet() ? titulo.Vencimento().AddDays(1) : TDateTime{});
     detail.zeroFilled(29, 37, Cedente().CodigoCedente, u"CodigoCedente");
-    detail.zeroFilled(38, 62, titulo.SeuNumero);
+    detail.text(38, 62, titulo.SeuNumero);  // a text: left-aligned, blank-filled
     detail.text(63, 77, MontarNossoNumeroCompleto(titulo));
     detail.document(83, 97, Cedente().CNPJCPF());
     detail.cents(98, 107, titulo.ValorDocumento(), u"ValorDocumento");

@@ -173,7 +173,7 @@ Text TOrvoBancoSafra::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoSafra::MontarCodigoDesconto(const TOrvoTitulo& titulo) const {
     if (titulo.TipoDesconto > tdPercentualAteDataInformada) RaiseSemCodigo(u"TipoDesconto");
-    return TipoDescontoToString(titulo.TipoDesconto);
+    return CodigoTipoDesconto240(titulo.TipoDesconto, titulo.ValorDesconto);
 }
 
 }  // namespace pelmo

@@ -236,7 +236,7 @@ Record240 TOrvoBancoSicredi::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(109, 109, AceiteToCodigo(titulo));
     p.text(118, 118, CodigoMoraOuValorDia(titulo));
     p.date(119, 126, titulo.DataMoraJuros);
-    p.text(142, 142, TipoDescontoToString(titulo.TipoDesconto));
+    p.text(142, 142, CodigoTipoDesconto240(titulo.TipoDesconto, titulo.ValorDesconto));
     p.date(143, 150, LimiteDoDesconto(titulo, titulo.ValorDesconto, titulo.DataDesconto));
     EscreverValoresP(p, titulo);
     p.text(196, 220, titulo.SeuNumero);
@@ -270,10 +270,10 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoSicredi::SegmentoR(const TOrvoTitulo& titulo) {
     Record240 r = NovoSegmento(u"R", Movimento240(titulo));
-    r.text(18, 18, TipoDescontoToString(titulo.TipoDesconto2));
+    r.text(18, 18, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
     r.date(19, 26, LimiteDoDesconto(titulo, titulo.ValorDesconto2, titulo.DataDesconto2));
     r.cents(27, 41, titulo.ValorDesconto2, u"ValorDesconto2");
-    r.text(42, 42, TipoDescontoToString(titulo.TipoDesconto2));
+    r.text(42, 42, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
     r.zeros(43, 65);       // third discount
     r.text(66, 66, u"2");  // the fine is a percentage
     r.date(67, 74, titulo.DataMulta.IsSet() ? titulo.DataMulta : MontarDataMulta(titulo));

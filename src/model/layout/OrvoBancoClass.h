@@ -212,6 +212,10 @@ protected:
     /// The interest with `fpCasasDecimaisMoraJuros` implied decimals, zero-filled.
     virtual Text MontarValorMoraJuros(int largura, const TOrvoTitulo& titulo) const;
     virtual Text MontarCodigoDesconto(const TOrvoTitulo& titulo) const;
+    /// The CNAB 240 code of a discount's kind (segment P 142, segment R 18 and 42). Note C021: "0" grants nothing, so a
+    /// discount whose value the host gave without naming its kind is "1", that amount until its date; a named kind
+    /// keeps its code, and a title without the value keeps the kind's code as well.
+    Text CodigoTipoDesconto240(TOrvoTipoDesconto tipo, Currency valor) const;
     /// "0" for no fine, "1" for an amount, "2" for a percentage.
     virtual Text MontarCodigoMulta(const TOrvoTitulo& titulo) const;
     // No date while the title has no interest, discount or fine. A fine without a date starts the day after it is due.

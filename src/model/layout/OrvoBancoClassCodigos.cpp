@@ -191,6 +191,11 @@ Text TOrvoBancoClass::TipoDescontoToString(TOrvoTipoDesconto AValue) const {
     return IntToStr(AValue);
 }
 
+Text TOrvoBancoClass::CodigoTipoDesconto240(TOrvoTipoDesconto tipo, Currency valor) const {
+    if (tipo == tdNaoConcederDesconto && valor.IsPositive()) return TipoDescontoToString(tdValorFixoAteDataInformada);
+    return TipoDescontoToString(tipo);
+}
+
 Text TOrvoBancoClass::MontarCodigoDesconto(const TOrvoTitulo& titulo) const {
     if (!titulo.ValorDesconto.IsPositive()) return u"0";
     return titulo.TipoDesconto == tdPercentualAteDataInformada ? u"2" : u"1";
