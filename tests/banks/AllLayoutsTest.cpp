@@ -379,7 +379,7 @@ TEST(Cnab240Discount, AValueWithoutAKindIsAFixedAmountUntilItsDate) {
         std::vector<Column> Colunas;
     };
     const Layout layouts[] = {
-        {cobSicred, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}, {u'R', 42, 2, 0}}},
+        {cobSicred, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},  // R 42 is a third discount, which the model has not
         {cobBancoob, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
         {cobBanestes, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
         {cobCrediSIS, {{u'R', 18, 2, 19}}},

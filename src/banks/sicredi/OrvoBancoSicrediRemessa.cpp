@@ -273,9 +273,9 @@ Record240 TOrvoBancoSicredi::SegmentoR(const TOrvoTitulo& titulo) {
     r.text(18, 18, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
     r.date(19, 26, LimiteDoDesconto(titulo, titulo.ValorDesconto2, titulo.DataDesconto2));
     r.cents(27, 41, titulo.ValorDesconto2, u"ValorDesconto2");
-    r.text(42, 42, CodigoTipoDesconto240(titulo.TipoDesconto2, titulo.ValorDesconto2));
-    r.zeros(43, 65);       // third discount
-    r.text(66, 66, u"2");  // the fine is a percentage
+    r.text(42, 42, TipoDescontoToString(titulo.TipoDesconto2));  // the third discount's code, which the model has not
+    r.zeros(43, 65);                                             // third discount
+    r.text(66, 66, u"2");                                        // the fine is a percentage
     r.date(67, 74, titulo.DataMulta.IsSet() ? titulo.DataMulta : MontarDataMulta(titulo));
     r.percent(75, 89, std::max(titulo.MultaEmPercentual(), 0.0), u"PercentualMulta");
     EscreverFimR(r, titulo);
