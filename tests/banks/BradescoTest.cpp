@@ -133,12 +133,39 @@ TEST_F(Bradesco, Remessa400Variants) {
         {[](TOrvoTitulo& t) { t.Instrucao1 = u"9"; }, {157, u"0900"}},
         {[](TOrvoTitulo& t) { t.Instrucao2 = u"18", t.DataBaixa = t.Vencimento().AddDays(30); }, {157, u"1830"}},
         {[](TOrvoTitulo& t) { t.EspecieDoc = u"ds"; }, {148, u"12N"}},
-        {[](TOrvoTitulo& t) { t.EspecieDoc = u"XYZ"; }, {148, u"XYN"}},
     };
     for (const auto& [change, expected] : cases) {
         BankRun run(cobBradesco);
         change(run.AddTitle());
         EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {expected}));
+    }
+}
+
+// CNAB 400's species and instruction fields hold numbers of the bank's tables: letters there are no code the bank
+// can read, and Banrisul's "AB" pushed aside the code of its fine. Each is refused, naming the title and the field.
+TEST(Cnab400Codes, LettersInANumericCodeAreRefusedByName) {
+    struct Case {
+        TOrvoTipoCobranca tipo;
+        void (*change)(TOrvoTitulo&);
+        TextView field;
+    } const cases[] = {
+        {cobBradesco, [](TOrvoTitulo& t) { t.EspecieDoc = u"ZZ"; }, u"EspecieDoc: \"ZZ\" não tem código neste banco"},
+        {cobSantander, [](TOrvoTitulo& t) { t.EspecieDoc = u"ZZ"; }, u"EspecieDoc: \"ZZ\" não tem código neste banco"},
+        {cobBancoob, [](TOrvoTitulo& t) { t.EspecieDoc = u"ZZ"; }, u"EspecieDoc: \"ZZ\" não tem código neste banco"},
+        {cobBradesco, [](TOrvoTitulo& t) { t.Instrucao1 = u"AB"; }, u"Instrucao1: \"AB\" deve ter só dígitos"},
+        {cobBradesco, [](TOrvoTitulo& t) { t.Instrucao2 = u"ZZ"; }, u"Instrucao2: \"ZZ\" deve ter só dígitos"},
+        {cobBanrisul, [](TOrvoTitulo& t) { t.Instrucao2 = u"AB"; }, u"Instrucao2: \"AB\" deve ter só dígitos"},
+        {cobItau, [](TOrvoTitulo& t) { t.Instrucao1 = u"X1"; }, u"Instrucao1: \"X1\" deve ter só dígitos"},
+        {cobSantander, [](TOrvoTitulo& t) { t.Instrucao2 = u"A"; }, u"Instrucao2: \"A\" deve ter só dígitos"},
+        {cobHSBC, [](TOrvoTitulo& t) { t.Instrucao2 = u"B7"; }, u"Instrucao2: \"B7\" deve ter só dígitos"},
+    };
+    for (const Case& c : cases) {
+        BankRun run(c.tipo);
+        TOrvoTitulo& titulo = run.AddTitle();
+        c.change(titulo);
+        const Text error = ErrorOf([&] { run.Remessa(c400); });
+        EXPECT_TRUE(Contains(error, c.field) && Contains(error, titulo.Identificacao()))
+            << run.sample.Name << ": " << ToUtf8(error);
     }
 }
 

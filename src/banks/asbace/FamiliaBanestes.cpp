@@ -43,7 +43,8 @@ Record TOrvoFamiliaBanestes::MontarHeader400(int) const {
 
 Text TOrvoFamiliaBanestes::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
     if (!titulo.AposVencimento(titulo.DataProtesto())) {
-        return ZeroPadText(titulo.Instrucao1, 2) + ZeroPadText(titulo.Instrucao2, 2);
+        return ZeroPadText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2) +
+               ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2);
     }
     return u"P6" + FitCount(titulo.DiasAposVencimento(titulo.DataProtesto()), 2, u"DiasDeProtesto");
 }

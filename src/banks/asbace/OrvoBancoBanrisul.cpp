@@ -145,8 +145,8 @@ Record400 TOrvoBanrisul::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.number(140, 142, fpNumero);
     detail.text(148, 149, emissao == tbBancoEmite ? u"06" : emissao == tbBancoReemite ? u"04" : u"08");
     detail.text(150, 150, AceiteToCodigo(titulo));
-    detail.rightAligned(157, 158, Trim(titulo.Instrucao1));
-    detail.rightAligned(159, 160, Trim(titulo.Instrucao2));
+    detail.rightAligned(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.rightAligned(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     detail.text(161, 161, Trim(titulo.CodigoMora()));
     EscreverValoresOuBrancos(detail, titulo);
     EscreverSacado400(detail, sacado);

@@ -97,10 +97,10 @@ Record400 TOrvoBancoob::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.number(140, 142, fpNumero);
     detail.digits(143, 146, cedente.Agencia(), u"Agencia");
     detail.text(147, 147, cedente.AgenciaDigito);
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(150, 150, titulo.Aceite == atSim ? u"1" : u"0");
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     detail.percent(161, 166, TaxaMensalDeJuros(titulo), u"ValorMoraJuros", 4);
     detail.percent(167, 172, titulo.MultaEmPercentual(), u"PercentualMulta", 4);
     detail.text(173, 173, CarteiraEnvioToCodigo(titulo));

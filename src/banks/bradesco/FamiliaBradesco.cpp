@@ -43,7 +43,8 @@ Record400 NovoDetalheBradesco(const TOrvoTitulo& titulo, const NossoNumeroRemess
 
 Text InstrucoesSemProtesto(const TOrvoTitulo& titulo) {
     if (titulo.OcorrenciaOriginal.Tipo == toRemessaOutrasOcorrencias) return u"9999";
-    return ZeroPadText(titulo.Instrucao1, 2) + ZeroPadText(titulo.Instrucao2, 2);
+    return ZeroPadText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2) +
+           ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2);
 }
 
 Text InstrucoesComProtesto(const TOrvoTitulo& titulo) {

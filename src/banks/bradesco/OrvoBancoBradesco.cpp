@@ -46,7 +46,7 @@ Record400 TOrvoBancoBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(2, 20);  // no automatic debit
     detail.text(93, 93, CarteiraEnvioToCodigo(titulo));
     detail.text(109, 110, CodigoMovimento(titulo));
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(157, 160, MontarCodigosInstrucao(titulo));
     detail.text(275, 314, titulo.Sacado.Endereco());
     detail.text(315, 326, titulo.Sacado.Mensagem);

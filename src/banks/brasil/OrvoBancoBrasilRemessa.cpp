@@ -29,8 +29,8 @@ bool TemInstrucao88(const TOrvoTitulo& titulo) {
 
 /// Columns 157-160 and 392-393. A protest after 3, 4 or 5 days has an instruction of its own; 06 takes any other term.
 void EscreverInstrucoes400(Record400& detail, const TOrvoTitulo& titulo) {
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     if (TemInstrucao88(titulo)) return detail.count(392, 393, titulo.DiasDeProtesto(), u"DiasDeProtesto");
     if (!titulo.AposVencimento(titulo.DataProtesto())) return;
 

@@ -43,7 +43,8 @@ int InstrucaoDeProtesto(const TOrvoTitulo& titulo) {
 Text Instrucoes400(const TOrvoTitulo& titulo) {
     const Text protesto = DoisDigitos(InstrucaoDeProtesto(titulo));
     const TextView pedida = Trim(titulo.Instrucao1);
-    return pedida.empty() || pedida == protesto ? protesto + ZeroPadText(titulo.Instrucao2, 2) : Text{};
+    return pedida.empty() || pedida == protesto ? protesto + ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2)
+                                                : Text{};
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ void TOrvoFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& 
     detail.number(140, 142, fpNumero);
     detail.zeros(143, 147);  // collecting agency
     detail.text(150, 150, AceiteToCodigo(titulo));
-    detail.zeroFilled(157, 158, titulo.Instrucao1);
-    detail.zeroFilled(159, 160, titulo.Instrucao2);
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     EscreverValores400(detail, titulo);
     detail.date(174, 179, MontarDataDesconto(titulo));
     if (titulo.ValorDesconto.IsPositive() && titulo.DataDesconto <= EncodeDate(2000, 1, 1)) {

@@ -90,7 +90,7 @@ Record400 TOrvoBancoBic::Detalhe400(const TOrvoTitulo& titulo) const {
     EscreverDocumento400(detail, titulo);
     detail.text(111, 120, titulo.SeuNumero);
     detail.text(140, 147, u"32000900");  // collecting bank and agency
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(150, 150, u"N");
     detail.text(157, 160, protesta ? u"0700" : InstrucoesSemProtesto(titulo));
     EscreverValores400(detail, titulo);

@@ -85,7 +85,7 @@ Record400 TOrvoBancoBradescoSICOOB::Detalhe400(const TOrvoTitulo& titulo) const 
     detail.text(109, 110, CodigoMovimentoRemessa(titulo));
     EscreverDocumento400(detail, titulo);
     detail.zeros(140, 147);  // collecting bank and agency
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(150, 150, u"N");
     detail.text(157, 160, InstrucoesComProtesto(titulo));
     EscreverValores400(detail, titulo);

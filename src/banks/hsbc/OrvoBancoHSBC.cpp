@@ -163,8 +163,8 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, Especie400(titulo));
     detail.text(150, 150, u"N");
-    detail.zeroFilled(157, 158, titulo.Instrucao1);
-    detail.zeroFilled(159, 160, titulo.Instrucao2);
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");

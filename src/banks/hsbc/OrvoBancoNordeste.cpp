@@ -117,7 +117,7 @@ Record400 TOrvoBancoNordeste::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(109, 110, CodigoMovimentoRemessa(titulo));
     EscreverDocumento400(detail, titulo);
     detail.zeros(140, 146);  // collecting bank and agency
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(150, 150, titulo.Aceite == atSim ? u"A" : u"B");  // accepted or not: the bank has no "N"
     detail.text(157, 160, Instrucoes(titulo));
     EscreverValores400(detail, titulo);

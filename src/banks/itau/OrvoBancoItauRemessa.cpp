@@ -104,8 +104,8 @@ Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, EspecieDocToCodigo(titulo));
     detail.text(150, 150, AceiteToCodigo(titulo));
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, MontarDataDesconto(titulo));
     detail.cents(180, 192, std::max(titulo.ValorDesconto, 0_brl), u"ValorDesconto");

@@ -98,8 +98,8 @@ void TOrvoBancoMercantil::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& 
     detail.zeros(143, 147);        // collecting agency
     detail.text(148, 149, u"01");  // always this species
     detail.text(150, 150, titulo.Aceite == atSim ? u"S" : u"N");
-    detail.text(157, 158, PadRightText(titulo.Instrucao1, 2, u'0'));
-    detail.text(159, 160, PadRightText(titulo.Instrucao2, 2, u'0'));
+    detail.text(157, 158, PadRightText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2, u'0'));
+    detail.text(159, 160, PadRightText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2, u'0'));
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, titulo.DataDesconto);
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");

@@ -115,8 +115,8 @@ Record400 TOrvoBancoPine::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, EspecieDocToCodigoRemessa(titulo.EspecieDoc));
     detail.text(150, 150, AceiteToCodigo(titulo));
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     EscreverValores400(detail, titulo);
     detail.date(174, 179, MontarDataDesconto(titulo));
     detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : u"02");

@@ -53,8 +53,8 @@ Record400 TOrvoBancoSafra::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(108, 108, titulo.Carteira());
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, Especie400(Trim(titulo.EspecieDoc), titulo));
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, diasProtesto > 0 ? u"10" : Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, diasProtesto > 0 ? u"10" : DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     if (instruiMulta && titulo.TemMulta() && Movimento400(titulo) == u"01") EscreverMulta400(detail, titulo);
     return detail;
 }

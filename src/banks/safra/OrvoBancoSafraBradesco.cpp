@@ -54,8 +54,8 @@ Record400 TOrvoBancoSafraBradesco::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(143, 147,
                 PadRightText(FitIdentifier(cedente.Agencia() + cedente.AgenciaDigito, 5, u"Agencia"), 5, u'0'));
     detail.text(148, 149, Especie400(UpperCase(titulo.EspecieDoc), titulo));
-    detail.zeroFilled(157, 158, titulo.Instrucao1);
-    detail.zeroFilled(159, 160, titulo.Instrucao2);
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     detail.zeros(193, 205);  // no IOF
     if (titulo.TemMulta() && !mudaAbatimento) EscreverMulta400(detail, titulo);
     detail.text(327, 334, PadRightText(DigitsOnly(titulo.Sacado.CEP), 8, u'0'));

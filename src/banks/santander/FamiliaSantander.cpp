@@ -66,8 +66,8 @@ Record400 TOrvoFamiliaSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeroFilled(143, 147, carteira == 5 ? DigitsOnly(cedente.Agencia()) + cedente.AgenciaDigito : Text{},
                       u"Agencia");
     detail.text(150, 150, u"N");
-    detail.zeroFilled(157, 158, Trim(titulo.Instrucao1));
-    detail.zeroFilled(159, 160, Trim(titulo.Instrucao2));
+    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
+    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     EscreverValores400(detail, titulo);
     EscreverSacadoSemComplemento400(detail, titulo.Sacado);
     EscreverComplementoConta(detail);

@@ -55,7 +55,7 @@ int TOrvoBancoSantander::CodigoOutraCarteira(const TOrvoTitulo& titulo) const {
 Record400 TOrvoBancoSantander::Detalhe400(const TOrvoTitulo& titulo) const {
     Record400 detail = TOrvoFamiliaSantander::Detalhe400(titulo);
     detail.date(102, 107, titulo.DataMulta);
-    detail.rightAligned(148, 149, EspecieDocToCodigo(titulo));
+    detail.rightAligned(148, 149, EspecieNumerica400(titulo));
     return detail;
 }
 

@@ -27,7 +27,7 @@ Record400 TOrvoBancoUnicredSC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.digits(26, 29, Cedente().Agencia(), u"Agencia");  // then four columns are left for the agency
     detail.text(93, 93, u"2");                               // the beneficiary delivers the slip
     detail.text(109, 110, CodigoMovimento(titulo));
-    detail.text(148, 149, EspecieDocToCodigo(titulo));
+    detail.text(148, 149, EspecieNumerica400(titulo));
     detail.text(157, 160, MontarCodigosInstrucao(titulo));
     detail.text(275, 314, titulo.Sacado.Logradouro + u" " + titulo.Sacado.Numero);
     detail.text(315, 326, titulo.LinhaMensagem(0));

@@ -193,6 +193,9 @@ protected:
     /// Zeros when the bank issues the slips and numbers them itself.
     virtual NossoNumeroRemessa MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const;
     virtual Text EspecieDocToCodigo(const TOrvoTitulo& titulo) const;
+    /// `EspecieDocToCodigo` for a CNAB 400 field of digits: a species that the bank's table has no code for raises,
+    /// naming it, instead of going out as letters that the bank cannot read.
+    Text EspecieNumerica400(const TOrvoTitulo& titulo) const;
     virtual Text PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text CarteiraEnvioToCodigo(const TOrvoTitulo& titulo) const;

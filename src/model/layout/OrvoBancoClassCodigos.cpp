@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OrvoBoleto.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 
@@ -85,6 +86,14 @@ Text TOrvoBancoClass::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
                             : BuscarEspecie(kEspecies400, sigla).value_or(titulo.EspecieDoc));
 }
 
+Text TOrvoBancoClass::EspecieNumerica400(const TOrvoTitulo& titulo) const {
+    Text codigo = EspecieDocToCodigo(titulo);
+    if (!IsAllDigits(Trim(codigo))) {
+        throw EFieldError(u"EspecieDoc: " + Quoted(Trim(titulo.EspecieDoc)) + u" não tem código neste banco");
+    }
+    return codigo;
+}
+
 Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
     switch (titulo.Sacado.Pessoa) {
         case pFisica: return u"01";
@@ -157,8 +166,8 @@ Text TOrvoBancoClass::TipoDiasProtestoToCodigo(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoClass::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
-    const Text primeira = ZeroPadText(titulo.Instrucao1, 2);
-    const Text segunda = ZeroPadText(titulo.Instrucao2, 2);
+    const Text primeira = ZeroPadText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2);
+    const Text segunda = ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2);
     if (titulo.AposVencimento(titulo.DataProtesto())) {
         return (primeira == u"00" ? u"06" : primeira) +
                FitCount(titulo.DiasAposVencimento(titulo.DataProtesto()), 2, u"DiasDeProtesto");
