@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Runs.h"
+#include "interface/TitleFields.h"
 #include "platform/files/Files.h"
 #include "support/BankRun.h"
 
@@ -118,6 +119,30 @@ void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
     ReportTitles(state, boleto.ListadeBoletos.Count());
 }
 
+/// What reading a return adds to the process's memory, per title: the file, its lines and the titles at their peak.
+void ReturnMemory(benchmark::State& state, TOrvoLayoutRemessa layout) {
+    const std::string file = Payments(layout, Titles(state));
+    for (auto _ : state) {
+        TOrvoBoleto boleto;
+        SampleOf(cobBradesco).Configure(boleto);
+        const double megabytes = PeakMegabytes([&] { boleto.LerRetornoBytes(file); });
+        state.counters["KB/title"] = megabytes * 1e3 / boleto.ListadeBoletos.Count();
+    }
+}
+
+/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it.
+void ReturnTitleFields(benchmark::State& state) {
+    TOrvoBoleto boleto;
+    SampleOf(cobBradesco).Configure(boleto);
+    boleto.LerRetornoBytes(Payments(c400, Titles(state)));
+    for (auto _ : state) {
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            benchmark::DoNotOptimize(TitleFields(titulo, NossoNumeroForm::kStored));
+        }
+    }
+    ReportTitles(state, boleto.ListadeBoletos.Count());
+}
+
 void WritingIni(benchmark::State& state) {
     const TempDirectory directory;
     TOrvoBoleto boleto;
@@ -153,6 +178,9 @@ BENCHMARK_CAPTURE(Remittance, 240, SampleOf(cobBradesco), c240)->Arg(3'000)->Arg
 BENCHMARK(RemittanceMemory)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Return, 400, c400)->Apply(TenTimesApart);
 BENCHMARK_CAPTURE(Return, 240, c240)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(ReturnMemory, 400, c400)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReturnMemory, 240, c240)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnTitleFields)->Apply(TenTimesApart);
 BENCHMARK(WritingIni)->Apply(TenTimesApart);
 BENCHMARK(ReadingIni)->Apply(TenTimesApart);
 

@@ -103,7 +103,7 @@ private:
     TOrvoBoletoFCClass& ImpressoraPronta() const;
     Text NomeDaRemessa() const;
     std::string MontarRemessa(int NumeroRemessa);
-    void LerLinhasRetorno(const Lines& lines, TextView fileName);
+    void LerLinhasRetorno(std::span<const TextView> lines, TextView fileName);
 
     TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
     std::weak_ptr<TOrvoMail> fMAIL;

@@ -108,8 +108,8 @@ void TOrvoBoleto::LerRetorno() {
     const Text name =
         FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
     if (!FileExists(name)) throw Exception(u"Arquivo não encontrado:\r\n" + name);
-    const Lines lines = DecodeFileLines(ReadAllBytes(name));
-    LerLinhasRetorno(lines, name);
+    const FileLines lines(ReadAllBytes(name));
+    LerLinhasRetorno(lines.Lines(), name);
 }
 
 void TOrvoBoleto::LerRetorno(std::istream& AStream) {
@@ -121,10 +121,11 @@ void TOrvoBoleto::LerRetorno(std::istream& AStream) {
 
 void TOrvoBoleto::LerRetornoBytes(std::string_view bytes, TextView fileName) {
     ListadeBoletos.Clear();
-    LerLinhasRetorno(DecodeFileLines(bytes), fileName);
+    const FileLines lines(bytes);
+    LerLinhasRetorno(lines.Lines(), fileName);
 }
 
-void TOrvoBoleto::LerLinhasRetorno(const Lines& lines, TextView fileName) {
+void TOrvoBoleto::LerLinhasRetorno(std::span<const TextView> lines, TextView fileName) {
     if (lines.empty()) {
         throw Exception(u"O Arquivo de Retorno:\r\n" + fileName + u"\r\nestá vazio.\r\n Não há dados para processar");
     }

@@ -71,18 +71,21 @@ TextView Line::whole(int first, int last) const {
 }
 
 std::int64_t Line::Digits(int first, int last, TextView what) const {
+    const TextView field = text(first, last);
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == u' ') ++i;  // numbers aligned to the right, as some banks write them
     std::int64_t value = 0;
-    bool leading = true;
-    for (const char16_t c : text(first, last)) {
-        if (leading && c == u' ') continue;  // numbers aligned to the right, as some banks write them
-        leading = false;
-        if (!IsDigit(c)) {
-            throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
-                                     Columns(first, last));
-        }
-        value = value * 10 + (c - u'0');
+    for (; i < field.size(); ++i) {
+        const unsigned digit = static_cast<unsigned>(field[i]) - u'0';
+        if (digit > 9) RaiseNotA(first, last, what);
+        value = value * 10 + digit;
     }
     return value;
+}
+
+void Line::RaiseNotA(int first, int last, TextView what) const {
+    throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
+                             Columns(first, last));
 }
 
 int Line::count(int first, int last) const {
@@ -145,7 +148,7 @@ Line ReturnFile::Filled(TextView line, int number, int width) {
     return Line(filled_.emplace_back(PadRightText(line, width)), number);
 }
 
-ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
+ReturnFile::ReturnFile(std::span<const TextView> lines, TOrvoLayoutRemessa layout)
     : header_(Filled(lines.empty() ? TextView{} : lines.front(), 1, layout == c400 ? 400 : 240)) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character

@@ -140,6 +140,7 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     RecusarRegistroCortado400(arquivo);
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
+    Boleto().ListadeBoletos.Reserve(static_cast<int>(arquivo.Body().size()));  // at most a title a line
     for (const Line linha : arquivo.Body()) {
         if (!EhDetalheRetorno400(linha)) continue;
         LerLinhaDoTitulo(Boleto().ListadeBoletos, CriarTituloDeRetorno(), linha,
@@ -296,6 +297,7 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
     ConferirBancoRetorno(arquivo.Header().number(1, 3, -1));
     LerHeaderRetorno240(arquivo);
     Boleto().ListadeBoletos.Clear();
+    Boleto().ListadeBoletos.Reserve(static_cast<int>(arquivo.Body().size() / 2));  // a T and a U segment each
 
     TListadeBoletos& titulos = Boleto().ListadeBoletos;
     TOrvoTitulo* titulo = nullptr;

@@ -154,6 +154,17 @@ Lines DecodeFileLines(std::string_view bytes) {
     return lines;
 }
 
+FileLines::FileLines(std::string_view bytes)
+    : text_(bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes) ? DecodeFileText(bytes) : FromAnsi(bytes)) {
+    lines_.reserve(static_cast<std::size_t>(std::ranges::count(text_, u'\n')) + 1);
+    for (TextView rest = text_; !rest.empty();) {
+        const TextView line = TakeLine(rest);
+        const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
+        if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
+        lines_.push_back(line);
+    }
+}
+
 std::string EnsureUtf8(std::string_view bytes) {
     return TryFromUtf8(bytes) ? std::string(bytes) : ToUtf8(FromAnsi(bytes));
 }
