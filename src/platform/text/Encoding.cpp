@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/System.h"
@@ -22,7 +23,10 @@ struct CodePage {
     std::array<char16_t, 256> characters = os::AnsiCodePage();
     std::array<char, 0x10000> bytes{};
 
+    bool keepsAscii = true;
+
     CodePage() {
+        for (char16_t c = 0; c < 0x80; ++c) keepsAscii = keepsAscii && characters[c] == c;
         bytes.fill('?');
         for (std::size_t byte = 0; byte < characters.size(); ++byte) {
             if (characters[byte] != kReplacement) bytes[characters[byte]] = static_cast<char>(byte);
@@ -154,14 +158,40 @@ Lines DecodeFileLines(std::string_view bytes) {
     return lines;
 }
 
-FileLines::FileLines(std::string_view bytes)
-    : text_(bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes) ? DecodeFileText(bytes) : FromAnsi(bytes)) {
-    lines_.reserve(static_cast<std::size_t>(std::ranges::count(text_, u'\n')) + 1);
-    for (TextView rest = text_; !rest.empty();) {
-        const TextView line = TakeLine(rest);
-        const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
-        if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
-        lines_.push_back(line);
+FileLines::FileLines(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes)) {
+        text_ = DecodeFileText(bytes);
+        for (TextView rest = text_; !rest.empty();) {
+            const TextView line = TakeLine(rest);
+            const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
+            if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
+            lines_.push_back(line);
+        }
+        return;
+    }
+    // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
+    const CodePage& page = ProcessCodePage();
+    text_.resize(bytes.size());
+    // Most bytes are ASCII, which the code page keeps: widened in one quick pass, and only the others looked up.
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text_[i] = from[i];
+        high |= from[i];
+    }
+    if (high >= 0x80 || !page.keepsAscii) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) text_[i] = page.characters[from[i]];
+    }
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* line = begin; line < end;) {
+        const char* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        if (feed == nullptr) feed = end;
+        const char* const cr = static_cast<const char*>(std::memchr(line, '\r', static_cast<std::size_t>(feed - line)));
+        const char* const lineEnd = cr != nullptr ? cr : feed;
+        lines_.emplace_back(text_.data() + (line - begin), static_cast<std::size_t>(lineEnd - line));
+        const std::string_view rest(lineEnd, static_cast<std::size_t>(end - lineEnd));
+        line = lineEnd + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
     }
 }
 
