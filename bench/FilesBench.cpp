@@ -130,17 +130,21 @@ void ReturnMemory(benchmark::State& state, TOrvoLayoutRemessa layout) {
     }
 }
 
-/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it.
-void ReturnTitleFields(benchmark::State& state) {
+/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it: from the second reading on, or
+/// (`afresh`) each time as the first after the file was read.
+void ReturnTitleFields(benchmark::State& state, bool afresh) {
     TOrvoBoleto boleto;
     SampleOf(cobBradesco).Configure(boleto);
     boleto.LerRetornoBytes(Payments(c400, Titles(state)));
+    ForgetSlipFields();
     for (auto _ : state) {
+        if (afresh) StartAfresh(state, ForgetSlipFields);
         for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
             benchmark::DoNotOptimize(TitleFields(titulo, NossoNumeroForm::kStored));
         }
     }
     ReportTitles(state, boleto.ListadeBoletos.Count());
+    ForgetSlipFields();
 }
 
 void WritingIni(benchmark::State& state) {
@@ -180,7 +184,8 @@ BENCHMARK_CAPTURE(Return, 400, c400)->Apply(TenTimesApart);
 BENCHMARK_CAPTURE(Return, 240, c240)->Apply(TenTimesApart);
 BENCHMARK_CAPTURE(ReturnMemory, 400, c400)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReturnMemory, 240, c240)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReturnTitleFields)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(ReturnTitleFields, again, false)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(ReturnTitleFields, first, true)->Apply(TenTimesApart);
 BENCHMARK(WritingIni)->Apply(TenTimesApart);
 BENCHMARK(ReadingIni)->Apply(TenTimesApart);
 

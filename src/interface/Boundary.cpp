@@ -7,6 +7,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "interface/TitleFields.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
 #include "print/OrvoBoletoFCRelatorio.h"
@@ -68,17 +69,26 @@ Text AnswerOrMessage(OnError onError, Steps steps) {
     return message;
 }
 
-}  // namespace
-
-BOL_Result Answer(OnError onError, Steps steps) noexcept {
+BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
     const DefaultFloatingPoint floatingPoint;
     try {
+        if (!onlyReads) ForgetSlipFields();
         static Text& answer = *new Text;
         answer = AnswerOrMessage(onError, steps);
         return answer.c_str();
     } catch (const std::bad_alloc&) {
         return u"Out of memory";
     }
+}
+
+}  // namespace
+
+BOL_Result Answer(OnError onError, Steps steps) noexcept {
+    return Run(onError, steps, false);
+}
+
+BOL_Result AnswerReading(Steps steps) noexcept {
+    return Run(OnError::kAnswer, steps, true);
 }
 
 }  // namespace pelmo

@@ -158,6 +158,15 @@ Lines DecodeFileLines(std::string_view bytes) {
     return lines;
 }
 
+bool EndsFirstLine(std::string_view bytes) {
+    if (!HasUtf16Mark(bytes)) return bytes.find_first_of("\r\n") != std::string_view::npos;
+    const std::size_t low = bytes.front() == '\xFF' ? 0 : 1;  // where a character's low byte is
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        if ((bytes[i + low] == '\r' || bytes[i + low] == '\n') && bytes[i + 1 - low] == '\0') return true;
+    }
+    return false;
+}
+
 FileLines::FileLines(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes)) {
         text_ = DecodeFileText(bytes);

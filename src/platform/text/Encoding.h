@@ -43,6 +43,9 @@ private:
     std::vector<TextView> lines_;
 };
 
+/// Whether the bytes of a text file hold the end of its first line, as `DecodeFileText` would decode them.
+bool EndsFirstLine(std::string_view bytes);
+
 /// A server's reply in UTF-8: as it is when it is valid UTF-8, else taken to be in the 8-bit code page.
 std::string EnsureUtf8(std::string_view bytes);
 
