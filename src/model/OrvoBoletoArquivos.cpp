@@ -148,12 +148,14 @@ void TOrvoBoleto::LerRetornoArquivo(TextView fileName) {
     // More than a return's first line needs, in UTF-16 too; a longer first line is judged by its start, which refuses
     // what the whole line would.
     constexpr std::size_t kFirstLine = 4096;
-    const std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
-                                            [&](std::string_view start) {
-                                                const FileLines lines(start);
-                                                if (!lines.Lines().empty()) Recognise(lines.Lines().front(), fileName);
-                                            });
-    LerRetornoBytes(bytes, fileName);
+    std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
+                                      [&](std::string_view start) {
+                                          const FileLines lines(start);
+                                          if (!lines.Lines().empty()) Recognise(lines.Lines().front(), fileName);
+                                      });
+    const FileLines lines(bytes);
+    std::string().swap(bytes);  // the titles grow where the file's bytes were
+    LerLinhasRetorno(lines.Lines(), fileName);
 }
 
 void TOrvoBoleto::LerLinhasRetorno(std::span<const TextView> lines, TextView fileName) {

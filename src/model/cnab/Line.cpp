@@ -71,12 +71,15 @@ TextView Line::whole(int first, int last) const {
 }
 
 std::int64_t Line::Digits(int first, int last, TextView what) const {
-    const TextView field = text(first, last);
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == u' ') ++i;  // numbers aligned to the right, as some banks write them
+    // The field as `text` gives it, read in place: every amount and date of a title passes here.
+    const auto size = std::ssize(line_);
+    const std::ptrdiff_t from = std::min<std::ptrdiff_t>(std::max(first - 1, 0), size);
+    const char16_t* c = line_.data() + from;
+    const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
+    while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
     std::int64_t value = 0;
-    for (; i < field.size(); ++i) {
-        const unsigned digit = static_cast<unsigned>(field[i]) - u'0';
+    for (; c < end; ++c) {
+        const unsigned digit = static_cast<unsigned>(*c) - u'0';
         if (digit > 9) RaiseNotA(first, last, what);
         value = value * 10 + digit;
     }

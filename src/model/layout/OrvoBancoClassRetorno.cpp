@@ -282,9 +282,8 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
     for (int coluna = 319; coluna <= 327; coluna += 2) {
-        const Text codigo = linha.reason(coluna);
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
-            AdicionarMotivo(titulo, codigo);
+            AdicionarMotivo(titulo, linha.reason(coluna));
         } else if (coluna == 319) {
             titulo.AdicionarMotivo(u"00", u"Sem Motivo");
         }

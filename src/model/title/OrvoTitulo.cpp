@@ -35,8 +35,9 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
 void TOrvoTitulo::SetNossoNumero(TextView value) {
     // "00000001-6" and "7X914628" are not numbers of eight digits: without their hyphen or letter they are others. A
     // return's columns are the bank's own, and keep what they have of digits as the file has them.
-    const Text fromFile = LidoDeRetorno ? DigitsOnly(value) : Text();
-    const TextView digits = LidoDeRetorno ? TextView(fromFile) : DigitosDe(value, u"NossoNumero");
+    const bool fromFile = LidoDeRetorno && !std::ranges::all_of(value, IsDigit);
+    const Text keptDigits = fromFile ? DigitsOnly(value) : Text();
+    const TextView digits = fromFile ? TextView(keptDigits) : LidoDeRetorno ? value : DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size)
