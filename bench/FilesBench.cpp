@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Runs.h"
+#include "interface/TitleFields.h"
 #include "platform/files/Files.h"
 #include "support/BankRun.h"
 
@@ -118,6 +119,39 @@ void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
     ReportTitles(state, boleto.ListadeBoletos.Count());
 }
 
+/// What reading a return adds to the process's memory, per title, at its peak: of bytes that the host holds, or of a
+/// file, as `BOL_LerRetorno` reads it.
+void ReturnMemory(benchmark::State& state, TOrvoLayoutRemessa layout, bool fromFile) {
+    const std::string file = Payments(layout, Titles(state));
+    const TempDirectory directory;
+    const Text path = directory / u"retorno.ret";
+    WriteAllBytes(path, file);
+    for (auto _ : state) {
+        TOrvoBoleto boleto;
+        SampleOf(cobBradesco).Configure(boleto);
+        const double megabytes =
+            PeakMegabytes([&] { fromFile ? boleto.LerRetornoArquivo(path) : boleto.LerRetornoBytes(file); });
+        state.counters["KB/title"] = megabytes * 1e3 / boleto.ListadeBoletos.Count();
+    }
+}
+
+/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it: from the second reading on, or
+/// (`afresh`) each time as the first after the file was read.
+void ReturnTitleFields(benchmark::State& state, bool afresh) {
+    TOrvoBoleto boleto;
+    SampleOf(cobBradesco).Configure(boleto);
+    boleto.LerRetornoBytes(Payments(c400, Titles(state)));
+    ForgetSlipFields();
+    for (auto _ : state) {
+        if (afresh) StartAfresh(state, ForgetSlipFields);
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            benchmark::DoNotOptimize(TitleFields(titulo, NossoNumeroForm::kStored));
+        }
+    }
+    ReportTitles(state, boleto.ListadeBoletos.Count());
+    ForgetSlipFields();
+}
+
 void WritingIni(benchmark::State& state) {
     const TempDirectory directory;
     TOrvoBoleto boleto;
@@ -153,6 +187,12 @@ BENCHMARK_CAPTURE(Remittance, 240, SampleOf(cobBradesco), c240)->Arg(3'000)->Arg
 BENCHMARK(RemittanceMemory)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Return, 400, c400)->Apply(TenTimesApart);
 BENCHMARK_CAPTURE(Return, 240, c240)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(ReturnMemory, 400, c400, false)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReturnMemory, 240, c240, false)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReturnMemory, 400_file, c400, true)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReturnMemory, 240_file, c240, true)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReturnTitleFields, again, false)->Apply(TenTimesApart);
+BENCHMARK_CAPTURE(ReturnTitleFields, first, true)->Apply(TenTimesApart);
 BENCHMARK(WritingIni)->Apply(TenTimesApart);
 BENCHMARK(ReadingIni)->Apply(TenTimesApart);
 

@@ -8,6 +8,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "interface/TitleFields.h"
 #include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
@@ -84,9 +85,7 @@ std::recursive_mutex& CallLock() {
     return lock;
 }
 
-}  // namespace
-
-BOL_Result Answer(OnError onError, Steps steps) noexcept {
+BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
     const DefaultFloatingPoint floatingPoint;
     try {
         // Each thread's answer stays valid until that thread calls again, whatever other threads call meanwhile.
@@ -94,6 +93,7 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept {
         bool failed = false;
         {
             const std::scoped_lock oneCall(CallLock());
+            if (!onlyReads) ForgetSlipFields();
             answer = AnswerOrMessage(steps, failed);
         }
         // Shown outside the lock: the other threads need not wait for someone to close the box.
@@ -102,9 +102,19 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept {
     } catch (const std::bad_alloc&) {
         return kSemMemoria.data();
     } catch (...) {
-        return u"Erro interno da biblioteca, de causa desconhecida";  // the lock failed, which only a broken system
-                                                                      // does
+        // The lock failed, which only a broken system does.
+        return u"Erro interno da biblioteca, de causa desconhecida";
     }
+}
+
+}  // namespace
+
+BOL_Result Answer(OnError onError, Steps steps) noexcept {
+    return Run(onError, steps, false);
+}
+
+BOL_Result AnswerReading(Steps steps) noexcept {
+    return Run(OnError::kAnswer, steps, true);
 }
 
 }  // namespace pelmo

@@ -251,13 +251,13 @@ BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
         boleto.ListadeBoletos.Clear();  // also when the file cannot be opened
         const Text name = AsText(Arquivo);
-        boleto.LerRetornoBytes(ReadAllBytes(name, os::File::Mode::kReadUnshared), name);
+        boleto.LerRetornoArquivo(name);
         return kOk + u"|" + IntToStr(boleto.ListadeBoletos.Count());
     });
 }
 
 BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
-    return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
+    return AnswerReading([&](TOrvoBoleto& boleto) {
         const int count = boleto.ListadeBoletos.Count();
         if (Index < 0 || Index >= count) {
             throw Exception(u"Index: " + IntToStr(Index) + u" não é um título da lista" +
@@ -275,7 +275,7 @@ BOL_Result BOL_CALL BOL_LimparBoletos() {
 }
 
 BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
-    return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
+    return AnswerReading([](TOrvoBoleto& boleto) {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
         if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
         return kOk + TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);

@@ -1,7 +1,10 @@
 #include "interface/TitleFields.h"
 
+#include <cstdint>
+
 #include "interface/Names.h"
 #include "model/OrvoBoleto.h"
+#include "platform/values/FormatSettings.h"
 #include "platform/values/Numbers.h"
 
 namespace pelmo {
@@ -31,36 +34,79 @@ Text SlipField(const TOrvoTitulo& titulo, Build build) {
     }
 }
 
+/// Changes whenever a title, the bank or the beneficiary may have changed; 0 is no fields kept.
+std::uint64_t generation = 1;
+
+/// A host that reads a return's titles back, maybe more than once, would otherwise have the barcode built again on
+/// every call.
+const TOrvoCamposBoleto& SlipFieldsOf(const TOrvoTitulo& titulo) {
+    if (const TOrvoCamposBoleto* kept = titulo.CamposGuardados(generation)) return *kept;
+
+    const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
+    const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
+    Text barcode = printed(&TOrvoBanco::MontarCodigoBarras);
+    if (titulo.LidoDeRetorno && (barcode.size() != kBarcodeLength || !IsAllDigits(barcode))) barcode.clear();
+    const Text typedLine =
+        barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); });
+    TOrvoCamposBoleto fields(barcode, typedLine, printed(&TOrvoBanco::MontarCampoCodigoCedente),
+                             printed(&TOrvoBanco::MontarCampoCarteira));
+    return titulo.GuardarCampos(generation, std::move(fields));
+}
+
+/// Most titles of a return share their dates, whose text costs more to make than the rest of the answer.
+class DateText {
+public:
+    TextView operator()(TDateTime date) {
+        const FormatSettings& formats = Formats();
+        if (!made_ || date != date_ || formats.ShortDateFormat != format_ || formats.DateSeparator != separator_) {
+            text_ = DateToStr(date);
+            date_ = date;
+            format_ = formats.ShortDateFormat;
+            separator_ = formats.DateSeparator;
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    bool made_ = false;
+    TDateTime date_;
+    Text format_;
+    char16_t separator_ = 0;
+    Text text_;
+};
+
 }  // namespace
+
+void ForgetSlipFields() {
+    ++generation;
+}
 
 Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form) {
     const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
-    const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
-
-    Text barcode = printed(&TOrvoBanco::MontarCodigoBarras);
-    if (titulo.LidoDeRetorno && (barcode.size() != kBarcodeLength || !IsAllDigits(barcode))) barcode.clear();
-
-    const Text fields[] = {
-        titulo.NossoNumero(),
-        titulo.NumeroDocumento,
-        NumberText(titulo.ValorDocumento()),
-        NumberText(titulo.ValorRecebido),
-        barcode,
-        barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); }),
-        printed(&TOrvoBanco::MontarCampoCodigoCedente),
-        form == NossoNumeroForm::kPrinted ? printed(&TOrvoBanco::MontarCampoNossoNumero) : titulo.NossoNumero(),
-        printed(&TOrvoBanco::MontarCampoCarteira),
-        OccurrenceName(titulo.OcorrenciaOriginal.Tipo),
-        titulo.OcorrenciaOriginal.Descricao(),
-        titulo.OcorrenciaOriginal.CodigoBanco(),
-        titulo.Sacado.NomeSacado,
-        NumberText(titulo.ValorDesconto),
-        DateToStr(titulo.DataCredito),
-        DateToStr(titulo.DataBaixa),
-        NumberText(titulo.ValorDespesaCobranca),
-    };
+    const TOrvoCamposBoleto& slip = SlipFieldsOf(titulo);
     Text text;
-    for (const Text& field : fields) text.append(u"|").append(field);
+    text.reserve(256);  // the fields of a usual title, with a long payer's name
+    const auto add = [&](TextView field) { text.append(u"|").append(field); };
+    add(titulo.NossoNumero());
+    add(titulo.NumeroDocumento);
+    add(NumberText(titulo.ValorDocumento()));
+    add(NumberText(titulo.ValorRecebido));
+    add(slip.CodigoBarras());
+    add(slip.LinhaDigitavel());
+    add(slip.CodigoCedente());
+    add(form == NossoNumeroForm::kPrinted ? SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo); })
+                                          : titulo.NossoNumero());
+    add(slip.Carteira());
+    add(OccurrenceName(titulo.OcorrenciaOriginal.Tipo));
+    add(titulo.OcorrenciaOriginal.Descricao());
+    add(titulo.OcorrenciaOriginal.CodigoBanco());
+    add(titulo.Sacado.NomeSacado);
+    add(NumberText(titulo.ValorDesconto));
+    static DateText creditDate, writeOffDate;
+    add(creditDate(titulo.DataCredito));
+    add(writeOffDate(titulo.DataBaixa));
+    add(NumberText(titulo.ValorDespesaCobranca));
     return text;
 }
 

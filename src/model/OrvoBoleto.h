@@ -63,6 +63,9 @@ public:
     void LerRetorno(std::istream& AStream);
     /// The same, from the bytes of a return file; `fileName` is the name that a refusal gives it.
     void LerRetornoBytes(std::string_view bytes, TextView fileName = {});
+    /// The same, from the file of that name. One that cannot be read, or whose first line is no return's, is refused
+    /// before the rest of it is read.
+    void LerRetornoArquivo(TextView fileName);
 
     // The INI form; docs/ini.md lists the keys.
     /// Loads a run from INI text, or from the file of that name. Tells whether it held any part of a run.
@@ -103,7 +106,7 @@ private:
     TOrvoBoletoFCClass& ImpressoraPronta() const;
     Text NomeDaRemessa() const;
     std::string MontarRemessa(int NumeroRemessa);
-    void LerLinhasRetorno(const Lines& lines, TextView fileName);
+    void LerLinhasRetorno(std::span<const TextView> lines, TextView fileName);
 
     TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
     std::weak_ptr<TOrvoMail> fMAIL;

@@ -47,6 +47,12 @@ struct Recognised {
     TextView Banco;
 };
 
+Text ControlCharacter(char16_t c) {
+    if (c == u'\t') return u"um TAB";
+    if (c == u'\0') return u"um NUL";
+    return u"o caractere de controle " + IntToStr(c);
+}
+
 /// Recognises the layout by the first line as it would be blank-filled to its width: banks deliver files whose lines
 /// lost their trailing blanks, and some with blanks past the width.
 Recognised Recognise(TextView firstLine, TextView fileName) {
@@ -56,6 +62,18 @@ Recognised Recognise(TextView firstLine, TextView fileName) {
     if (width <= 240 && header.at(143) == u'2') return {c240, header.text(1, 3)};
 
     const auto refusal = [&](TextView reason) { return Exception(fileName + kLineBreak + reason); };
+    // A header of its layout's width that goes on with a control character, as a TAB or a NUL, where a bank's file
+    // may hold blanks alone: the refusal names where.
+    const bool cnab400 = header.text(1, 9) == u"02RETORNO";
+    if (cnab400 || header.at(143) == u'2') {
+        const std::size_t columns = cnab400 ? 400 : 240;
+        const std::size_t past = firstLine.find_first_not_of(u' ', columns);
+        if (past != TextView::npos && firstLine[past] < u' ') {
+            throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB" + IntToStr(int(columns)) +
+                          u": a linha 1 tem " + ControlCharacter(firstLine[past]) + u" na coluna " +
+                          IntToStr(int(past + 1)) + u", além da largura do layout");
+        }
+    }
     if (firstLine.size() == 240) throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB240");
     if (firstLine.size() == 400) throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB400");
     throw refusal(u"Não é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
@@ -133,8 +151,8 @@ void TOrvoBoleto::LerRetorno() {
     const Text name =
         FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
     if (!FileExists(name)) throw Exception(u"Arquivo não encontrado:\r\n" + name);
-    const Lines lines = DecodeFileLines(ReadAllBytes(name));
-    LerLinhasRetorno(lines, name);
+    const FileLines lines(ReadAllBytes(name));
+    LerLinhasRetorno(lines.Lines(), name);
 }
 
 void TOrvoBoleto::LerRetorno(std::istream& AStream) {
@@ -146,10 +164,26 @@ void TOrvoBoleto::LerRetorno(std::istream& AStream) {
 
 void TOrvoBoleto::LerRetornoBytes(std::string_view bytes, TextView fileName) {
     ListadeBoletos.Clear();
-    LerLinhasRetorno(DecodeFileLines(bytes), fileName);
+    const FileLines lines(bytes);
+    LerLinhasRetorno(lines.Lines(), fileName);
 }
 
-void TOrvoBoleto::LerLinhasRetorno(const Lines& lines, TextView fileName) {
+void TOrvoBoleto::LerRetornoArquivo(TextView fileName) {
+    ListadeBoletos.Clear();
+    // More than a return's first line needs, in UTF-16 too; a longer first line is judged by its start, which refuses
+    // what the whole line would.
+    constexpr std::size_t kFirstLine = 4096;
+    std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
+                                      [&](std::string_view start) {
+                                          const FileLines lines(start);
+                                          if (!lines.Lines().empty()) Recognise(lines.Lines().front(), fileName);
+                                      });
+    const FileLines lines(bytes);
+    std::string().swap(bytes);  // the titles grow where the file's bytes were
+    LerLinhasRetorno(lines.Lines(), fileName);
+}
+
+void TOrvoBoleto::LerLinhasRetorno(std::span<const TextView> lines, TextView fileName) {
     if (lines.empty()) {
         throw Exception(u"O Arquivo de Retorno:\r\n" + fileName + u"\r\nestá vazio.\r\n Não há dados para processar");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
     void Clear() { items_.clear(); }
+    /// Makes room for `count` items in all, so that a list of known size grows without moving.
+    void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
     /// Appends the item and returns its index.
     int Add(std::unique_ptr<T> item) {

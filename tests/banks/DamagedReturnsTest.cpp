@@ -169,6 +169,25 @@ TEST_P(EveryReturnReader, RefusesAnEmptyLineBeforeTheTrailer) {
     EXPECT_EQ(boleto.ListadeBoletos.Count(), 1);
 }
 
+// A file sent twice through a text-mode transfer ends its lines in CR CR LF: one line break, as the others.
+TEST_P(EveryReturnReader, ReadsTheSameWhateverItsLineBreaks) {
+    boleto.LeCedenteRetorno = true;
+    LerRetorno(good);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    const auto whole = std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo);
+    for (const char* lineBreak : {"\r\r\n", "\n", "\r"}) {
+        std::string bytes;
+        for (const Text& line : good) bytes += ToAnsi(line) + lineBreak;
+        boleto.LerRetornoBytes(bytes);
+        ASSERT_EQ(boleto.ListadeBoletos.Count(), 1) << lineBreak;
+        EXPECT_EQ(std::tuple(Read(Title(0)), Beneficiary(cedente), boleto.DataArquivo, boleto.NumeroArquivo), whole);
+    }
+    // Each CR CR LF is one break: an empty line after the trailer is still the end of the file, one before it damage.
+    std::string bytes;
+    for (const Text& line : good) bytes += ToAnsi(line) + "\r\r\n\r\r\n";
+    EXPECT_EQ(ErrorOf([&] { boleto.LerRetornoBytes(bytes); }), u"Arquivo de retorno danificado: a linha 2 está vazia");
+}
+
 // A header alone is a file cut short after its first line: its payments are missing.
 TEST_P(EveryReturnReader, RefusesAHeaderAlone) {
     ExpectRefused({good.front()}, u"Arquivo de retorno incompleto: termina sem o registro trailer");

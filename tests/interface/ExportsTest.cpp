@@ -1,5 +1,7 @@
 // The ten functions, called in the shared library as a host calls them. Arguments are in code page 1252.
 
+#include <sys/stat.h>
+
 #include <array>
 #include <atomic>
 #include <cfenv>
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <thread>
@@ -330,10 +333,61 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
 TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
     ASSERT_EQ(NovoTitulo(), kOk);
     EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
-              u"Cannot open file \"" + (directory_ / u"cobrança/none") + u"\". No such file or directory");
+              u"Arquivo de retorno não encontrado: " + (directory_ / u"cobrança/none"));
     EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+    // A message quotes at most 100 characters of a value, however long the path.
+    const Text longPath = BOL_LerRetorno(("/" + std::string(100'000, 'x')).c_str());
+    EXPECT_TRUE(longPath.starts_with(u"Arquivo de retorno não encontrado: ")) << ToUtf8(longPath.substr(0, 80));
+    EXPECT_LT(longPath.size(), 150u);
+    EXPECT_TRUE(longPath.ends_with(u"…"));
     EXPECT_EQ(LerRetorno("a letter"),
               (directory_ / u"liquidação.ret") + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+}
+
+TEST_F(Exports, AReturnThatCannotBeReadIsNamedWithWhy) {
+    ForceDirectories(directory_ / u"pasta.ret");
+    EXPECT_EQ(Text(BOL_LerRetorno(ToAnsi(directory_ / u"pasta.ret").c_str())),
+              u"Arquivo de retorno " + (directory_ / u"pasta.ret") + u" é uma pasta");
+    EXPECT_EQ(Text(BOL_LerRetorno(ToAnsi(directory_ / u"nenhum/x.ret").c_str())),
+              u"Arquivo de retorno não encontrado: " + (directory_ / u"nenhum/x.ret"));
+    const Text locked = directory_ / u"fechado.ret";
+    WriteAllBytes(locked, Return400());
+    std::filesystem::permissions(ToUtf8(locked), std::filesystem::perms::none);
+    if (std::ifstream(ToUtf8(locked))) GTEST_SKIP() << "this user reads any file";
+    EXPECT_EQ(Text(BOL_LerRetorno(ToAnsi(locked).c_str())),
+              u"Arquivo de retorno " + locked + u" não pôde ser lido: permissão negada");
+}
+
+// A file that is no return is refused by its first line: the rest, however large, is not read. A pipe whose writer
+// holds it open shows it: a reader that reads on waits for the writer to let go.
+TEST_F(Exports, AReturnIsRefusedByItsFirstLineBeforeTheRestIsRead) {
+    const std::string pipe = ToUtf8(directory_ / u"pipe.ret");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> letGo = false;
+    std::thread writer([&] {
+        std::ofstream file(pipe, std::ios::binary);
+        file << "a letter\r\nand more" << std::flush;
+        for (int i = 0; i < 300 && !letGo; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        letGo = true;
+    });
+    const Text answer = BOL_LerRetorno(pipe.c_str());
+    const bool beforeTheEnd = !letGo.exchange(true);
+    writer.join();
+    EXPECT_EQ(answer, FromUtf8(pipe) + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+    EXPECT_TRUE(beforeTheEnd);
+}
+
+// A host may read a title back many times; what it reads is what the bank and the beneficiary say at that moment.
+TEST_F(Exports, AReadTitleAnswersWhatTheBeneficiaryNowHas) {
+    ASSERT_EQ(LerRetorno(Return400()), u"OK|3");
+    const Text first = BOL_DadosTitulo(0);
+    EXPECT_TRUE(Contains(first, u"|" + kSlip42 + u"|1234-5/0012345-6|"));
+    EXPECT_EQ(Text(BOL_DadosTitulo(0)), first);
+    ASSERT_EQ(Cedente({{12, "7"}}), kOk);  // the account's digit, which the slip shows beside the account
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|" + kSlip42 + u"|1234-5/0012345-7|"));
+    ASSERT_EQ(Cedente({{1, "4321"}}), kOk);
+    EXPECT_FALSE(Contains(BOL_DadosTitulo(0), kSlip42));
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|4321-5/0012345-6|"));
 }
 
 TEST_F(Exports, AnEmptyNameKeepsTheValueAndAnUnknownOneIsNamed) {

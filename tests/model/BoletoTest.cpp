@@ -136,6 +136,16 @@ TEST_F(Boleto, AReturnFileIsRecognisedByItsFirstLine) {
         {{MakeLine(240, {{1, u"341"}, {143, u"2"}}) + u"X"},
          u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
         {{itau + u"X"}, u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"},
+        // A control character past the width is named with its line and column.
+        {{itau + u"\t"},
+         u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400: a linha 1 tem um TAB na "
+         u"coluna 401, além da largura do layout"},
+        {{itau + u"  " + Text(1, u'\0') + u"X"},
+         u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400: a "
+         u"linha 1 tem um NUL na coluna 403, além da largura do layout"},
+        {{MakeLine(240, {{1, u"341"}, {143, u"2"}}) + u"\x1A"},
+         u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240: a linha 1 tem o caractere de controle 26 na "
+         u"coluna 241, além da largura do layout"},
     };
     for (const auto& [lines, message] : cases) {
         EXPECT_EQ(ErrorOf([&] { LerRetorno(lines); }), message) << ToUtf8(JoinLines(lines));

@@ -72,18 +72,24 @@ TextView Line::whole(int first, int last) const {
 }
 
 std::int64_t Line::Digits(int first, int last, TextView what) const {
+    // The field as `text` gives it, read in place: every amount and date of a title passes here.
+    const auto size = std::ssize(line_);
+    const std::ptrdiff_t from = std::min<std::ptrdiff_t>(std::max(first - 1, 0), size);
+    const char16_t* c = line_.data() + from;
+    const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
+    while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
     std::int64_t value = 0;
-    bool leading = true;
-    for (const char16_t c : text(first, last)) {
-        if (leading && c == u' ') continue;  // numbers aligned to the right, as some banks write them
-        leading = false;
-        if (!IsDigit(c)) {
-            throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
-                                     Columns(first, last));
-        }
-        value = value * 10 + (c - u'0');
+    for (; c < end; ++c) {
+        const unsigned digit = static_cast<unsigned>(*c) - u'0';
+        if (digit > 9) RaiseNotA(first, last, what);
+        value = value * 10 + digit;
     }
     return value;
+}
+
+void Line::RaiseNotA(int first, int last, TextView what) const {
+    throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
+                             Columns(first, last));
 }
 
 int Line::count(int first, int last) const {
@@ -151,7 +157,7 @@ Line ReturnFile::Filled(TextView line, int number, int width) {
     return Line(filled_.emplace_back(PadRightText(line, width)), number);
 }
 
-ReturnFile::ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout)
+ReturnFile::ReturnFile(std::span<const TextView> lines, TOrvoLayoutRemessa layout)
     : header_(Filled(lines.empty() ? TextView{} : lines.front(), 1, layout == c400 ? 400 : 240)) {
     std::size_t count = lines.size();
     while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/Enumerations.h"
@@ -94,6 +95,7 @@ private:
     bool DatePresent(int first, int last) const;
     /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits.
     std::int64_t Digits(int first, int last, TextView what) const;
+    [[noreturn]] void RaiseNotA(int first, int last, TextView what) const;
     TDateTime Date(int first, int last, int day, int month, int year) const;
 
     TextView line_;
@@ -108,7 +110,7 @@ class ReturnFile {
 public:
     /// Ignores blank lines and an end-of-file mark after the trailer. Raises when the last record is no trailer (the
     /// file was cut short, and payments may be missing) and when a line before it is empty.
-    ReturnFile(const Lines& lines, TOrvoLayoutRemessa layout);
+    ReturnFile(std::span<const TextView> lines, TOrvoLayoutRemessa layout);
     ReturnFile(const ReturnFile&) = delete;
     ReturnFile& operator=(const ReturnFile&) = delete;
 

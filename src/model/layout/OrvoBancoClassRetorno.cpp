@@ -183,6 +183,7 @@ void TOrvoBancoClass::LerRetorno400(const ReturnFile& arquivo) {
     RecusarRegistroCortado400(arquivo);
     LerHeaderRetorno400(arquivo);
     Boleto().ListadeBoletos.Clear();
+    Boleto().ListadeBoletos.Reserve(static_cast<int>(arquivo.Body().size()));  // at most a title a line
     for (const Line linha : arquivo.Body()) {
         if (!EhDetalheRetorno400(linha)) continue;
         LerLinhaDoTitulo(Boleto().ListadeBoletos, CriarTituloDeRetorno(), linha,
@@ -321,9 +322,8 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
     for (int coluna = 319; coluna <= 327; coluna += 2) {
-        const Text codigo = linha.reason(coluna);
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
-            AdicionarMotivo(titulo, codigo);
+            AdicionarMotivo(titulo, linha.reason(coluna));
         } else if (coluna == 319) {
             titulo.AdicionarMotivo(u"00", u"Sem Motivo");
         }
@@ -336,6 +336,7 @@ void TOrvoBancoClass::LerRetorno240(const ReturnFile& arquivo) {
     ConferirBancoRetorno(arquivo.Header().number(1, 3, -1));
     LerHeaderRetorno240(arquivo);
     Boleto().ListadeBoletos.Clear();
+    Boleto().ListadeBoletos.Reserve(static_cast<int>(arquivo.Body().size() / 2));  // a T and a U segment each
 
     TListadeBoletos& titulos = Boleto().ListadeBoletos;
     TOrvoTitulo* titulo = nullptr;

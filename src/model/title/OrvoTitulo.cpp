@@ -42,8 +42,9 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
 void TOrvoTitulo::SetNossoNumero(TextView value) {
     // "00000001-6" and "7X914628" are not numbers of eight digits: without their hyphen or letter they are others. A
     // return's columns are the bank's own, and keep what they have of digits as the file has them.
-    const Text fromFile = LidoDeRetorno ? DigitsOnly(value) : Text();
-    const TextView digits = LidoDeRetorno ? TextView(fromFile) : DigitosDe(value, u"NossoNumero");
+    const bool fromFile = LidoDeRetorno && !std::ranges::all_of(value, IsDigit);
+    const Text keptDigits = fromFile ? DigitsOnly(value) : Text();
+    const TextView digits = fromFile ? TextView(keptDigits) : LidoDeRetorno ? value : DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size) {
@@ -140,6 +141,18 @@ Currency TOrvoTitulo::MultaEmValor() const {
 void TOrvoTitulo::AdicionarMotivo(TextView codigo, Text descricao) {
     MotivoRejeicaoComando.emplace_back(codigo);
     DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+}
+
+TOrvoCamposBoleto::TOrvoCamposBoleto(TextView codigoBarras, TextView linhaDigitavel, TextView codigoCedente,
+                                     TextView carteira) {
+    const TextView campos[] = {codigoBarras, linhaDigitavel, codigoCedente, carteira};
+    fTexto.reserve(codigoBarras.size() + linhaDigitavel.size() + codigoCedente.size() + carteira.size());
+    for (std::size_t i = 0; i < std::size(campos); ++i) fFim[i] = fTexto.append(campos[i]).size();
+}
+
+const TOrvoCamposBoleto& TOrvoTitulo::GuardarCampos(std::uint64_t geracao, TOrvoCamposBoleto campos) const {
+    fCamposGuardados = std::make_unique<std::pair<std::uint64_t, TOrvoCamposBoleto>>(geracao, std::move(campos));
+    return fCamposGuardados->second;
 }
 
 void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {

@@ -1,11 +1,14 @@
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "platform/Exception.h"
+#include "platform/text/Encoding.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -93,6 +96,51 @@ std::string ReadAllBytes(TextView path, os::File::Mode mode) {
         std::string chunk(1 << 16, '\0');
         while (const std::size_t count = file.Read(chunk)) bytes.append(chunk, 0, count);
     });
+    return bytes;
+}
+
+namespace {
+
+Text Reason(const std::system_error& error) {
+    if (error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted) {
+        return u"permissão negada";
+    }
+    if (error.code() == std::errc::is_a_directory) return u"é uma pasta";
+    return os::ErrorText(error.code().value());
+}
+
+}  // namespace
+
+std::string ReadNamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
+                          const std::function<void(std::string_view)>& start) {
+    const Text name = Abridged(os::ExpandFileName(path));  // a message quotes no more of it than of any value
+    if (DirectoryExists(path)) throw Exception(what + u" " + name + u" é uma pasta");
+    std::optional<os::File> file;
+    std::string bytes;
+    try {
+        file.emplace(path, mode);
+        bytes.resize(startSize);
+        std::size_t count = 0;
+        while (count < startSize && !EndsFirstLine(std::string_view(bytes).substr(0, count))) {
+            const std::size_t read = file->Read(std::span(bytes).subspan(count));
+            if (read == 0) break;
+            count += read;
+        }
+        bytes.resize(count);
+    } catch (const std::system_error& error) {
+        if (!file && !FileExists(path)) throw Exception(what + u" não encontrado: " + name);
+        throw Exception(what + u" " + name + u" não pôde ser lido: " + Reason(error));
+    }
+    start(bytes);
+    try {
+        if (bytes.size() == startSize || EndsFirstLine(bytes)) {
+            bytes.reserve(std::max<std::size_t>(bytes.size(), FileSize(path)));  // no copy after copy as it grows
+            std::string chunk(1 << 16, '\0');
+            while (const std::size_t count = file->Read(chunk)) bytes.append(chunk, 0, count);
+        }
+    } catch (const std::system_error& error) {
+        throw Exception(what + u" " + name + u" não pôde ser lido: " + Reason(error));
+    }
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ bool ForceDirectories(TextView path);
 void RemoveFile(TextView path) noexcept;
 
 std::string ReadAllBytes(TextView path, os::File::Mode mode = os::File::Mode::kRead);
+/// Reads a file that the user named, and says in the user's words why one cannot be read: "<what> não encontrado:
+/// <name>", "<what> <name> é uma pasta" or "<what> <name> não pôde ser lido: <reason>". `start` sees the bytes up to
+/// the end of the first line, or the first `startSize`, before the rest is read: it may raise to refuse the file by
+/// them.
+std::string ReadNamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
+                          const std::function<void(std::string_view)>& start);
 /// Writes the file whole or not at all, replacing an earlier one.
 void WriteAllBytes(TextView path, std::string_view bytes);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/System.h"
@@ -22,7 +23,10 @@ struct CodePage {
     std::array<char16_t, 256> characters = os::AnsiCodePage();
     std::array<char, 0x10000> bytes{};
 
+    bool keepsAscii = true;
+
     CodePage() {
+        for (char16_t c = 0; c < 0x80; ++c) keepsAscii = keepsAscii && characters[c] == c;
         bytes.fill('?');
         for (std::size_t byte = 0; byte < characters.size(); ++byte) {
             if (characters[byte] != kReplacement) bytes[characters[byte]] = static_cast<char>(byte);
@@ -152,6 +156,52 @@ Lines DecodeFileLines(std::string_view bytes) {
     Lines lines;  // decoded one by one, which spares a second copy of a large file
     while (!bytes.empty()) lines.push_back(FromAnsi(TakeLine(bytes)));
     return lines;
+}
+
+bool EndsFirstLine(std::string_view bytes) {
+    if (!HasUtf16Mark(bytes)) return bytes.find_first_of("\r\n") != std::string_view::npos;
+    const std::size_t low = bytes.front() == '\xFF' ? 0 : 1;  // where a character's low byte is
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        if ((bytes[i + low] == '\r' || bytes[i + low] == '\n') && bytes[i + 1 - low] == '\0') return true;
+    }
+    return false;
+}
+
+FileLines::FileLines(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes)) {
+        text_ = DecodeFileText(bytes);
+        for (TextView rest = text_; !rest.empty();) {
+            const TextView line = TakeLine(rest);
+            const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
+            if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
+            lines_.push_back(line);
+        }
+        return;
+    }
+    // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
+    const CodePage& page = ProcessCodePage();
+    text_.resize(bytes.size());
+    // Most bytes are ASCII, which the code page keeps: widened in one quick pass, and only the others looked up.
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text_[i] = from[i];
+        high |= from[i];
+    }
+    if (high >= 0x80 || !page.keepsAscii) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) text_[i] = page.characters[from[i]];
+    }
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* line = begin; line < end;) {
+        const char* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        if (feed == nullptr) feed = end;
+        const char* const cr = static_cast<const char*>(std::memchr(line, '\r', static_cast<std::size_t>(feed - line)));
+        const char* const lineEnd = cr != nullptr ? cr : feed;
+        lines_.emplace_back(text_.data() + (line - begin), static_cast<std::size_t>(lineEnd - line));
+        const std::string_view rest(lineEnd, static_cast<std::size_t>(end - lineEnd));
+        line = lineEnd + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
+    }
 }
 
 std::string EnsureUtf8(std::string_view bytes) {

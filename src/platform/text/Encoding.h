@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/Text.h"
 
@@ -26,6 +28,24 @@ Text DecodeFileText(std::string_view bytes);
 /// The lines of a bank's file, as `SplitLines` splits them: as `DecodeFileText` reads a file with a byte-order mark,
 /// else in the 8-bit code page, which is what banks write.
 Lines DecodeFileLines(std::string_view bytes);
+/// The lines of a bank's file as `DecodeFileLines` reads them, held in one text rather than one each, and split also
+/// at CR CR LF: the line break of a file sent twice through a text-mode transfer.
+class FileLines {
+public:
+    explicit FileLines(std::string_view bytes);
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+
+    std::span<const TextView> Lines() const { return lines_; }
+
+private:
+    Text text_;
+    std::vector<TextView> lines_;
+};
+
+/// Whether the bytes of a text file hold the end of its first line, as `DecodeFileText` would decode them.
+bool EndsFirstLine(std::string_view bytes);
+
 /// A server's reply in UTF-8: as it is when it is valid UTF-8, else taken to be in the 8-bit code page.
 std::string EnsureUtf8(std::string_view bytes);
 
