@@ -178,7 +178,7 @@ static void CheckRemittance(void) {
     EXPECT(HasColumns(detail, 121, "1503270001234567890"));
     EXPECT(HasColumns(detail, 161, "0000000000033"));
     EXPECT(HasColumns(detail, 206, "0000000000707"));
-    EXPECT(HasColumns(detail, 235, "JOS\351 \226 A\347A\355 "));
+    EXPECT(HasColumns(detail, 235, "JOS\311 \226 A\307A\315 ")); /* capitals, accents kept */
     EXPECT(HasColumns(detail, 395, "000002\r\n"));
 }
 
@@ -209,7 +209,11 @@ static void ExpectOpenError(const char* name, const wchar_t* wideName, DWORD err
     GetFullPathNameW(wideName, MAX_PATH, path, NULL);
     DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, NULL, error, 0, reason, ARRAYSIZE(reason), NULL);
     while (length > 0 && wcschr(L". \r\n", reason[length - 1])) reason[--length] = 0;
-    swprintf(message, ARRAYSIZE(message), L"Cannot open file \"%ls\". %ls", path, reason);
+    if (error == ERROR_FILE_NOT_FOUND) {
+        swprintf(message, ARRAYSIZE(message), L"Arquivo de retorno n\u00e3o encontrado: %ls", path);
+    } else {
+        swprintf(message, ARRAYSIZE(message), L"Arquivo de retorno %ls n\u00e3o p\u00f4de ser lido: %ls", path, reason);
+    }
     EXPECT_BOX(bol.LerRetorno(name), message);
 }
 
