@@ -724,6 +724,15 @@ TEST_F(Exports, ARemittanceRefusesATitleThatLostItsSlipAfterItWasAdded) {
     EXPECT_FALSE(FileExists(directory_ / u"cobrança/março.rem"));
     ASSERT_EQ(Cedente({{13, "1234567"}}), kOk);
     EXPECT_EQ(Text(BOL_GerarRemessa(7)), kOk);
+
+    // Another bank, whose barcode has no room for the title's numbers: refused, and the title left as it was.
+    BOL_LimparBoletos();
+    UseBank(cobBradesco);
+    ASSERT_EQ(NovoTitulo(), kOk);
+    ASSERT_EQ(Banco("cobItau"), kOk);
+    EXPECT_TRUE(Contains(BOL_GerarRemessa(7), u"Título NF-1"));
+    ASSERT_EQ(Banco("cobBradesco"), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"OK|"));
 }
 
 // A 17-digit nosso número that begins with the 7-digit agreement is that agreement's number, in every wallet.

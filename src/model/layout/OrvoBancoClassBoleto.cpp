@@ -89,6 +89,9 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
 // as they stand, so that one digit more or less in any of them changes the field's size. Each is put back as it was;
 // every title is the component's own, never a constant.
 Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
+    // The setters fit what they are given to this bank's sizes: what the title had is put back as it was at the end.
+    Text carteira = titulo.Carteira();
+    Text nossoNumero = titulo.NossoNumero();
     const std::size_t antes = MontarCampoLivre(titulo).size();
     Text nomes;
     const auto mudaOTamanho = [&](auto gravar, TextView outro) {
@@ -120,6 +123,7 @@ Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
         Text* const campo = entrada.second;
         experimentar(entrada.first, *campo, [campo](TextView v) { *campo = v; });
     }
+    titulo.RestaurarCarteiraENossoNumero(std::move(carteira), std::move(nossoNumero));
     return nomes.empty() ? Text(u"os dados do cedente e do título que o banco põe no código de barras") : nomes;
 }
 

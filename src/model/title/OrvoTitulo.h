@@ -110,6 +110,12 @@ public:
     /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", is taken in capitals without the
     /// blanks around it, and must be one of those that the bank names so.
     void SetCarteira(TextView value);
+    /// Puts back a wallet and a nosso número exactly as they were, past the setters, which would fit them to the bank
+    /// chosen now: for a check that tries other values on the title itself.
+    void RestaurarCarteiraENossoNumero(Text carteira, Text nossoNumero) {
+        fCarteira = std::move(carteira);
+        fNossoNumero = std::move(nossoNumero);
+    }
     Currency ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
     TDateTime Vencimento() const { return fVencimento; }
