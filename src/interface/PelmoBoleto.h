@@ -3,9 +3,9 @@
  * - Texts go in as 8-bit text in the process's ANSI code page (1252 on Linux); a null pointer is an empty text.
  * - Dates are texts in the user's short date format. "30/12/1899" means no date.
  * - Every function answers UTF-16: "OK", "OK|" and data, or an error message, which names a refused argument. The
- *   answer belongs to the library and is valid until the next call. A call that fails changes nothing, but
- *   BOL_LerRetorno always empties the list first.
- * - Call one function at a time.
+ *   answer belongs to the library and is valid until the calling thread's next call. A call that fails changes
+ *   nothing, but BOL_LerRetorno always empties the list first.
+ * - The functions may be called from several threads: they take turns, on one component for the process.
  */
 #pragma once
 

@@ -68,7 +68,7 @@ Recognised Recognise(TextView firstLine, TextView fileName) {
     if (cnab400 || header.at(143) == u'2') {
         const std::size_t columns = cnab400 ? 400 : 240;
         const std::size_t past = firstLine.find_first_not_of(u' ', columns);
-        if (past != TextView::npos && firstLine[past] < u' ') {
+        if (past != TextView::npos && (firstLine[past] < u' ' || firstLine[past] == u'\x7F')) {
             throw refusal(u"Não é um arquivo de Retorno de cobrança com layout CNAB" + IntToStr(int(columns)) +
                           u": a linha 1 tem " + ControlCharacter(firstLine[past]) + u" na coluna " +
                           IntToStr(int(past + 1)) + u", além da largura do layout");

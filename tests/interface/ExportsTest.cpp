@@ -335,6 +335,7 @@ TEST_F(Exports, AnUnreadableReturnStillClearsTheList) {
     EXPECT_EQ(Text(BOL_LerRetorno((folder_ + "/none").c_str())),
               u"Arquivo de retorno não encontrado: " + (directory_ / u"cobrança/none"));
     EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+    EXPECT_EQ(Text(BOL_LerRetorno("")), u"Arquivo de retorno não informado");
     // A message quotes at most 100 characters of a value, however long the path.
     const Text longPath = BOL_LerRetorno(("/" + std::string(100'000, 'x')).c_str());
     EXPECT_TRUE(longPath.starts_with(u"Arquivo de retorno não encontrado: ")) << ToUtf8(longPath.substr(0, 80));

@@ -146,6 +146,9 @@ TEST_F(Boleto, AReturnFileIsRecognisedByItsFirstLine) {
         {{MakeLine(240, {{1, u"341"}, {143, u"2"}}) + u"\x1A"},
          u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240: a linha 1 tem o caractere de controle 26 na "
          u"coluna 241, além da largura do layout"},
+        {{itau + u"\x7F"},
+         u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400: a linha 1 tem o caractere de controle 127 "
+         u"na coluna 401, além da largura do layout"},
     };
     for (const auto& [lines, message] : cases) {
         EXPECT_EQ(ErrorOf([&] { LerRetorno(lines); }), message) << ToUtf8(JoinLines(lines));

@@ -113,6 +113,7 @@ Text Reason(const std::system_error& error) {
 
 std::string ReadNamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
                           const std::function<void(std::string_view)>& start) {
+    if (Trim(path).empty()) throw Exception(what + u" não informado");
     const Text name = Abridged(os::ExpandFileName(path));  // a message quotes no more of it than of any value
     if (DirectoryExists(path)) throw Exception(what + u" " + name + u" é uma pasta");
     std::optional<os::File> file;
