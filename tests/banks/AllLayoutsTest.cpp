@@ -380,9 +380,8 @@ TEST(Cnab240Discount, AValueWithoutAKindIsAFixedAmountUntilItsDate) {
     };
     const Layout layouts[] = {
         {cobSicred, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},  // R 42 is a third discount, which the model has not
-        {cobBancoob, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
-        {cobBanestes, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},
-        {cobCrediSIS, {{u'R', 18, 2, 19}}},
+        {cobBancoob, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},    {cobItau, {{u'P', 142, 1, 143}}},
+        {cobBanestes, {{u'P', 142, 1, 143}, {u'R', 18, 2, 19}}},   {cobCrediSIS, {{u'R', 18, 2, 19}}},
         {cobBancoSafra, {{u'P', 142, 1, 143}, {u'R', 42, 1, 43}}},  // its third discount repeats the first
     };
     const struct {

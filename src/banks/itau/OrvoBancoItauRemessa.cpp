@@ -214,7 +214,7 @@ Record240 TOrvoBancoItau::SegmentoP(const TOrvoTitulo& titulo) {
     p.text(109, 109, AceiteToCodigo(titulo));
     p.zeros(118, 118);
     p.date(119, 126, MontarDataMoraJuros(titulo));
-    p.zeros(142, 142);
+    p.text(142, 142, MontarCodigoDesconto(titulo));  // "0" would grant none of the discount in 143-165
     p.date(143, 150, MontarDataDesconto(titulo));
     EscreverValoresP(p, titulo);
     p.text(196, 220, titulo.SeuNumero);
