@@ -237,7 +237,7 @@ TEST_F(Exports, EveryNamedBankIssuesASlipAndItsRemittances) {
     for (const auto& [name, tipo] : kTiposCobranca) {
         if (tipo == cobNenhum) continue;
         const Sample& sample = SampleOf(tipo);
-        SCOPED_TRACE(sample.Name);
+        SCOPED_TRACE(ToUtf8(name));
         TOrvoBoleto component;
         sample.Configure(component);
         TOrvoTitulo& titulo = sample.AddTitle(component);
@@ -246,17 +246,7 @@ TEST_F(Exports, EveryNamedBankIssuesASlipAndItsRemittances) {
 
         std::deque<std::string> texts;
         const auto ansi = [&](TextView text) { return texts.emplace_back(ToAnsi(text)).c_str(); };
-        ASSERT_EQ(Banco(ansi(name)), kOk);
-        Cedente({{1, ""}, {11, ""}});  // an unchanged agency or account keeps the last bank's size
-        ASSERT_EQ(Cedente({{1, ansi(sample.Agencia)},
-                           {2, ansi(sample.AgenciaDigito)},
-                           {8, ansi(sample.CodigoCedente)},
-                           {9, ansi(sample.CodigoTransmissao)},
-                           {11, ansi(sample.Conta)},
-                           {12, ansi(sample.ContaDigito)},
-                           {13, ansi(sample.Convenio)},
-                           {15, ansi(sample.Modalidade)}}),
-                  kOk);
+        UseBank(tipo);
         for (const auto layout : {c400, c240}) {
             if (!sample.CanWrite(layout)) continue;
             BOL_LimparBoletos();
@@ -474,7 +464,7 @@ TEST_F(Exports, ARefusedArgumentIsNamedWithItsValueAndTheFormItNeeds) {
     EXPECT_EQ(Boleto({{5, "false"}, {7, "-1"}}), kOk);
 }
 
-// The issue's own run: a title refused half-way must not reach the remittance as nosso número 0 of R$ 0,00.
+// A host's run in which a title is refused half-way: it must not reach the remittance as nosso número 0 of R$ 0,00.
 TEST_F(Exports, ARefusedTitleLeavesTheListAsItWas) {
     ASSERT_NE(NovoTitulo({{8, "41"}, {2, "2027-02-10"}}), kOk);
     EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
