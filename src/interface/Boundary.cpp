@@ -1,6 +1,7 @@
 #include "interface/Boundary.h"
 
 #include <cfenv>
+#include <exception>
 #include <mutex>
 #include <new>
 
@@ -52,7 +53,12 @@ TOrvoBoleto& ProcessComponent() {
         TOrvoBoleto boleto;
         TOrvoBoletoFCRelatorio printer;
 
-        Linked() { boleto.SetOrvoBoletoFC(&printer); }
+        Linked() {
+            boleto.SetOrvoBoletoFC(&printer);
+#ifdef _WIN32
+            ReadyEmergencyExceptions();
+#endif
+        }
     };
     static Linked& objects = *new Linked;
     return objects.boleto;
@@ -90,6 +96,9 @@ BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
     try {
         // Each thread's answer stays valid until that thread calls again, whatever other threads call meanwhile.
         thread_local Text answer;
+        // MinGW keeps each thread's record of exceptions in memory that it asks for on the first throw, and aborts the
+        // process when it cannot have it: taken here, while the steps have not yet spent what memory is left.
+        static_cast<void>(std::uncaught_exceptions());
         bool failed = false;
         {
             const std::scoped_lock oneCall(CallLock());

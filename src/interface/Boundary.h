@@ -28,4 +28,9 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept;
 /// The same for a function that only reads titles back, and that leaves what was built for their slips.
 BOL_Result AnswerReading(Steps steps) noexcept;
 
+#ifdef _WIN32
+/// Readies the C++ runtime's emergency memory for exceptions, so that running out of memory can still be answered.
+void ReadyEmergencyExceptions();
+#endif
+
 }  // namespace pelmo
