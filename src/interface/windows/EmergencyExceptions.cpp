@@ -6,6 +6,8 @@
 // the call would end in a stack overflow instead of an answer (a host adding titles until the 2 GB of a 32-bit process
 // are full). So the pool is used once, on the first call, by refusing the one malloc of that exception.
 
+#include <windows.h>
+
 #include <cxxabi.h>
 #include <atomic>
 #include <cstddef>
@@ -15,19 +17,21 @@
 extern "C" void* __real_malloc(std::size_t size);
 
 namespace {
-std::atomic<bool> refuseNextMalloc{false};
+/// The thread whose next malloc is refused, or 0: only the one readying the pool, whatever other threads do meanwhile.
+std::atomic<DWORD> refuseOnThread{0};
 }  // namespace
 
 // Every malloc of the DLL, its runtime's included, passes here: the linker wraps the name.
 extern "C" void* __wrap_malloc(std::size_t size) {
-    if (refuseNextMalloc.load(std::memory_order_relaxed) && refuseNextMalloc.exchange(false)) return nullptr;
+    const DWORD thread = refuseOnThread.load(std::memory_order_relaxed);
+    if (thread != 0 && thread == GetCurrentThreadId() && refuseOnThread.exchange(0) == thread) return nullptr;
     return __real_malloc(size);
 }
 
 namespace pelmo {
 
 void ReadyEmergencyExceptions() {
-    refuseNextMalloc = true;
+    refuseOnThread = GetCurrentThreadId();
     void* exception = __cxxabiv1::__cxa_allocate_exception(sizeof(int));
     __cxxabiv1::__cxa_free_exception(exception);
     // The first throw of a process also sets up, once, what the unwinder needs, and that too may need memory.
