@@ -96,7 +96,7 @@ Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form) {
     add(slip.LinhaDigitavel());
     add(slip.CodigoCedente());
     add(form == NossoNumeroForm::kPrinted ? SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo); })
-                                          : titulo.NossoNumero());
+                                          : titulo.NossoNumero().str());
     add(slip.Carteira());
     add(OccurrenceName(titulo.OcorrenciaOriginal.Tipo));
     add(titulo.OcorrenciaOriginal.Descricao());

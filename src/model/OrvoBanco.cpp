@@ -58,7 +58,7 @@ void TOrvoBanco::SetTamanhoMaximoNossoNum(int value) {
     fBancoClass->fpTamanhoMaximoNossoNum = value;
 }
 
-const Text& TOrvoBanco::LocalPagamento() const {
+const CompactText& TOrvoBanco::LocalPagamento() const {
     if (fLocalPagamento.empty()) fLocalPagamento = fBancoClass->LocalPagamento();
     return fLocalPagamento;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/layout/OrvoBancoClass.h"
+#include "platform/text/CompactText.h"
 
 namespace pelmo {
 
@@ -50,7 +51,8 @@ public:
     void SetDensidadeGravacao(TextView value) { fBancoClass->fpDensidadeGravacao = value; }
     Lines& OrientacoesBanco() const { return fBancoClass->fpOrientacoesBanco; }
     /// What new titles show as their payment place: the bank's own text, unless the host set another.
-    const Text& LocalPagamento() const;
+    /// Kept in one text, which every title given it shares.
+    const CompactText& LocalPagamento() const;
     void SetLocalPagamento(TextView value) { fLocalPagamento = TrimRight(value); }
 
     // The layout's operations; `TOrvoBancoClass` describes them.
@@ -100,7 +102,7 @@ private:
     TOrvoBoleto& fOrvoBoleto;
     TOrvoTipoCobranca fTipoCobranca = cobNenhum;
     std::unique_ptr<TOrvoBancoClass> fBancoClass;
-    mutable Text fLocalPagamento;
+    mutable CompactText fLocalPagamento;
 };
 
 /// The bank factory, defined in banks/: the layout of a collection type, or the base layout for a type without one.

@@ -11,7 +11,7 @@ constexpr auto kEspecies = std::span(kEspecies240).first(24);  // up to "DD"
 Text CodigoCarteira240(const TOrvoTitulo& titulo) {
     const int carteira = TextToIntDef(Trim(titulo.Carteira()), -1);
     if (carteira == 11 || carteira == 13) return IntToStr(carteira - 10);
-    return carteira >= 0 && carteira <= 9 ? IntToStr(carteira) : titulo.Carteira();
+    return carteira >= 0 && carteira <= 9 ? IntToStr(carteira) : titulo.Carteira().str();
 }
 
 // The date goes with a discount that is granted: one of a kind, or a value given without a kind, which is "1".

@@ -27,9 +27,9 @@ void PreencherInstrucoes400(TOrvoTitulo& titulo) {
 
 /// In CNAB 240 the second instruction is the write-off code.
 void PreencherCodigoBaixa(TOrvoTitulo& titulo) {
-    Text& codigo = titulo.Instrucao2;
+    const CompactText& codigo = titulo.Instrucao2;
     if (Trim(codigo).empty()) {
-        codigo = titulo.AposVencimento(titulo.DataBaixa) ? u"1" : u" ";
+        titulo.Instrucao2 = titulo.AposVencimento(titulo.DataBaixa) ? u"1" : u" ";
     } else if (codigo != u"0" && codigo != u"1" && codigo != u"2") {
         throw EFieldError(u"Código de Baixa/Devolução informado incorretamente! Instrucao2: " + Quoted(codigo) +
                           u" deve ser 0, 1 ou 2");

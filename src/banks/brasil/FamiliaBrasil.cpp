@@ -57,7 +57,7 @@ Text TOrvoFamiliaBrasil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 }
 
 Text TOrvoFamiliaBrasil::CarteiraComVariacao(const TOrvoTitulo& titulo) const {
-    return Cedente().Modalidade.empty() ? titulo.Carteira() : titulo.Carteira() + u"/" + Cedente().Modalidade;
+    return Cedente().Modalidade.empty() ? titulo.Carteira().str() : titulo.Carteira() + u"/" + Cedente().Modalidade;
 }
 
 // ---- CNAB 400

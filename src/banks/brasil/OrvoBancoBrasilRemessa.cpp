@@ -143,7 +143,7 @@ void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& t
 /// The agreement, the collection product, the first title's wallet and the wallet's variation.
 Text TOrvoBancoBrasil::MontarCampoConvenio(int) const {
     const TListadeBoletos& titulos = Boleto().ListadeBoletos;
-    const TextView carteira = titulos.IsEmpty() ? TextView{} : titulos[0].Carteira();
+    const TextView carteira = titulos.IsEmpty() ? TextView{} : titulos[0].Carteira().view();
     return PadLeftText(FitIdentifier(Cedente().Convenio, 9, u"Convenio"), 9, u'0') + u"0014" +
            PadLeftText(carteira, 2, u'0') + FitDigits(Cedente().Modalidade, 3, u"Modalidade");
 }

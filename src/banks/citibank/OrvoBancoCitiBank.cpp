@@ -111,7 +111,7 @@ Record240 TOrvoBancoCitiBank::SegmentoQ(const TOrvoTitulo& titulo, TextView movi
     Record240 q = NovoSegmento(u"Q", movimento);
     EscreverSacadoQ(q, sacado);
     q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
-    q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro : sacado.Logradouro + u", " + sacado.Numero));
+    q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro.str() : sacado.Logradouro + u", " + sacado.Numero));
     EscreverAvalistaQ(q, avalista);
     q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
     q.zeros(210, 218);

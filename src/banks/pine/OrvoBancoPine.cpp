@@ -124,7 +124,7 @@ Record400 TOrvoBancoPine::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);
     detail.rightAligned(327, 334, DigitsOnly(sacado.CEP));
-    detail.text(352, 391, MensagemNoDetalhe(titulo) ? titulo.LinhaMensagem(0) : sacado.Avalista());
+    detail.text(352, 391, MensagemNoDetalhe(titulo) ? titulo.LinhaMensagem(0) : sacado.Avalista().view());
     detail.count(392, 393, DiasDoVencimento(titulo, titulo.DataProtesto()), u"DiasDeProtesto");
     detail.zeros(394, 394);
     detail.upperCase();

@@ -142,7 +142,8 @@ Record400 TOrvoBancoSicredi::Mensagem400(const TOrvoTitulo& titulo, int primeira
     Record400 message;
     message.text(1, 2, u"5E");
     message.zeroFilled(3, 7, Cedente().CodigoCedente, u"CodigoCedente");
-    message.text(8, 17, ComRegistro() ? titulo.NumeroDocumento : PadLeftText(NossoNumeroCompleto(titulo), 10, u'0'));
+    message.text(8, 17,
+                 ComRegistro() ? titulo.NumeroDocumento.str() : PadLeftText(NossoNumeroCompleto(titulo), 10, u'0'));
     message.text(19, 19, ComRegistro() || primeira > 0 ? u"A" : u"C");
     for (int linha = primeira, coluna = 20; coluna < 347; ++linha, coluna += 82) {
         message.number(coluna, coluna + 1, linha + 1);
@@ -256,7 +257,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
     q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, RemoveAccents(sacado.NomeSacado));
-    q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro : sacado.Logradouro + u", " + sacado.Numero));
+    q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro.str() : sacado.Logradouro + u", " + sacado.Numero));
     q.text(114, 128, RemoveAccents(sacado.Bairro));
     q.digits(129, 136, sacado.CEP);
     q.text(137, 151, RemoveAccents(sacado.Cidade));

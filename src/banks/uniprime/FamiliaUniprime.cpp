@@ -51,7 +51,8 @@ Text TOrvoFamiliaUniprime::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
     // Bradesco's table, but that "other" is spelt out.
     const TextView sigla = Trim(titulo.EspecieDoc);
     if (sigla == u"Outros") return u"99";
-    return sigla == u"OU" ? titulo.EspecieDoc : Text(BuscarEspecie(kEspecies400, sigla).value_or(titulo.EspecieDoc));
+    return sigla == u"OU" ? titulo.EspecieDoc.str()
+                          : Text(BuscarEspecie(kEspecies400, sigla).value_or(titulo.EspecieDoc));
 }
 
 // ---- The remittance

@@ -17,7 +17,9 @@ namespace {
 /// Stands for a missing key, and ends a list of numbered sections.
 constexpr TextView kEnd = u"FIM";
 
-void ReadInto(Text& field, const IniSection& ini, TextView key) {
+template <typename Field>
+requires std::same_as<Field, Text> || std::same_as<Field, CompactText>
+void ReadInto(Field& field, const IniSection& ini, TextView key) {
     if (const auto value = ini.Find(key)) field = *value;
 }
 

@@ -90,8 +90,8 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
 // every title is the component's own, never a constant.
 Text TOrvoBancoClass::EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const {
     // The setters fit what they are given to this bank's sizes: what the title had is put back as it was at the end.
-    Text carteira = titulo.Carteira();
-    Text nossoNumero = titulo.NossoNumero();
+    CompactText carteira = titulo.Carteira();
+    CompactText nossoNumero = titulo.NossoNumero();
     const std::size_t antes = MontarCampoLivre(titulo).size();
     Text nomes;
     const auto mudaOTamanho = [&](auto gravar, TextView outro) {

@@ -12,6 +12,12 @@
 
 namespace pelmo {
 
+Text DadosPessoa::Endereco() const {
+    Text endereco;
+    endereco.reserve(Logradouro.size() + Numero.size() + Complemento.size() + 2);
+    return endereco.append(Logradouro).append(u" ").append(Numero).append(u" ").append(Complemento);
+}
+
 bool TOrvoSacadoAvalista::TemInscricao() const {
     return DocumentCharacters(CNPJCPF).find_first_not_of(u'0') != Text::npos;  // a CNPJ's letters count
 }

@@ -9,6 +9,7 @@
 #include "model/title/Prazo.h"
 #include "model/title/TipoOcorrencia.h"
 #include "platform/ObjectList.h"
+#include "platform/text/CompactText.h"
 #include "platform/values/Currency.h"
 #include "platform/values/DateTime.h"
 
@@ -37,9 +38,9 @@ private:
 /// Where and how a title was paid.
 struct TOrvoTituloLiquidacao {
     int Banco = 0;
-    Text Agencia;
-    Text Origem;
-    Text FormaPagto;
+    CompactText Agencia;
+    CompactText Origem;
+    CompactText FormaPagto;
 };
 
 /// An invoice behind the title.
@@ -84,11 +85,11 @@ public:
     TOrvoBoleto& OrvoBoleto() const { return fOrvoBoleto; }
 
     // Identity.
-    Text NumeroDocumento;
-    Text SeuNumero;
-    Text NossoNumeroCorrespondente;
-    Text EspecieDoc = u"DM";
-    Text EspecieMod;
+    CompactText NumeroDocumento;
+    CompactText SeuNumero;
+    CompactText NossoNumeroCorrespondente;
+    CompactText EspecieDoc = u"DM";
+    CompactText EspecieMod;
     TDateTime DataDocumento;
     TDateTime DataProcessamento;
     TOrvoAceiteTitulo Aceite = atNao;
@@ -98,21 +99,21 @@ public:
     TOrvoOcorrencia OcorrenciaOriginal{*this};
     TOrvoListadeNFes ListaDadosNFe;
 
-    const Text& NossoNumero() const { return fNossoNumero; }
+    const CompactText& NossoNumero() const { return fNossoNumero; }
     /// Digits alone, without the blanks around them, zero-filled to the bank's size; only leading zeros may go beyond
     /// it. Any other character, or excess, raises; of a title read from a return, the digits of the file's columns are
     /// kept. Set the wallet first: the size can depend on it.
     void SetNossoNumero(TextView value);
     /// For return readers: stores the digits of the bank's own number whole, whatever size the bank allows a host.
     void GuardarNossoNumero(TextView value) { fNossoNumero = DigitsOnly(value); }
-    const Text& Carteira() const { return fCarteira; }
+    const CompactText& Carteira() const { return fCarteira; }
     /// A positive number, however large, is zero-filled to the bank's size, and one that does not fit raises, as one
     /// with a hyphen, a dot or a blank inside does. A wallet of letters, as "RG", is taken in capitals without the
     /// blanks around it, and must be one of those that the bank names so.
     void SetCarteira(TextView value);
     /// Puts back a wallet and a nosso número exactly as they were, past the setters, which would fit them to the bank
     /// chosen now: for a check that tries other values on the title itself.
-    void RestaurarCarteiraENossoNumero(Text carteira, Text nossoNumero) {
+    void RestaurarCarteiraENossoNumero(CompactText carteira, CompactText nossoNumero) {
         fCarteira = std::move(carteira);
         fNossoNumero = std::move(nossoNumero);
     }
@@ -120,7 +121,7 @@ public:
     void SetValorDocumento(Currency value) { fValorDocumento = RoundHalfToEven(value, 2); }
     TDateTime Vencimento() const { return fVencimento; }
     void SetVencimento(TDateTime value);
-    const Text& CodigoGeracao() const { return fCodigoGeracao; }
+    const CompactText& CodigoGeracao() const { return fCodigoGeracao; }
     void SetCodigoGeracao(TextView value);
     int Parcela() const { return fParcela; }
     void SetParcela(int value);
@@ -149,7 +150,7 @@ public:
     bool MultaValorFixo = false;
     TDateTime DataMulta;
 
-    const Text& CodigoMora() const { return fCodigoMora; }
+    const CompactText& CodigoMora() const { return fCodigoMora; }
     void SetCodigoMora(TextView value);
     bool TemMulta() const { return PercentualMulta > 0; }
     /// The fine as a percentage of the face value, for a record that has no code for a fixed fine.
@@ -158,9 +159,9 @@ public:
     Currency MultaEmValor() const;
 
     // What happens when the title stays unpaid.
-    Text Instrucao1;
-    Text Instrucao2;
-    Text Instrucao3;
+    CompactText Instrucao1;
+    CompactText Instrucao2;
+    CompactText Instrucao3;
     TOrvoCodigoNegativacao CodigoNegativacao = cnNenhum;
     TDateTime DataBaixa;
     TDateTime DataLimitePagto;
@@ -194,22 +195,22 @@ public:
     Currency PercentualMaxPagamento;
 
     // What the slip shows.
-    Text LocalPagamento;
-    Text UsoBanco;
+    CompactText LocalPagamento;
+    CompactText UsoBanco;
     Lines Mensagem;
     Lines Informativo;
     Lines Detalhamento;
     TOrvoTipoImpressao TipoImpressao = tipNormal;
     bool Verso = false;
-    Text ArquivoLogoEmp;
-    Text Competencia;
-    Text Referencia;
-    Text Versao;
-    Text TextoLivre;
+    CompactText ArquivoLogoEmp;
+    CompactText Competencia;
+    CompactText Referencia;
+    CompactText Versao;
+    CompactText TextoLivre;
 
     /// Leaves the picture as it is when `ArquivoLogoEmp` names no file.
     void CarregaLogoEmp(TPicture& PictureLogo) const;
-    const Text& LinhaDigitada() const { return fLinhaDigitada; }
+    const CompactText& LinhaDigitada() const { return fLinhaDigitada; }
     /// Line `index` (from 0) of `Mensagem`; empty when there is no such line.
     TextView LinhaMensagem(std::size_t index) const { return index < Mensagem.size() ? Mensagem[index] : TextView{}; }
 
@@ -222,8 +223,8 @@ public:
     Currency ValorDespesaCobranca;
     Currency ValorOutrasDespesas;
     Currency ValorOutrosCreditos;
-    Text CodigoLiquidacao;
-    Text CodigoLiquidacaoDescricao;
+    CompactText CodigoLiquidacao;
+    CompactText CodigoLiquidacaoDescricao;
     TOrvoTituloLiquidacao Liquidacao;
     Lines MotivoRejeicaoComando;
     Lines DescricaoMotivoRejeicaoComando;
@@ -254,11 +255,11 @@ private:
     int IndiceParaImpressao() const;
 
     TOrvoBoleto& fOrvoBoleto;
-    Text fNossoNumero;
-    Text fCarteira;
-    Text fCodigoMora;
-    Text fCodigoGeracao = u"2";
-    Text fLinhaDigitada;
+    CompactText fNossoNumero;
+    CompactText fCarteira;
+    CompactText fCodigoMora;
+    CompactText fCodigoGeracao = u"2";
+    CompactText fLinhaDigitada;
     Currency fValorDocumento;
     TDateTime fVencimento;
     Prazo fProtesto;

@@ -127,7 +127,24 @@ void AppendAnsi(std::string& bytes, TextView text) {
     const CodePage& page = ProcessCodePage();
     const std::size_t start = bytes.size();
     bytes.resize(start + text.size());
-    std::ranges::transform(text, bytes.data() + start, [&](char16_t c) { return page.bytes[c]; });
+    char* const out = bytes.data() + start;
+    // Most of a bank's file is ASCII, which the code page keeps: narrowed eight characters at a time, and only the
+    // others looked up.
+    constexpr std::size_t kStep = 8;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (page.keepsAscii && text.size() - i >= kStep) {
+            char16_t high = 0;
+            for (std::size_t k = 0; k < kStep; ++k) high |= text[i + k];
+            if (high < 0x80) {
+                for (std::size_t k = 0; k < kStep; ++k) out[i + k] = static_cast<char>(text[i + k]);
+                i += kStep;
+                continue;
+            }
+        }
+        out[i] = page.bytes[text[i]];
+        ++i;
+    }
 }
 
 std::string ToAnsi(TextView text) {

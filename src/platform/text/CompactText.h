@@ -1,0 +1,149 @@
+#pragma once
+
+#include <atomic>
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/text/Text.h"
+
+namespace pelmo {
+
+/// A text that takes the room of one pointer: for the many fields of a title, most of which are empty or short, and
+/// which a return of a hundred thousand titles holds a hundred thousand times. A text of up to `kInline` characters is
+/// held in place; a longer one in a block of its own, which copies share, as titles given the same default do. The
+/// text never changes in place: assigning one gives the field another text, so a shared block is never written.
+class CompactText {
+public:
+    /// Characters held in place: 3 on a 64-bit machine, 1 on a 32-bit one.
+    static constexpr std::size_t kInline = sizeof(void*) / sizeof(char16_t) - 1;
+
+    constexpr CompactText() noexcept = default;
+    CompactText(TextView text) { Assign(text); }  // NOLINT(google-explicit-constructor): a field takes any text
+    CompactText(const Text& text) : CompactText(TextView(text)) {}      // NOLINT(google-explicit-constructor)
+    CompactText(const char16_t* text) : CompactText(TextView(text)) {}  // NOLINT(google-explicit-constructor)
+    CompactText(const CompactText& other) noexcept : slots_(other.Share()) {}
+    CompactText(CompactText&& other) noexcept : slots_(std::exchange(other.slots_, Slots{})) {}
+    ~CompactText() { Release(); }
+
+    CompactText& operator=(const CompactText& other) noexcept {
+        if (this != &other) Replace(other.Share());
+        return *this;
+    }
+    CompactText& operator=(CompactText&& other) noexcept {
+        if (this != &other) Replace(std::exchange(other.slots_, Slots{}));
+        return *this;
+    }
+    CompactText& operator=(TextView text) { return *this = CompactText(text); }
+    CompactText& operator=(const Text& text) { return *this = TextView(text); }
+    CompactText& operator=(const char16_t* text) { return *this = TextView(text); }
+    CompactText& operator+=(TextView text) { return *this = view() + text; }
+
+    TextView view() const noexcept {
+        if (const Block* block = Heap()) return {block->Characters(), block->size};
+        return {slots_.chars + 1, static_cast<std::size_t>(slots_.chars[0] >> 1)};
+    }
+    operator TextView() const noexcept { return view(); }  // NOLINT(google-explicit-constructor)
+    operator Text() const { return Text(view()); }         // NOLINT(google-explicit-constructor)
+    Text str() const { return Text(view()); }
+
+    bool empty() const noexcept { return view().empty(); }
+    std::size_t size() const noexcept { return view().size(); }
+    std::size_t length() const noexcept { return size(); }
+    const char16_t* data() const noexcept { return view().data(); }
+    const char16_t* begin() const noexcept { return data(); }
+    const char16_t* end() const noexcept { return data() + size(); }
+    char16_t operator[](std::size_t index) const noexcept { return view()[index]; }
+    char16_t front() const noexcept { return view().front(); }
+    char16_t back() const noexcept { return view().back(); }
+    void clear() noexcept { Replace(Slots{}); }
+
+    static constexpr std::size_t npos = TextView::npos;
+    std::size_t find(TextView what, std::size_t from = 0) const noexcept { return view().find(what, from); }
+    std::size_t find(char16_t what, std::size_t from = 0) const noexcept { return view().find(what, from); }
+    std::size_t find_first_of(TextView what, std::size_t from = 0) const noexcept {
+        return view().find_first_of(what, from);
+    }
+    std::size_t find_first_not_of(TextView what, std::size_t from = 0) const noexcept {
+        return view().find_first_not_of(what, from);
+    }
+    std::size_t find_first_not_of(char16_t what, std::size_t from = 0) const noexcept {
+        return view().find_first_not_of(what, from);
+    }
+    std::size_t find_last_not_of(char16_t what, std::size_t from = npos) const noexcept {
+        return view().find_last_not_of(what, from);
+    }
+    bool starts_with(TextView what) const noexcept { return view().starts_with(what); }
+    bool starts_with(char16_t what) const noexcept { return view().starts_with(what); }
+    bool ends_with(TextView what) const noexcept { return view().ends_with(what); }
+    /// As `std::u16string::substr`: a text of its own, which the field's next value leaves as it is.
+    Text substr(std::size_t from = 0, std::size_t count = npos) const { return Text(view().substr(from, count)); }
+
+    friend bool operator==(const CompactText& left, const CompactText& right) noexcept {
+        return left.view() == right.view();
+    }
+    friend bool operator==(const CompactText& left, TextView right) noexcept { return left.view() == right; }
+    friend bool operator==(const CompactText& left, const Text& right) noexcept { return left.view() == right; }
+    friend bool operator==(const CompactText& left, const char16_t* right) noexcept {
+        return left.view() == TextView(right);
+    }
+    friend auto operator<=>(const CompactText& left, const CompactText& right) noexcept {
+        return left.view() <=> right.view();
+    }
+    friend auto operator<=>(const CompactText& left, TextView right) noexcept { return left.view() <=> right; }
+
+    friend Text operator+(const CompactText& left, TextView right) { return left.view() + right; }
+    friend Text operator+(TextView left, const CompactText& right) { return left + right.view(); }
+    friend Text operator+(const CompactText& left, const CompactText& right) { return left.view() + right.view(); }
+    friend Text operator+(const CompactText& left, const Text& right) { return left.view() + TextView(right); }
+    friend Text operator+(const Text& left, const CompactText& right) { return TextView(left) + right.view(); }
+    friend Text operator+(const CompactText& left, const char16_t* right) { return left.view() + TextView(right); }
+    friend Text operator+(const char16_t* left, const CompactText& right) { return TextView(left) + right.view(); }
+    friend Text operator+(const CompactText& left, char16_t right) { return left.view() + TextView(&right, 1); }
+    friend Text operator+(char16_t left, const CompactText& right) { return TextView(&left, 1) + right.view(); }
+
+private:
+    /// A longer text: its size, how many fields share it, then its characters.
+    struct Block {
+        std::atomic<std::uint32_t> users;
+        std::uint32_t size;
+        const char16_t* Characters() const noexcept { return reinterpret_cast<const char16_t*>(this + 1); }
+        char16_t* Characters() noexcept { return reinterpret_cast<char16_t*>(this + 1); }
+    };
+
+    /// Either a block's address, which is even, or in place: `chars[0]` holds the size times two plus one, which
+    /// makes it odd, and the characters follow. The address is read through the same bytes, low byte first, and is
+    /// aligned as one, where a leak checker looks for it.
+    struct alignas(void*) Slots {
+        char16_t chars[sizeof(void*) / sizeof(char16_t)] = {};
+    };
+    static_assert(sizeof(Slots) == sizeof(void*));
+    static_assert(std::endian::native == std::endian::little, "the size in place must share the address's low byte");
+
+    const Block* Heap() const noexcept {
+        if (slots_.chars[0] & 1) return nullptr;
+        Block* block = nullptr;
+        std::memcpy(&block, slots_.chars, sizeof block);
+        return block;
+    }
+    Block* Heap() noexcept { return const_cast<Block*>(std::as_const(*this).Heap()); }
+
+    void Assign(TextView text);
+    Slots Share() const noexcept {
+        if (const Block* block = Heap()) const_cast<Block*>(block)->users.fetch_add(1, std::memory_order_relaxed);
+        return slots_;
+    }
+    void Release() noexcept;
+    void Replace(Slots slots) noexcept {
+        Release();
+        slots_ = slots;
+    }
+
+    Slots slots_;
+};
+static_assert(sizeof(CompactText) == sizeof(void*));
+
+}  // namespace pelmo

@@ -1,0 +1,74 @@
+#include "platform/text/CompactText.h"
+
+#include <thread>
+#include <vector>
+
+#include "support/Support.h"
+
+namespace pelmo {
+namespace {
+
+// Around the sizes where a text moves from in place to a block of its own, with a NUL inside that must not cut it.
+TEST(CompactText, HoldsEveryTextWhole) {
+    const Text longest(CompactText::kInline, u'7');
+    for (const Text& text : {Text(), Text(u"a"), longest, longest + u'8', Text(u"Pagável em qualquer banco"),
+                             Text(u"a\0b\0c\0d", 7), Text(100'000, u'x')}) {
+        const CompactText field = text;
+        EXPECT_EQ(field.view(), text);
+        EXPECT_EQ(field.size(), text.size());
+        EXPECT_EQ(field.empty(), text.empty());
+        EXPECT_EQ(field.str(), text);
+    }
+}
+
+TEST(CompactText, ACopyKeepsItsTextWhenTheOtherChanges) {
+    CompactText first = u"Pagável em qualquer banco até o vencimento";
+    CompactText second = first;
+    EXPECT_EQ(first.data(), second.data());  // one block for both
+    first = u"Outro local";
+    EXPECT_EQ(second, u"Pagável em qualquer banco até o vencimento");
+    second += u"!";
+    EXPECT_EQ(second, u"Pagável em qualquer banco até o vencimento!");
+    EXPECT_EQ(first, u"Outro local");
+
+    CompactText moved = std::move(second);
+    EXPECT_TRUE(second.empty());  // NOLINT(bugprone-use-after-move): a moved field is left empty
+    EXPECT_EQ(moved.back(), u'!');
+    moved = moved;  // NOLINT(misc-redundant-expression)
+    EXPECT_EQ(moved.size(), 43U);
+    moved = TextView(moved).substr(0, 7);  // from its own characters
+    EXPECT_EQ(moved, u"Pagável");
+    moved.clear();
+    EXPECT_TRUE(moved.empty());
+}
+
+TEST(CompactText, ComparesAndJoinsAsAText) {
+    const CompactText dm = u"DM";
+    const CompactText dmi = u"DMI";
+    EXPECT_TRUE(dm < dmi);
+    EXPECT_EQ(dm + u"I", dmi);
+    EXPECT_EQ(u"<" + dmi + u'>', u"<DMI>");
+    EXPECT_EQ(Text(u"x") + dm, u"xDM");
+    EXPECT_EQ(dmi.find(u'I'), 2U);
+    EXPECT_EQ(dmi.substr(1), u"MI");
+}
+
+// Fields of titles in several hosts' threads may share a block: it is freed once, when the last of them goes.
+TEST(CompactText, ThreadsShareABlock) {
+    const CompactText shared = Text(40, u's');
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20'000; ++i) {
+                CompactText copy = shared;
+                const CompactText again = copy;
+                copy = u"outro texto, mais longo que o que cabe no lugar";
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(shared, Text(40, u's'));
+}
+
+}  // namespace
+}  // namespace pelmo
