@@ -52,6 +52,8 @@ public:
     /// The collection type that serves a bank number; raises for an unknown one.
     static TOrvoTipoCobranca GetTipoCobranca(int NumeroBanco, TextView Carteira = {});
     static TOrvoOcorrenciasRemessa GetOcorrenciasRemessa() { return OcorrenciasRemessaDescritas(); }
+    /// The text, shared with the titles that were given it before: a return's reasons repeat from title to title.
+    CompactText TextoRepetido(TextView texto) { return fTextosRepetidos.Share(texto); }
 
     // The files exchanged with the bank.
     /// Writes the remittance file, whole or not at all, and returns its name.
@@ -110,6 +112,7 @@ private:
 
     TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
     std::weak_ptr<TOrvoMail> fMAIL;
+    CompactTextPool fTextosRepetidos;
 };
 
 }  // namespace pelmo

@@ -53,6 +53,17 @@ TEST(CompactText, ComparesAndJoinsAsAText) {
     EXPECT_EQ(dmi.substr(1), u"MI");
 }
 
+TEST(CompactText, APoolGivesOneBlockToEveryFieldOfTheSameText) {
+    CompactTextPool pool;
+    const CompactText first = pool.Share(u"06-Liquidação normal");
+    const CompactText second = pool.Share(Text(u"06-Liquidação normal"));
+    EXPECT_EQ(first.data(), second.data());
+    EXPECT_NE(pool.Share(u"09-Baixado").data(), first.data());
+    // Past its limit the pool takes no more, but still gives every text whole.
+    for (int i = 0; i < 5'000; ++i) EXPECT_EQ(pool.Share(u"motivo " + IntToStr(i)), u"motivo " + IntToStr(i));
+    EXPECT_EQ(pool.Share(u"06-Liquidação normal").data(), first.data());
+}
+
 // Fields of titles in several hosts' threads may share a block: it is freed once, when the last of them goes.
 TEST(CompactText, ThreadsShareABlock) {
     const CompactText shared = Text(40, u's');

@@ -82,7 +82,7 @@ void WriteTitulo(IniSection& ini, const TOrvoTitulo& titulo) {
     ini.WriteString(u"DescricaoTipoOcorrencia", titulo.OcorrenciaOriginal.Descricao());
 
     int count = 0;
-    for (const Text& reason : titulo.DescricaoMotivoRejeicaoComando)
+    for (const TextView reason : titulo.DescricaoMotivoRejeicaoComando)
         ini.WriteString(kReason + IntToStr(++count), reason);
     ini.DeleteKeysIf(NumberedBeyond(kReason, count));
 }

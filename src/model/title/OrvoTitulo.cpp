@@ -144,9 +144,9 @@ Currency TOrvoTitulo::MultaEmValor() const {
                           : fValorDocumento.PercentRounded(PercentualMulta);
 }
 
-void TOrvoTitulo::AdicionarMotivo(TextView codigo, Text descricao) {
+void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
     MotivoRejeicaoComando.emplace_back(codigo);
-    DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+    DescricaoMotivoRejeicaoComando.push_back(fOrvoBoleto.TextoRepetido(descricao));
 }
 
 TOrvoCamposBoleto::TOrvoCamposBoleto(TextView codigoBarras, TextView linhaDigitavel, TextView codigoCedente,

@@ -226,11 +226,11 @@ public:
     CompactText CodigoLiquidacao;
     CompactText CodigoLiquidacaoDescricao;
     TOrvoTituloLiquidacao Liquidacao;
-    Lines MotivoRejeicaoComando;
-    Lines DescricaoMotivoRejeicaoComando;
+    CompactLines MotivoRejeicaoComando;
+    CompactLines DescricaoMotivoRejeicaoComando;
 
-    /// Adds a reason's code and its text to the two lists, in step.
-    void AdicionarMotivo(TextView codigo, Text descricao);
+    /// Adds a reason's code and its text to the two lists, in step. Titles that give the same text share it.
+    void AdicionarMotivo(TextView codigo, TextView descricao);
     TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Emplace(); }
     /// How an error message names this title: by its document number and its nosso número.
     Text Identificacao() const;

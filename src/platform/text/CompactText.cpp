@@ -1,5 +1,6 @@
 #include "platform/text/CompactText.h"
 
+#include <algorithm>
 #include <new>
 
 namespace pelmo {
@@ -22,6 +23,17 @@ void CompactText::Release() noexcept {
     if (block == nullptr || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     block->~Block();
     ::operator delete(block);
+}
+
+bool operator==(const CompactLines& left, const Lines& right) {
+    return std::ranges::equal(left, right, [](TextView a, TextView b) { return a == b; });
+}
+
+CompactText CompactTextPool::Share(TextView text) {
+    if (text.size() <= CompactText::kInline) return text;
+    if (const auto found = texts_.find(text); found != texts_.end()) return *found;
+    if (texts_.size() >= kLimit) return text;
+    return *texts_.insert(CompactText(text)).first;
 }
 
 }  // namespace pelmo

@@ -5,8 +5,11 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/text/Text.h"
 
@@ -145,5 +148,26 @@ private:
     Slots slots_;
 };
 static_assert(sizeof(CompactText) == sizeof(void*));
+
+using CompactLines = std::vector<CompactText>;
+
+bool operator==(const CompactLines& left, const Lines& right);
+
+/// The texts that many fields repeat, such as a reason's description in every title of a return: each is held once,
+/// and every field given it shares it. The pool keeps a limited number, so that a file of ever other texts costs no
+/// more than it would without it.
+class CompactTextPool {
+public:
+    CompactText Share(TextView text);
+
+private:
+    static constexpr std::size_t kLimit = 4096;
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(TextView text) const noexcept { return std::hash<TextView>{}(text); }
+    };
+    std::unordered_set<CompactText, Hash, std::equal_to<>> texts_;
+};
 
 }  // namespace pelmo
