@@ -145,22 +145,22 @@ Text TOrvoBanco::GerarRegistroTrailler240(const Lines& ARemessa) {
     return fBancoClass->GerarRegistroTrailler240(ARemessa);
 }
 
-void TOrvoBanco::LerRetorno400(std::span<const TextView> ARetorno) {
+void TOrvoBanco::LerRetorno400(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400)); });
 }
 
-void TOrvoBanco::LerRetorno240(std::span<const TextView> ARetorno) {
+void TOrvoBanco::LerRetorno240(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
 }
 
 void TOrvoBanco::LerRetorno400(const Lines& ARetorno) {
-    const std::vector<TextView> lines(ARetorno.begin(), ARetorno.end());
-    LerRetorno400(lines);
+    const std::vector<TextView> views(ARetorno.begin(), ARetorno.end());
+    LerRetorno400(FileLines(views));
 }
 
 void TOrvoBanco::LerRetorno240(const Lines& ARetorno) {
-    const std::vector<TextView> lines(ARetorno.begin(), ARetorno.end());
-    LerRetorno240(lines);
+    const std::vector<TextView> views(ARetorno.begin(), ARetorno.end());
+    LerRetorno240(FileLines(views));
 }
 
 bool TOrvoBanco::ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF,

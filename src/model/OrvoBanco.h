@@ -82,8 +82,8 @@ public:
     Text GerarRegistroTrailler240(const Lines& ARemessa);
 
     // A reading that fails leaves the beneficiary as it was.
-    void LerRetorno400(std::span<const TextView> ARetorno);
-    void LerRetorno240(std::span<const TextView> ARetorno);
+    void LerRetorno400(const FileLines& ARetorno);
+    void LerRetorno240(const FileLines& ARetorno);
     void LerRetorno400(const Lines& ARetorno);
     void LerRetorno240(const Lines& ARetorno);
     bool ValidarDadosRetorno(TextView AAgencia, TextView AContaCedente, TextView ACNPJCPF = {},

@@ -108,7 +108,7 @@ private:
     TOrvoBoletoFCClass& ImpressoraPronta() const;
     Text NomeDaRemessa() const;
     std::string MontarRemessa(int NumeroRemessa);
-    void LerLinhasRetorno(std::span<const TextView> lines, TextView fileName);
+    void LerLinhasRetorno(const FileLines& lines, TextView fileName);
 
     TOrvoBoletoFCClass* fOrvoBoletoFC = nullptr;
     std::weak_ptr<TOrvoMail> fMAIL;

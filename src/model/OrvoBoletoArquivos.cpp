@@ -151,8 +151,8 @@ void TOrvoBoleto::LerRetorno() {
     const Text name =
         FileExists(NomeArqRetorno) ? NomeArqRetorno : IncludeTrailingSeparator(DirArqRetorno) + NomeArqRetorno;
     if (!FileExists(name)) throw Exception(u"Arquivo não encontrado:\r\n" + name);
-    const FileLines lines(ReadAllBytes(name));
-    LerLinhasRetorno(lines.Lines(), name);
+    const std::string bytes = ReadAllBytes(name);
+    LerLinhasRetorno(FileLines(bytes), name);
 }
 
 void TOrvoBoleto::LerRetorno(std::istream& AStream) {
@@ -164,8 +164,7 @@ void TOrvoBoleto::LerRetorno(std::istream& AStream) {
 
 void TOrvoBoleto::LerRetornoBytes(std::string_view bytes, TextView fileName) {
     ListadeBoletos.Clear();
-    const FileLines lines(bytes);
-    LerLinhasRetorno(lines.Lines(), fileName);
+    LerLinhasRetorno(FileLines(bytes), fileName);
 }
 
 void TOrvoBoleto::LerRetornoArquivo(TextView fileName) {
@@ -173,21 +172,21 @@ void TOrvoBoleto::LerRetornoArquivo(TextView fileName) {
     // More than a return's first line needs, in UTF-16 too; a longer first line is judged by its start, which refuses
     // what the whole line would.
     constexpr std::size_t kFirstLine = 4096;
-    std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
-                                      [&](std::string_view start) {
-                                          const FileLines lines(start);
-                                          if (!lines.Lines().empty()) Recognise(lines.Lines().front(), fileName);
-                                      });
-    const FileLines lines(bytes);
-    std::string().swap(bytes);  // the titles grow where the file's bytes were
-    LerLinhasRetorno(lines.Lines(), fileName);
+    const std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
+                                            [&](std::string_view start) {
+                                                const FileLines lines(start);
+                                                Text first;
+                                                if (!lines.empty()) Recognise(lines.First().Read(first), fileName);
+                                            });
+    LerLinhasRetorno(FileLines(bytes), fileName);  // the lines point into the bytes, decoded one at a time
 }
 
-void TOrvoBoleto::LerLinhasRetorno(std::span<const TextView> lines, TextView fileName) {
+void TOrvoBoleto::LerLinhasRetorno(const FileLines& lines, TextView fileName) {
     if (lines.empty()) {
         throw Exception(u"O Arquivo de Retorno:\r\n" + fileName + u"\r\nestá vazio.\r\n Não há dados para processar");
     }
-    const Recognised file = Recognise(lines.front(), fileName);
+    Text firstLine;
+    const Recognised file = Recognise(lines.First().Read(firstLine), fileName);
     LayoutRemessa = file.Layout;
 
     if (file.Banco != ZeroPadInt(Banco.Numero(), 3) && file.Banco != ZeroPadInt(Banco.NumeroCorrespondente(), 3)) {

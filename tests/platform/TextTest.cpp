@@ -65,5 +65,71 @@ TEST(Encoding, AFileWithoutAMarkIsUtf8OnlyWhenItIsValidUtf8) {
     EXPECT_EQ(EnsureUtf8("Pre\xE7o"), "Pre\xC3\xA7o");
 }
 
+/// The lines as a walk over them reads them; the cursor's length and characters, read without decoding the line, must
+/// agree with the line that it decodes.
+Lines Walked(const FileLines& lines) {
+    Lines walked;
+    Text buffer;
+    for (FileLines::Cursor at = lines.First(); !at.AtEnd(); at.Next()) {
+        const TextView line = at.Read(buffer);
+        EXPECT_EQ(at.Size(), line.size());
+        for (std::size_t i = 0; i < line.size(); ++i) EXPECT_EQ(at[i], line[i]) << i;
+        EXPECT_EQ(at.Blank(), Trim(line).empty());
+        walked.emplace_back(line);
+    }
+    return walked;
+}
+
+/// The `lines` of a bank's file of these bytes, in the code page, under a UTF-8 mark, and as lines decoded already.
+template <typename Check>
+void InEveryForm(std::string_view bytes, const Lines& lines, Check check) {
+    check(FileLines(bytes));
+    const std::string marked = "\xEF\xBB\xBF" + ToUtf8(FromAnsi(bytes));
+    check(FileLines(marked));
+    const std::vector<TextView> views(lines.begin(), lines.end());
+    check(FileLines(std::span(views)));
+}
+
+// CR CR LF, the line break of a file sent twice through a text-mode transfer, is one break; a lone CR is one too, so
+// two of them hold an empty line. A file in the code page is decoded a line at a time, one with a mark whole, to the
+// same lines.
+TEST(Encoding, AFileSplitsIntoTheSameLinesWhateverItsForm) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view Bytes;
+        Lines Expected;
+    } cases[] = {
+        {""sv, {}},
+        {"a\r\nb\nc\rd"sv, {u"a", u"b", u"c", u"d"}},
+        {"a\r\r\nb\r\r\n"sv, {u"a", u"b"}},
+        {"a\r\rb"sv, {u"a", u"", u"b"}},
+        {"a\n\r\n\n"sv, {u"a", u"", u""}},
+        {"\xE7\xE3o \x80\r\n \t\x1A"sv, {u"ção €", u" \t\x1A"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        InEveryForm(bytes, expected, [&](const FileLines& lines) {
+            EXPECT_EQ(lines.empty(), expected.empty());
+            EXPECT_EQ(Walked(lines), expected) << ToUtf8(FromAnsi(bytes));
+        });
+    }
+}
+
+// A line is read blank-filled to a width, in a buffer that a longer line filled before; past the last line, as empty.
+TEST(Encoding, AFilesLineIsFilledToAWidthWithBlanksAlone) {
+    InEveryForm("abcdef\r\nab", {u"abcdef", u"ab"}, [](const FileLines& lines) {
+        Text buffer;
+        FileLines::Cursor at = lines.First();
+        EXPECT_EQ(at.Read(buffer, 4), u"abcdef");
+        at.Next();
+        EXPECT_EQ(at.Read(buffer, 4), u"ab  ");
+        at.Next();
+        ASSERT_TRUE(at.AtEnd());
+        EXPECT_EQ(at.Read(buffer, 3), u"   ");
+        EXPECT_EQ(at.Size(), 0U);
+        at.Next();
+        EXPECT_TRUE(at.AtEnd());
+    });
+}
+
 }  // namespace
 }  // namespace pelmo

@@ -4,6 +4,7 @@
 
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
+#include "platform/Sanitizer.h"
 
 namespace pelmo {
 namespace {
@@ -152,47 +153,98 @@ Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
     return Text(RightText(digits(first, last), pessoa == pFisica ? 11 : 14));
 }
 
-Line ReturnFile::Filled(TextView line, int number, int width) {
-    if (std::ssize(line) >= width) return Line(line, number);
-    return Line(filled_.emplace_back(PadRightText(line, width)), number);
+std::size_t ReturnFile::Width(const FileLines::Cursor& at) const {
+    return layout_ == c240 && at[7] != u'3' ? 240 : 0;
 }
 
-ReturnFile::ReturnFile(std::span<const TextView> lines, TOrvoLayoutRemessa layout)
-    : header_(Filled(lines.empty() ? TextView{} : lines.front(), 1, layout == c400 ? 400 : 240)) {
-    std::size_t count = lines.size();
-    while (count > 1 && Trim(lines[count - 1]).empty()) --count;  // the end-of-file mark is a control character
-    if (count <= 1 || !EndsAFile(header_, Line(lines[count - 1]), layout)) {
+Line ReturnFile::Hold(const FileLines::Cursor& at, int number, std::size_t width) const {
+    return Line(at.Read(held_.emplace_back(), width), number);
+}
+
+ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
+    : layout_(layout), body_(lines.First()), header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
+    body_.Next();
+    // One pass over the lines finds the trailer, the last line that is not blank, and the first line before it that is
+    // damaged; a file cut short is refused as such first, whatever else it lost.
+    FileLines::Cursor trailer;
+    FileLines::Cursor damaged;
+    int trailerNumber = 0;
+    int damagedNumber = 0;
+    int number = 2;
+    for (FileLines::Cursor at = body_; !at.AtEnd(); at.Next(), ++number) {
+        const bool blank = at.Blank();
+        if (!blank) {
+            trailer = at;
+            trailerNumber = number;
+        }
+        // A CNAB 240 record needs its type, and a detail its segment's letter, to be read at all; every CNAB 400
+        // record ends with its sequence number, and the walk refuses a shorter one.
+        const bool cut = layout == c240 && (at.Size() < 8 || (at[7] == u'3' && at.Size() < 14));
+        if (damagedNumber == 0 && (blank || cut)) {
+            damaged = at;
+            damagedNumber = number;
+        }
+    }
+    Text last;
+    if (trailerNumber == 0 || !EndsAFile(header_, Line(trailer.Read(last)), layout)) {
         throw Exception(u"Arquivo de retorno incompleto: termina sem o registro trailer");
     }
-    body_.reserve(count - 2);
-    for (std::size_t i = 1; i < count - 1; ++i) {
-        const Line line(lines[i], static_cast<int>(i + 1));
-        if (Trim(lines[i]).empty()) {
+    if (damagedNumber != 0 && damagedNumber < trailerNumber) {
+        if (damaged.Blank()) {
             // In place of a detail or a segment: a title, or what was paid on it, would be missing.
-            throw ERetornoDanificado(kDanificado + IntToStr(line.Number()) + u" está vazia");
+            throw ERetornoDanificado(kDanificado + IntToStr(damagedNumber) + u" está vazia");
         }
-        if (layout == c400) {
-            body_.push_back(line);  // every record ends with its sequence number: the walk refuses a shorter one
-            continue;
-        }
-        line.require(8, 8);  // the record's type; a detail also needs its segment's letter
-        if (line.at(8) != u'3') {
-            body_.push_back(Filled(lines[i], line.Number(), 240));
-            continue;
-        }
+        Text text;
+        const Line line(damaged.Read(text), damagedNumber);
+        line.require(8, 8);
         line.require(14, 14);
-        body_.push_back(line);
     }
+    size_ = trailerNumber - 2;
+    if (size_ > 0) front_ = Hold(body_, 2, Width(body_));
 }
 
 Line ReturnFile::BatchHeader() const {
     static const Text kBlank(240, u' ');
-    return body_.empty() ? Line(kBlank) : body_.front();
+    return front_.value_or(Line(kBlank));
 }
 
 std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
-    const auto found = std::ranges::find(body_, recordType, [](Line line) { return line.at(1); });
-    return found != body_.end() ? std::optional(*found) : std::nullopt;
+    for (const auto& [type, line] : firstDetails_) {
+        if (type == recordType) return line;
+    }
+    std::optional<Line> found;
+    FileLines::Cursor at = body_;
+    for (int i = 0; i < size_; ++i, at.Next()) {
+        if (at[0] == recordType) {  // a line of the body is never empty
+            found = Hold(at, i + 2, Width(at));
+            break;
+        }
+    }
+    return firstDetails_.emplace_back(recordType, found).second;
+}
+
+ReturnFile::Walk::Iterator ReturnFile::Walk::begin() {
+    at_ = file_.body_;
+    left_ = file_.size_;
+    Read();
+    return Iterator(*this);
+}
+
+void ReturnFile::Walk::Read() {
+    if (left_ == 0) return;
+#ifdef PELMO_ADDRESS_SANITIZER
+    // Each line in a buffer of its own, on the heap however short the line, and the last one's freed.
+    Text fresh;
+    fresh.reserve(fresh.capacity() + 1);
+    buffer_.swap(fresh);
+#endif
+    line_ = Line(at_.Read(buffer_, file_.Width(at_)), file_.size_ - left_ + 2);
+}
+
+void ReturnFile::Walk::Step() {
+    --left_;
+    at_.Next();
+    Read();
 }
 
 bool SameNumber(TextView left, TextView right) {

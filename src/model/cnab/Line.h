@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <optional>
-#include <span>
+#include <utility>
 #include <vector>
 
 #include "model/Enumerations.h"
 #include "platform/Exception.h"
+#include "platform/text/Encoding.h"
 #include "platform/values/Currency.h"
 #include "platform/values/DateTime.h"
 
@@ -103,33 +105,112 @@ private:
     CampoCortado* cut_ = nullptr;
 };
 
-/// A return file between its first line and its trailer. It points into the lines that it was made from. Lines that
-/// carry no title's money, the first, CNAB 240's batch headers and trailers, it holds blank-filled to the layout's
+/// A return file between its first line and its trailer, read from the lines of a bank's file, which must outlive it.
+/// It holds a few of them only: the body's lines are decoded one at a time, as a walk over them reaches each. Lines
+/// that carry no title's money, the first, CNAB 240's batch headers and trailers, it gives blank-filled to the layout's
 /// width, as they are before they lose their trailing blanks.
 class ReturnFile {
 public:
+    class Walk;
+
     /// Ignores blank lines and an end-of-file mark after the trailer. Raises when the last record is no trailer (the
-    /// file was cut short, and payments may be missing) and when a line before it is empty.
-    ReturnFile(std::span<const TextView> lines, TOrvoLayoutRemessa layout);
+    /// file was cut short, and payments may be missing); then when a line before it is empty, or a CNAB 240 line ends
+    /// before its record's type or a detail before its segment's letter.
+    ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout);
     ReturnFile(const ReturnFile&) = delete;
     ReturnFile& operator=(const ReturnFile&) = delete;
+
+    // The lines that these give live as long as the file.
 
     Line Header() const { return header_; }
     /// The first batch header of CNAB 240. A file without a batch, of a day without movement, is no damaged file: it
     /// gives a whole line of blanks, with no date in it.
     Line BatchHeader() const;
-    /// Every line between the first and the last; CNAB 240's batch headers and trailers are among them.
-    const std::vector<Line>& Body() const { return body_; }
     /// The first CNAB 400 line of that record type, if the file has one.
     std::optional<Line> FirstDetail(char16_t recordType = u'1') const;
 
-private:
-    Line Filled(TextView line, int number, int width);
+    /// Every line between the first and the last; CNAB 240's batch headers and trailers are among them. Each line that
+    /// the walk gives lives only until it moves on.
+    Walk Body() const;
 
-    std::deque<Text> filled_;  // where lines never move
+private:
+    /// The width that the body gives the line at `at`: CNAB 240's lines other than details are blank-filled.
+    std::size_t Width(const FileLines::Cursor& at) const;
+    /// The line at `at`, decoded into a text that lives as long as the file.
+    Line Hold(const FileLines::Cursor& at, int number, std::size_t width) const;
+
+    TOrvoLayoutRemessa layout_;
+    FileLines::Cursor body_;         // at the body's first line
+    int size_ = 0;                   // the body's lines
+    mutable std::deque<Text> held_;  // where lines never move
     Line header_;
-    std::vector<Line> body_;
+    std::optional<Line> front_;                                                   // the body's first line
+    mutable std::vector<std::pair<char16_t, std::optional<Line>>> firstDetails_;  // by record type
 };
+
+/// A walk over a return's body, a single pass: each line is decoded as the walk reaches it, into a buffer that the
+/// next one reuses. A line that it gives, and every view of its columns, lives until the walk moves on; what a reader
+/// needs for longer it keeps as text, or asks the file for (`FirstDetail`). A walk neither copies nor moves, and an
+/// algorithm given `Body()` itself, rather than a walk held in a variable, answers `std::ranges::dangling` in place of
+/// a line that would be gone. Under the address sanitizer each line is decoded into a buffer of its own, freed when the
+/// walk moves on, so that a line kept too long is named where it is read.
+class ReturnFile::Walk {
+public:
+    struct End {};
+
+    class Iterator {
+    public:
+        using value_type = Line;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::input_iterator_tag;
+
+        Iterator(Iterator&&) = default;
+        Iterator& operator=(Iterator&&) = default;
+
+        const Line& operator*() const { return walk_->line_; }
+        const Line* operator->() const { return &walk_->line_; }
+        Iterator& operator++() {
+            walk_->Step();
+            return *this;
+        }
+        void operator++(int) { walk_->Step(); }
+        bool operator==(End) const { return walk_->left_ == 0; }
+
+    private:
+        friend Walk;
+        explicit Iterator(Walk& walk) : walk_(&walk) {}
+
+        Walk* walk_;
+    };
+
+    explicit Walk(const ReturnFile& file) : file_(file) {}
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    std::size_t size() const { return static_cast<std::size_t>(file_.size_); }
+    bool empty() const { return file_.size_ == 0; }
+    /// The first line, which lives as long as the file. The body must not be empty.
+    Line front() const { return file_.front_.value(); }
+
+    /// Starts the walk, or starts it over, at the first line.
+    Iterator begin();
+    End end() const { return {}; }
+
+private:
+    /// Decodes the line that the walk is at.
+    void Read();
+    void Step();
+
+    const ReturnFile& file_;
+    FileLines::Cursor at_;
+    int left_ = 0;
+    Text buffer_;
+    Line line_{TextView{}};
+};
+
+inline ReturnFile::Walk ReturnFile::Body() const {
+    return Walk(*this);
+}
 
 /// Whether two CPFs or CNPJs, as `Line::document` and `DocumentCharacters` give them, are equal but for leading zeros.
 /// A CNPJ of letters compares by its characters.

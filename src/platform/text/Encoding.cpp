@@ -185,40 +185,99 @@ bool EndsFirstLine(std::string_view bytes) {
 }
 
 FileLines::FileLines(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark) || HasUtf16Mark(bytes)) {
-        text_ = DecodeFileText(bytes);
-        for (TextView rest = text_; !rest.empty();) {
-            const TextView line = TakeLine(rest);
-            const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
-            if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
-            lines_.push_back(line);
-        }
+    if (!bytes.starts_with(kUtf8Mark) && !HasUtf16Mark(bytes)) {
+        inBytes_ = true;
+        bytes_ = bytes;
         return;
     }
+    text_ = DecodeFileText(bytes);
+    for (TextView rest = text_; !rest.empty();) {
+        const TextView line = TakeLine(rest);
+        const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
+        if (loneReturn && rest.starts_with(u"\r\n")) rest.remove_prefix(2);
+        decoded_.push_back(line);
+    }
+    lines_ = decoded_;
+}
+
+FileLines::FileLines(std::span<const TextView> lines) : lines_(lines) {}
+
+FileLines::Cursor FileLines::First() const {
+    Cursor cursor;
+    cursor.inBytes_ = inBytes_;
+    if (inBytes_) {
+        cursor.line_ = bytes_.data();
+        cursor.end_ = bytes_.data() + bytes_.size();
+        cursor.FindEnd();
+    } else {
+        cursor.at_ = lines_.data();
+        cursor.last_ = lines_.data() + lines_.size();
+    }
+    return cursor;
+}
+
+void FileLines::Cursor::FindEnd() {
     // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
+    if (line_ == end_) {
+        lineEnd_ = end_;
+        return;
+    }
+    const char* feed = static_cast<const char*>(std::memchr(line_, '\n', static_cast<std::size_t>(end_ - line_)));
+    if (feed == nullptr) feed = end_;
+    const char* const cr = static_cast<const char*>(std::memchr(line_, '\r', static_cast<std::size_t>(feed - line_)));
+    lineEnd_ = cr != nullptr ? cr : feed;
+}
+
+void FileLines::Cursor::Next() {
+    if (AtEnd()) return;
+    if (!inBytes_) {
+        ++at_;
+        return;
+    }
+    const std::string_view rest(lineEnd_, static_cast<std::size_t>(end_ - lineEnd_));
+    line_ = lineEnd_ + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
+    FindEnd();
+}
+
+std::size_t FileLines::Cursor::Size() const {
+    if (inBytes_) return static_cast<std::size_t>(lineEnd_ - line_);
+    return AtEnd() ? 0 : at_->size();
+}
+
+char16_t FileLines::Cursor::operator[](std::size_t index) const {
+    return inBytes_ ? ProcessCodePage().characters[static_cast<unsigned char>(line_[index])] : (*at_)[index];
+}
+
+bool FileLines::Cursor::Blank() const {
+    if (!inBytes_) return AtEnd() || Trim(*at_).empty();
     const CodePage& page = ProcessCodePage();
-    text_.resize(bytes.size());
+    return std::all_of(line_, lineEnd_, [&](char c) { return page.characters[static_cast<unsigned char>(c)] <= u' '; });
+}
+
+TextView FileLines::Cursor::Read(Text& buffer, std::size_t width) const {
+    if (!inBytes_) {
+        const TextView line = AtEnd() ? TextView{} : *at_;
+        if (line.size() >= width) return line;
+        buffer.assign(line);
+        buffer.resize(width, u' ');
+        return buffer;
+    }
+    const std::size_t size = Size();
+    buffer.resize(std::max(size, width));
     // Most bytes are ASCII, which the code page keeps: widened in one quick pass, and only the others looked up.
-    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const from = reinterpret_cast<const unsigned char*>(line_);
+    char16_t* const to = buffer.data();
     unsigned char high = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text_[i] = from[i];
+    for (std::size_t i = 0; i < size; ++i) {
+        to[i] = from[i];
         high |= from[i];
     }
+    const CodePage& page = ProcessCodePage();
     if (high >= 0x80 || !page.keepsAscii) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) text_[i] = page.characters[from[i]];
+        for (std::size_t i = 0; i < size; ++i) to[i] = page.characters[from[i]];
     }
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    for (const char* line = begin; line < end;) {
-        const char* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        if (feed == nullptr) feed = end;
-        const char* const cr = static_cast<const char*>(std::memchr(line, '\r', static_cast<std::size_t>(feed - line)));
-        const char* const lineEnd = cr != nullptr ? cr : feed;
-        lines_.emplace_back(text_.data() + (line - begin), static_cast<std::size_t>(lineEnd - line));
-        const std::string_view rest(lineEnd, static_cast<std::size_t>(end - lineEnd));
-        line = lineEnd + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
-    }
+    std::fill(to + size, to + buffer.size(), u' ');
+    return buffer;
 }
 
 std::string EnsureUtf8(std::string_view bytes) {

@@ -28,19 +28,66 @@ Text DecodeFileText(std::string_view bytes);
 /// The lines of a bank's file, as `SplitLines` splits them: as `DecodeFileText` reads a file with a byte-order mark,
 /// else in the 8-bit code page, which is what banks write.
 Lines DecodeFileLines(std::string_view bytes);
-/// The lines of a bank's file as `DecodeFileLines` reads them, held in one text rather than one each, and split also
-/// at CR CR LF: the line break of a file sent twice through a text-mode transfer.
+/// The lines of a bank's file as `DecodeFileLines` reads them, and split also at CR CR LF: the line break of a file
+/// sent twice through a text-mode transfer. A file in the 8-bit code page, which is what banks write, is not decoded
+/// here: each line is, one character a byte, when a reader reaches it (`Cursor::Read`), so that a large file is never
+/// held a second time, in UTF-16. Its bytes must outlive these lines. A file with a byte-order mark, which is rare, is
+/// decoded whole.
 class FileLines {
 public:
+    class Cursor;
+
     explicit FileLines(std::string_view bytes);
+    /// The lines would point into a string that is gone at the end of the statement.
+    explicit FileLines(std::string&& bytes) = delete;
+    /// Lines decoded already, which must outlive these.
+    explicit FileLines(std::span<const TextView> lines);
     FileLines(const FileLines&) = delete;
     FileLines& operator=(const FileLines&) = delete;
 
-    std::span<const TextView> Lines() const { return lines_; }
+    bool empty() const { return inBytes_ ? bytes_.empty() : lines_.empty(); }
+    /// At the first line.
+    Cursor First() const;
 
 private:
-    Text text_;
-    std::vector<TextView> lines_;
+    bool inBytes_ = false;
+    std::string_view bytes_;
+    Text text_;  // of a file with a byte-order mark
+    std::vector<TextView> decoded_;
+    std::span<const TextView> lines_;
+};
+
+/// A place at one of the lines of a `FileLines`, or past the last, that moves forward only. It reads a line's length
+/// and its characters one by one without decoding it.
+class FileLines::Cursor {
+public:
+    bool AtEnd() const { return inBytes_ ? line_ == end_ : at_ == last_; }
+    /// To the next line; past the last, it stays there.
+    void Next();
+    /// In characters; 0 past the last line.
+    std::size_t Size() const;
+    /// A character of the line: `index` from 0, below `Size()`.
+    char16_t operator[](std::size_t index) const;
+    /// Whether the line has only blanks and control characters: nothing that `Trim` keeps.
+    bool Blank() const;
+    /// The line, blank-filled to `width` when it is shorter; an empty one past the last line. It points into the lines
+    /// that the `FileLines` holds or was given, or into `buffer`, where a line is decoded or filled: that view lives
+    /// only until `buffer` changes.
+    TextView Read(Text& buffer, std::size_t width = 0) const;
+
+private:
+    friend FileLines;
+    /// Finds where the line that starts at `line_` ends, before its line break.
+    void FindEnd();
+
+    bool inBytes_ = false;
+    // In the bytes: the line's first byte, the first of its line break, and the end of the file.
+    const char* line_ = nullptr;
+    const char* lineEnd_ = nullptr;
+    const char* end_ = nullptr;
+    // In decoded lines: the line, and the end of the lines.
+    const TextView* at_ = nullptr;
+    const TextView* last_ = nullptr;
 };
 
 /// Whether the bytes of a text file hold the end of its first line, as `DecodeFileText` would decode them.

@@ -1,0 +1,168 @@
+// A return file is read a line at a time: its body is decoded as a walk reaches each line, and the lines that it gives
+// for longer, its header, its first batch header or detail, live as long as the file.
+
+#include "model/cnab/Line.h"
+
+#include <algorithm>
+#include <concepts>
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include "platform/Sanitizer.h"
+#include "support/Support.h"
+
+namespace pelmo {
+namespace {
+
+// A walk is a single pass that neither copies nor moves; an algorithm handed a walk that dies with the statement gives
+// no line that would be gone.
+static_assert(std::ranges::input_range<ReturnFile::Walk>);
+static_assert(!std::ranges::forward_range<ReturnFile::Walk>);
+static_assert(!std::movable<ReturnFile::Walk>);
+static_assert(
+    std::same_as<decltype(std::ranges::find_if(std::declval<const ReturnFile&>().Body(), [](Line) { return true; })),
+                 std::ranges::dangling>);
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+/// A line as a reader sees it: its place in the file and its characters.
+using Seen = std::pair<int, Text>;
+
+Seen SeenOf(Line line) {
+    return {line.Number(), Text(line.text(1, 1000))};
+}
+
+std::vector<Seen> Walked(const ReturnFile& file) {
+    std::vector<Seen> walked;
+    for (const Line line : file.Body()) walked.push_back(SeenOf(line));
+    return walked;
+}
+
+Text Filled(TextView line, int width) {
+    return Text(line) + Text(static_cast<std::size_t>(width) - line.size(), u' ');
+}
+
+/// The file's bytes in the code page, and again under a UTF-8 mark, and as lines decoded already: each is read the
+/// same.
+template <typename Check>
+void InEveryForm(const std::vector<std::string>& lines, Check check) {
+    const std::string bytes = Joined(lines);
+    check(FileLines(bytes));
+    const std::string marked = "\xEF\xBB\xBF" + bytes;
+    check(FileLines(marked));
+    Lines decoded;
+    for (const std::string& line : lines) decoded.push_back(FromAnsi(line));
+    const std::vector<TextView> views(decoded.begin(), decoded.end());
+    check(FileLines(std::span(views)));
+}
+
+// The body runs from the second line to the trailer, each line numbered by its place in the file; CNAB 240's batch
+// headers and trailers, and the header, come blank-filled to the layout's width, its segments as they stand.
+TEST(ReturnFile, GivesItsBodyLineByLineNumberedAsInTheFile) {
+    const std::vector<std::string> lines = {
+        "23700000HEADER", "23700011R", "2370001300001T 06", "2370001300002U 06", "23700015", "23799999", "", "\x1A"};
+    InEveryForm(lines, [](const FileLines& source) {
+        const ReturnFile file(source, c240);
+        EXPECT_EQ(SeenOf(file.Header()), Seen(1, Filled(u"23700000HEADER", 240)));
+        const std::vector<Seen> body = {{2, Filled(u"23700011R", 240)},
+                                        {3, u"2370001300001T 06"},
+                                        {4, u"2370001300002U 06"},
+                                        {5, Filled(u"23700015", 240)}};
+        EXPECT_EQ(Walked(file), body);
+        EXPECT_EQ(Walked(file), body);  // a walk starts again from the first line
+        EXPECT_EQ(file.Body().size(), 4U);
+        EXPECT_EQ(SeenOf(file.Body().front()), body.front());
+        EXPECT_EQ(SeenOf(file.BatchHeader()), body.front());
+    });
+    // A day without movement: no body, and a batch header of blanks.
+    InEveryForm({"23700000", "23799999"}, [](const FileLines& source) {
+        const ReturnFile file(source, c240);
+        EXPECT_TRUE(file.Body().empty());
+        EXPECT_EQ(Walked(file), std::vector<Seen>{});
+        EXPECT_EQ(SeenOf(file.BatchHeader()), Seen(0, Text(240, u' ')));
+    });
+}
+
+// What the file gives outside a walk, taken before it or in the middle of it, still reads the same after it.
+TEST(ReturnFile, KeepsTheLinesThatItGivesOutsideAWalk) {
+    InEveryForm({"02RETORNO", "7 OF TYPE 7", "1 FIRST DETAIL", "1 SECOND DETAIL", "9"}, [](const FileLines& source) {
+        const ReturnFile file(source, c400);
+        const Line header = file.Header();
+        const Line front = file.Body().front();
+        const std::optional<Line> detail = file.FirstDetail();
+        std::optional<Line> duringTheWalk;
+        std::vector<Seen> walked;
+        for (const Line line : file.Body()) {
+            if (!duringTheWalk) duringTheWalk = file.FirstDetail(u'7');
+            walked.push_back(SeenOf(line));
+        }
+        EXPECT_EQ(walked, (std::vector<Seen>{{2, u"7 OF TYPE 7"}, {3, u"1 FIRST DETAIL"}, {4, u"1 SECOND DETAIL"}}));
+        EXPECT_EQ(SeenOf(header), Seen(1, Filled(u"02RETORNO", 400)));
+        EXPECT_EQ(SeenOf(front), Seen(2, u"7 OF TYPE 7"));
+        ASSERT_TRUE(detail && duringTheWalk);
+        EXPECT_EQ(SeenOf(*detail), Seen(3, u"1 FIRST DETAIL"));
+        EXPECT_EQ(SeenOf(*duringTheWalk), Seen(2, u"7 OF TYPE 7"));
+        EXPECT_EQ(SeenOf(file.FirstDetail().value()), SeenOf(*detail));
+        EXPECT_FALSE(file.FirstDetail(u'5'));
+    });
+}
+
+// A file cut short is refused as such before any line of it is named as damaged; after that, the first damaged line
+// before the trailer is, whatever follows it.
+TEST(ReturnFile, RefusesACutFileFirstAndThenItsFirstDamagedLine) {
+    constexpr TextView kIncompleto = u"Arquivo de retorno incompleto: termina sem o registro trailer";
+    const struct {
+        TOrvoLayoutRemessa Layout;
+        std::vector<std::string> Lines;
+        TextView Error;
+    } cases[] = {
+        {c400, {}, kIncompleto},
+        {c400, {"02RETORNO"}, kIncompleto},
+        {c400, {"02RETORNO", "", "1 DETAIL"}, kIncompleto},
+        {c400, {"02RETORNO", "1 A", "", "1 B", "9"}, u"Arquivo de retorno danificado: a linha 3 está vazia"},
+        {c400, {"02RETORNO", "1 A", "9", "", "   ", "\x1A"}, u"(no error)"},
+        {c240,
+         {"23700000", "23700011", "2370001300001", "", "23799999"},
+         u"Arquivo de retorno danificado: a linha 3 termina na coluna 13, antes do campo das colunas 14-14"},
+        {c240, {"23700000", "", "2370001", "23799999"}, u"Arquivo de retorno danificado: a linha 2 está vazia"},
+        {c240,
+         {"23700000", "2370001", "", "23799999"},
+         u"Arquivo de retorno danificado: a linha 2 termina na coluna 7, antes do campo das colunas 8-8"},
+        {c240, {"23700000", "2370001", "2379"}, kIncompleto},  // a trailer cut before its type is none
+        {c240, {"23700000", "23700011", "2370001300001T", "23799999"}, u"(no error)"},
+    };
+    for (const auto& [layout, lines, error] : cases) {
+        InEveryForm(lines, [&](const FileLines& source) {
+            EXPECT_EQ(ErrorOf([&] { const ReturnFile file(source, layout); }), error)
+                << ToUtf8(FromAnsi(Joined(lines)));
+        });
+    }
+}
+
+#ifdef PELMO_ADDRESS_SANITIZER
+// A line that a reader keeps after the walk moved on is a fault of the reader, which the sanitizer names.
+TEST(ReturnFileDeathTest, ALineKeptPastItsStepIsNamedWhereItIsRead) {
+    const std::string bytes = Joined({"02RETORNO", "1 A", "1 B", "9"});
+    const FileLines lines(bytes);
+    const ReturnFile file(lines, c400);
+    EXPECT_DEATH(
+        {
+            std::optional<Line> kept;
+            for (const Line line : file.Body()) {
+                if (kept) {
+                    EXPECT_EQ(kept->at(1), u'1');
+                }
+                kept = line;
+            }
+        },
+        "heap-use-after-free");
+}
+#endif
+
+}  // namespace
+}  // namespace pelmo
