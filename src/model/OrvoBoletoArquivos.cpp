@@ -172,13 +172,13 @@ void TOrvoBoleto::LerRetornoArquivo(TextView fileName) {
     // More than a return's first line needs, in UTF-16 too; a longer first line is judged by its start, which refuses
     // what the whole line would.
     constexpr std::size_t kFirstLine = 4096;
-    const std::string bytes = ReadNamedFile(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
-                                            [&](std::string_view start) {
-                                                const FileLines lines(start);
-                                                Text first;
-                                                if (!lines.empty()) Recognise(lines.First().Read(first), fileName);
-                                            });
-    LerLinhasRetorno(FileLines(bytes), fileName);  // the lines point into the bytes, decoded one at a time
+    NamedFile file(u"Arquivo de retorno", fileName, os::File::Mode::kReadUnshared, kFirstLine,
+                   [&](std::string_view start) {
+                       const FileLines lines(start);
+                       Text first;
+                       if (!lines.empty()) Recognise(lines.First().Read(first), fileName);
+                   });
+    LerLinhasRetorno(FileLines(file), fileName);  // read a block at a time, and each line decoded as it is reached
 }
 
 void TOrvoBoleto::LerLinhasRetorno(const FileLines& lines, TextView fileName) {

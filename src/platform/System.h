@@ -46,6 +46,9 @@ public:
 
     /// The number of bytes read; 0 at the end of the file.
     std::size_t Read(std::span<char> buffer);
+    /// The same from `offset`, which the next `Read` does not start from.
+    std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer);
+    std::uint64_t Size() const;
     void Write(std::string_view bytes);
     /// Returns once what was written is on the disk.
     void Flush();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/files/Files.h"
 #include "support/BankRun.h"
 
 namespace pelmo {
@@ -163,6 +164,61 @@ TEST_F(LargeReturn, EveryCnab240TitleIsItsSegments) {
         EXPECT_EQ(titulo.ValorOutrosCreditos, Cents(u, 123, 137));
         EXPECT_EQ(titulo.DataOcorrencia, LongDate(u, 138));
         EXPECT_EQ(titulo.DataCredito, LongDate(u, 146));
+    }
+}
+
+/// What a reading gave: every title's fields that its lines carry, or the refusal.
+Lines Outcome(TOrvoBoleto& boleto, const std::function<void()>& read) {
+    const Text error = ErrorOf(read);
+    if (error != u"(no error)") return {error};
+    Lines titles;
+    for (const TOrvoTitulo& t : boleto.ListadeBoletos) {
+        titles.push_back(t.SeuNumero + u"|" + t.NossoNumero() + u"|" + t.NumeroDocumento + u"|" +
+                         IntToStr(t.ValorDocumento().Cents()) + u"|" + IntToStr(t.ValorRecebido.Cents()) + u"|" +
+                         IntToStr(t.ValorMoraJuros.Cents()) + u"|" + DateToStr(t.DataCredito) + u"|" +
+                         DateToStr(t.Vencimento()) + u"|" + t.Liquidacao.Agencia);
+    }
+    return titles;
+}
+
+// A named file is read a block at a time, and its lines cross the blocks at every column: it must read as its bytes
+// do, with each line break, and be refused with the same words wherever its damage lies.
+TEST_F(LargeReturn, AFileReadInBlocksReadsAsItsBytes) {
+    const TempDirectory directory;
+    const Text path = directory / u"retorno.ret";
+    const auto joined = [](const Lines& lines, std::string_view lineBreak) {
+        std::string bytes;
+        for (const Text& line : lines) bytes.append(ToAnsi(line)).append(lineBreak);
+        return bytes;
+    };
+    const auto damaged = [](Lines lines, std::size_t at, TextView line) {
+        lines[at] = line;
+        return lines;
+    };
+    const Lines whole = Cnab400(20'000);
+    Lines cut = whole;
+    cut.resize(15'000);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t titles;  // or 1 for the refusal
+    } files[] = {
+        {"CR LF", joined(whole, "\r\n"), 20'000},
+        {"LF", joined(whole, "\n"), 20'000},
+        {"CR CR LF", joined(whole, "\r\r\n"), 20'000},
+        {"no break after the trailer", joined(whole, "\r\n").substr(0, whole.size() * 402 - 2), 20'000},
+        {"cut short", joined(cut, "\r\n"), 1},
+        {"an empty line near the end", joined(damaged(whole, 19'990, u""), "\r\n"), 1},
+        {"letters in the last amount",
+         joined(damaged(whole, 20'000, Text(whole[20'000]).replace(253, 3, u"1X2")), "\n"), 1},
+        {"a short line in the middle", joined(damaged(whole, 10'000, u"1021122"), "\r\n"), 1},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        WriteAllBytes(path, file.bytes);
+        const Lines fromBytes = Outcome(boleto, [&] { boleto.LerRetornoBytes(file.bytes); });
+        EXPECT_EQ(fromBytes.size(), file.titles);
+        EXPECT_EQ(Outcome(boleto, [&] { boleto.LerRetornoArquivo(path); }), fromBytes);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/files/Files.h"
 
+#include <filesystem>
+
+#include "platform/text/Encoding.h"
 #include "support/Support.h"
 
 namespace pelmo {
@@ -27,6 +30,28 @@ TEST(Files, FailuresNameTheFile) {
     ASSERT_TRUE(ForceDirectories(directory / u"folder"));
     EXPECT_TRUE(Contains(ErrorOf([&] { WriteAllBytes(directory / u"folder", "x"); }), u"Cannot create file"));
     EXPECT_EQ(directory.Entries(), Lines{u"folder"});
+}
+
+TEST(Files, ANamedFileIsReadABlockAtATimeAndRefusedWhenItShrinks) {
+    const TempDirectory directory;
+    const Text path = directory / u"retorno.ret";
+    std::string bytes(3'000'000, 'x');
+    for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>('0' + i % 10);
+    WriteAllBytes(path, bytes);
+    std::string start;
+    NamedFile file(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [&](std::string_view s) { start = s; });
+    EXPECT_EQ(start, bytes.substr(0, 100));
+    EXPECT_EQ(file.Size(), bytes.size());
+    for (const std::uint64_t offset : {2'999'990ULL, 7ULL, 1'000'000ULL, 262'140ULL}) {
+        EXPECT_EQ(file.At(offset, 20), bytes.substr(offset, 20)) << offset;
+    }
+    std::filesystem::resize_file(ToUtf8(path), 1'000);
+    EXPECT_EQ(ErrorOf([&] { file.At(2'000'000, 10); }), u"Arquivo de retorno " + os::ExpandFileName(path) +
+                                                            u" não pôde ser lido: o arquivo mudou enquanto era lido");
+
+    WriteAllBytes(path, bytes);
+    NamedFile again(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [](std::string_view) {});
+    EXPECT_EQ(again.At(0, bytes.size()), bytes);  // however long a line is, it comes whole
 }
 
 TEST(Files, ANewFileTakesOnlyAFreeName) {

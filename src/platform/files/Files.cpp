@@ -111,38 +111,59 @@ Text Reason(const std::system_error& error) {
 
 }  // namespace
 
-std::string ReadNamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
-                          const std::function<void(std::string_view)>& start) {
-    if (Trim(path).empty()) throw Exception(what + u" não informado");
-    const Text name = Abridged(os::ExpandFileName(path));  // a message quotes no more of it than of any value
-    if (DirectoryExists(path)) throw Exception(what + u" " + name + u" é uma pasta");
-    std::optional<os::File> file;
-    std::string bytes;
+NamedFile::NamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
+                     const std::function<void(std::string_view)>& start)
+    : what_(what), name_(Abridged(os::ExpandFileName(path))) {  // a message quotes no more of it than of any value
+    if (Trim(path).empty()) throw Exception(what_ + u" não informado");
+    if (DirectoryExists(path)) throw Exception(what_ + u" " + name_ + u" é uma pasta");
     try {
-        file.emplace(path, mode);
-        bytes.resize(startSize);
+        file_.emplace(path, mode);
+        block_.resize(startSize);
         std::size_t count = 0;
-        while (count < startSize && !EndsFirstLine(std::string_view(bytes).substr(0, count))) {
-            const std::size_t read = file->Read(std::span(bytes).subspan(count));
+        while (count < startSize && !EndsFirstLine(std::string_view(block_).substr(0, count))) {
+            const std::size_t read = file_->Read(std::span(block_).subspan(count));
             if (read == 0) break;
             count += read;
         }
-        bytes.resize(count);
+        block_.resize(count);
+        size_ = std::max<std::uint64_t>(file_->Size(), count);
     } catch (const std::system_error& error) {
-        if (!file && !FileExists(path)) throw Exception(what + u" não encontrado: " + name);
-        throw Exception(what + u" " + name + u" não pôde ser lido: " + Reason(error));
+        if (!file_ && !FileExists(path)) throw Exception(what_ + u" não encontrado: " + name_);
+        RaiseUnreadable(Reason(error));
     }
-    start(bytes);
+    start(block_);
+}
+
+std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
+    offset = std::min(offset, size_);
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset));
+    if (offset >= blockStart_ && offset + count <= blockStart_ + block_.size()) {
+        return std::string_view(block_).substr(static_cast<std::size_t>(offset - blockStart_), count);
+    }
+    // Readers walk forward, so the next block starts where they ask, and holds at least what they ask for.
+    constexpr std::size_t kBlock = 1 << 18;
+    const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(count, kBlock), size_ - offset));
+    blockStart_ = offset;
+    block_.clear();  // nothing of the old block is copied when the new one is larger
+    block_.resize(size);
     try {
-        if (bytes.size() == startSize || EndsFirstLine(bytes)) {
-            bytes.reserve(std::max<std::size_t>(bytes.size(), FileSize(path)));  // no copy after copy as it grows
-            std::string chunk(1 << 16, '\0');
-            while (const std::size_t count = file->Read(chunk)) bytes.append(chunk, 0, count);
+        for (std::size_t filled = 0; filled < size;) {
+            const std::size_t read = file_->ReadAt(offset + filled, std::span(block_).subspan(filled));
+            if (read == 0) RaiseUnreadable(u"o arquivo mudou enquanto era lido");
+            filled += read;
         }
     } catch (const std::system_error& error) {
-        throw Exception(what + u" " + name + u" não pôde ser lido: " + Reason(error));
+        block_.clear();
+        RaiseUnreadable(Reason(error));
+    } catch (...) {
+        block_.clear();
+        throw;
     }
-    return bytes;
+    return std::string_view(block_).substr(0, count);
+}
+
+void NamedFile::RaiseUnreadable(TextView reason) const {
+    throw Exception(what_ + u" " + name_ + u" não pôde ser lido: " + reason);
 }
 
 void WriteAllBytes(TextView path, std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/System.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/Text.h"
 
 namespace pelmo {
@@ -28,12 +29,30 @@ bool ForceDirectories(TextView path);
 void RemoveFile(TextView path) noexcept;
 
 std::string ReadAllBytes(TextView path, os::File::Mode mode = os::File::Mode::kRead);
-/// Reads a file that the user named, and says in the user's words why one cannot be read: "<what> não encontrado:
-/// <name>", "<what> <name> é uma pasta" or "<what> <name> não pôde ser lido: <reason>". `start` sees the bytes up to
-/// the end of the first line, or the first `startSize`, before the rest is read: it may raise to refuse the file by
-/// them.
-std::string ReadNamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
-                          const std::function<void(std::string_view)>& start);
+/// A file that the user named, read a block at a time as its bytes are asked for, so that a large one is never held
+/// whole. It says in the user's words why it cannot be read: "<what> não encontrado: <name>", "<what> <name> é uma
+/// pasta" or "<what> <name> não pôde ser lido: <reason>".
+class NamedFile final : public ByteWindow {
+public:
+    /// `start` sees the bytes up to the end of the first line, or the first `startSize`, before the rest is read: it
+    /// may raise to refuse the file by them.
+    NamedFile(TextView what, TextView path, os::File::Mode mode, std::size_t startSize,
+              const std::function<void(std::string_view)>& start);
+
+    /// As it was when it was opened: bytes written to it since are not read.
+    std::uint64_t Size() const override { return size_; }
+    std::string_view At(std::uint64_t offset, std::size_t count) override;
+
+private:
+    [[noreturn]] void RaiseUnreadable(TextView reason) const;
+
+    Text what_;
+    Text name_;
+    std::optional<os::File> file_;
+    std::uint64_t size_ = 0;
+    std::string block_;  // the bytes from `blockStart_`
+    std::uint64_t blockStart_ = 0;
+};
 /// Writes the file whole or not at all, replacing an earlier one.
 void WriteAllBytes(TextView path, std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include "platform/System.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +92,18 @@ File::~File() {
 std::size_t File::Read(std::span<char> buffer) {
     const auto count = Checked([&] { return ::read(static_cast<int>(handle_), buffer.data(), buffer.size()); });
     return static_cast<std::size_t>(count);
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+    const auto count = Checked(
+        [&] { return ::pread(static_cast<int>(handle_), buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
+    return static_cast<std::size_t>(count);
+}
+
+std::uint64_t File::Size() const {
+    struct stat status {};
+    Checked([&] { return ::fstat(static_cast<int>(handle_), &status); });
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
 void File::Write(std::string_view bytes) {

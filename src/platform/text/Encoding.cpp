@@ -184,13 +184,22 @@ bool EndsFirstLine(std::string_view bytes) {
     return false;
 }
 
-FileLines::FileLines(std::string_view bytes) {
-    if (!bytes.starts_with(kUtf8Mark) && !HasUtf16Mark(bytes)) {
-        inBytes_ = true;
-        bytes_ = bytes;
+FileLines::FileLines(std::string_view bytes) : held_(bytes) {
+    Open(bytes, held_);
+}
+
+FileLines::FileLines(ByteWindow& bytes) {
+    Open(bytes.At(0, 3), bytes);
+}
+
+FileLines::FileLines(std::span<const TextView> lines) : lines_(lines) {}
+
+void FileLines::Open(std::string_view start, ByteWindow& source) {
+    if (!start.starts_with(kUtf8Mark) && !HasUtf16Mark(start)) {
+        source_ = &source;
         return;
     }
-    text_ = DecodeFileText(bytes);
+    text_ = DecodeFileText(source.At(0, static_cast<std::size_t>(source.Size())));
     for (TextView rest = text_; !rest.empty();) {
         const TextView line = TakeLine(rest);
         const bool loneReturn = rest.data() == line.data() + line.size() + 1 && rest.data()[-1] == u'\r';
@@ -200,14 +209,11 @@ FileLines::FileLines(std::string_view bytes) {
     lines_ = decoded_;
 }
 
-FileLines::FileLines(std::span<const TextView> lines) : lines_(lines) {}
-
 FileLines::Cursor FileLines::First() const {
     Cursor cursor;
-    cursor.inBytes_ = inBytes_;
-    if (inBytes_) {
-        cursor.line_ = bytes_.data();
-        cursor.end_ = bytes_.data() + bytes_.size();
+    cursor.source_ = source_;
+    if (source_ != nullptr) {
+        cursor.end_ = source_->Size();
         cursor.FindEnd();
     } else {
         cursor.at_ = lines_.data();
@@ -216,56 +222,68 @@ FileLines::Cursor FileLines::First() const {
     return cursor;
 }
 
+std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint64_t last) const {
+    // A block at a time, so that a file read in blocks is searched in each of them as it comes.
+    constexpr std::size_t kBlock = 1 << 16;
+    while (first < last) {
+        const std::string_view bytes =
+            source_->At(first, static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, last - first)));
+        if (bytes.empty()) return last;
+        if (const void* found = std::memchr(bytes.data(), byte, bytes.size())) {
+            return first + static_cast<std::uint64_t>(static_cast<const char*>(found) - bytes.data());
+        }
+        first += bytes.size();
+    }
+    return last;
+}
+
 void FileLines::Cursor::FindEnd() {
     // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
-    if (line_ == end_) {
-        lineEnd_ = end_;
-        return;
-    }
-    const char* feed = static_cast<const char*>(std::memchr(line_, '\n', static_cast<std::size_t>(end_ - line_)));
-    if (feed == nullptr) feed = end_;
-    const char* const cr = static_cast<const char*>(std::memchr(line_, '\r', static_cast<std::size_t>(feed - line_)));
-    lineEnd_ = cr != nullptr ? cr : feed;
+    const std::uint64_t feed = Find('\n', line_, end_);
+    lineEnd_ = Find('\r', line_, feed);
 }
 
 void FileLines::Cursor::Next() {
     if (AtEnd()) return;
-    if (!inBytes_) {
+    if (source_ == nullptr) {
         ++at_;
         return;
     }
-    const std::string_view rest(lineEnd_, static_cast<std::size_t>(end_ - lineEnd_));
+    const std::string_view rest = source_->At(lineEnd_, 3);
     line_ = lineEnd_ + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
     FindEnd();
 }
 
 std::size_t FileLines::Cursor::Size() const {
-    if (inBytes_) return static_cast<std::size_t>(lineEnd_ - line_);
+    if (source_ != nullptr) return static_cast<std::size_t>(lineEnd_ - line_);
     return AtEnd() ? 0 : at_->size();
 }
 
 char16_t FileLines::Cursor::operator[](std::size_t index) const {
-    return inBytes_ ? ProcessCodePage().characters[static_cast<unsigned char>(line_[index])] : (*at_)[index];
+    if (source_ == nullptr) return (*at_)[index];
+    return ProcessCodePage().characters[static_cast<unsigned char>(source_->At(line_ + index, 1).front())];
 }
 
 bool FileLines::Cursor::Blank() const {
-    if (!inBytes_) return AtEnd() || Trim(*at_).empty();
+    if (source_ == nullptr) return AtEnd() || Trim(*at_).empty();
     const CodePage& page = ProcessCodePage();
-    return std::all_of(line_, lineEnd_, [&](char c) { return page.characters[static_cast<unsigned char>(c)] <= u' '; });
+    const auto blank = [&](char c) { return page.characters[static_cast<unsigned char>(c)] <= u' '; };
+    return std::ranges::all_of(source_->At(line_, Size()), blank);
 }
 
 TextView FileLines::Cursor::Read(Text& buffer, std::size_t width) const {
-    if (!inBytes_) {
+    if (source_ == nullptr) {
         const TextView line = AtEnd() ? TextView{} : *at_;
         if (line.size() >= width) return line;
         buffer.assign(line);
         buffer.resize(width, u' ');
         return buffer;
     }
-    const std::size_t size = Size();
+    const std::string_view bytes = source_->At(line_, Size());
+    const std::size_t size = bytes.size();
     buffer.resize(std::max(size, width));
     // Most bytes are ASCII, which the code page keeps: widened in one quick pass, and only the others looked up.
-    const auto* const from = reinterpret_cast<const unsigned char*>(line_);
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
     char16_t* const to = buffer.data();
     unsigned char high = 0;
     for (std::size_t i = 0; i < size; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,11 +29,22 @@ Text DecodeFileText(std::string_view bytes);
 /// The lines of a bank's file, as `SplitLines` splits them: as `DecodeFileText` reads a file with a byte-order mark,
 /// else in the 8-bit code page, which is what banks write.
 Lines DecodeFileLines(std::string_view bytes);
+/// Bytes that are read as they are asked for: a large file's, a block at a time.
+class ByteWindow {
+public:
+    virtual std::uint64_t Size() const = 0;
+    /// The `count` bytes from `offset`, fewer only past the end. They live until the next call.
+    virtual std::string_view At(std::uint64_t offset, std::size_t count) = 0;
+
+protected:
+    ~ByteWindow() = default;
+};
+
 /// The lines of a bank's file as `DecodeFileLines` reads them, and split also at CR CR LF: the line break of a file
 /// sent twice through a text-mode transfer. A file in the 8-bit code page, which is what banks write, is not decoded
 /// here: each line is, one character a byte, when a reader reaches it (`Cursor::Read`), so that a large file is never
-/// held a second time, in UTF-16. Its bytes must outlive these lines. A file with a byte-order mark, which is rare, is
-/// decoded whole.
+/// held a second time, in UTF-16. Its bytes must outlive these lines; they may be a file's, read a block at a time as
+/// the lines reach them. A file with a byte-order mark, which is rare, is decoded whole.
 class FileLines {
 public:
     class Cursor;
@@ -40,19 +52,36 @@ public:
     explicit FileLines(std::string_view bytes);
     /// The lines would point into a string that is gone at the end of the statement.
     explicit FileLines(std::string&& bytes) = delete;
+    explicit FileLines(ByteWindow& bytes);
     /// Lines decoded already, which must outlive these.
     explicit FileLines(std::span<const TextView> lines);
     FileLines(const FileLines&) = delete;
     FileLines& operator=(const FileLines&) = delete;
 
-    bool empty() const { return inBytes_ ? bytes_.empty() : lines_.empty(); }
+    bool empty() const { return source_ != nullptr ? source_->Size() == 0 : lines_.empty(); }
     /// At the first line.
     Cursor First() const;
 
 private:
-    bool inBytes_ = false;
-    std::string_view bytes_;
-    Text text_;  // of a file with a byte-order mark
+    /// Bytes held whole by the caller.
+    class Held final : public ByteWindow {
+    public:
+        explicit Held(std::string_view bytes) : bytes_(bytes) {}
+        std::uint64_t Size() const override { return bytes_.size(); }
+        std::string_view At(std::uint64_t offset, std::size_t count) override {
+            return bytes_.substr(static_cast<std::size_t>(offset), count);
+        }
+
+    private:
+        std::string_view bytes_;
+    };
+
+    /// Decodes a file with a byte-order mark whole; takes any other as it is, in `source`.
+    void Open(std::string_view start, ByteWindow& source);
+
+    Held held_{{}};
+    ByteWindow* source_ = nullptr;  // of a file in the code page
+    Text text_;                     // of a file with a byte-order mark
     std::vector<TextView> decoded_;
     std::span<const TextView> lines_;
 };
@@ -61,7 +90,7 @@ private:
 /// and its characters one by one without decoding it.
 class FileLines::Cursor {
 public:
-    bool AtEnd() const { return inBytes_ ? line_ == end_ : at_ == last_; }
+    bool AtEnd() const { return source_ != nullptr ? line_ == end_ : at_ == last_; }
     /// To the next line; past the last, it stays there.
     void Next();
     /// In characters; 0 past the last line.
@@ -79,12 +108,14 @@ private:
     friend FileLines;
     /// Finds where the line that starts at `line_` ends, before its line break.
     void FindEnd();
+    /// The first of the bytes `first` to `last` that is `byte`, or `last`.
+    std::uint64_t Find(char byte, std::uint64_t first, std::uint64_t last) const;
 
-    bool inBytes_ = false;
     // In the bytes: the line's first byte, the first of its line break, and the end of the file.
-    const char* line_ = nullptr;
-    const char* lineEnd_ = nullptr;
-    const char* end_ = nullptr;
+    ByteWindow* source_ = nullptr;
+    std::uint64_t line_ = 0;
+    std::uint64_t lineEnd_ = 0;
+    std::uint64_t end_ = 0;
     // In decoded lines: the line, and the end of the lines.
     const TextView* at_ = nullptr;
     const TextView* last_ = nullptr;

@@ -117,6 +117,23 @@ std::size_t File::Read(std::span<char> buffer) {
     return count;
 }
 
+std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD count = 0;
+    if (!ReadFile(ToHandle(handle_), buffer.data(), static_cast<DWORD>(buffer.size()), &count, &at)) {
+        Check(GetLastError() == ERROR_HANDLE_EOF);
+    }
+    return count;
+}
+
+std::uint64_t File::Size() const {
+    LARGE_INTEGER size{};
+    Check(GetFileSizeEx(ToHandle(handle_), &size));
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 void File::Write(std::string_view bytes) {
     // Network shares refuse very large single writes.
     constexpr std::size_t kLargestWrite = 1 << 20;
