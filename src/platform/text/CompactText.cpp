@@ -31,9 +31,10 @@ bool operator==(const CompactLines& left, const Lines& right) {
 
 CompactText CompactTextPool::Share(TextView text) {
     if (text.size() <= CompactText::kInline) return text;
-    if (const auto found = texts_.find(text); found != texts_.end()) return *found;
+    if (last_ == text) return last_;  // as the titles of a return often give one after another
+    if (const auto found = texts_.find(text); found != texts_.end()) return last_ = *found;
     if (texts_.size() >= kLimit) return text;
-    return *texts_.insert(CompactText(text)).first;
+    return last_ = *texts_.insert(CompactText(text)).first;
 }
 
 }  // namespace pelmo

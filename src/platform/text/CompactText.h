@@ -168,6 +168,7 @@ private:
         std::size_t operator()(TextView text) const noexcept { return std::hash<TextView>{}(text); }
     };
     std::unordered_set<CompactText, Hash, std::equal_to<>> texts_;
+    CompactText last_;
 };
 
 }  // namespace pelmo
