@@ -261,7 +261,8 @@ std::size_t FileLines::Cursor::Size() const {
 
 char16_t FileLines::Cursor::operator[](std::size_t index) const {
     if (source_ == nullptr) return (*at_)[index];
-    return ProcessCodePage().characters[static_cast<unsigned char>(source_->At(line_ + index, 1).front())];
+    const std::string_view byte = source_->At(line_ + index, 1);
+    return byte.empty() ? u' ' : ProcessCodePage().characters[static_cast<unsigned char>(byte.front())];
 }
 
 bool FileLines::Cursor::Blank() const {
