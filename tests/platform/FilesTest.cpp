@@ -38,17 +38,26 @@ TEST(Files, ANamedFileIsReadABlockAtATimeAndRefusedWhenItShrinks) {
     std::string bytes(3'000'000, 'x');
     for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>('0' + i % 10);
     WriteAllBytes(path, bytes);
-    std::string start;
-    NamedFile file(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [&](std::string_view s) { start = s; });
-    EXPECT_EQ(start, bytes.substr(0, 100));
-    EXPECT_EQ(file.Size(), bytes.size());
-    for (const std::uint64_t offset : {2'999'990ULL, 7ULL, 1'000'000ULL, 262'140ULL}) {
-        EXPECT_EQ(file.At(offset, 20), bytes.substr(offset, 20)) << offset;
+    {
+        std::string start;
+        NamedFile file(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [&](std::string_view s) { start = s; });
+        EXPECT_EQ(start, bytes.substr(0, 100));
+        EXPECT_EQ(file.Size(), bytes.size());
+        for (const std::uint64_t offset : {2'999'990ULL, 7ULL, 1'000'000ULL, 262'140ULL}) {
+            EXPECT_EQ(file.At(offset, 20), bytes.substr(offset, 20)) << offset;
+        }
+        const std::filesystem::path native(path.begin(), path.end());
+#ifdef _WIN32
+        // Windows lets no one else write to a file that is open to be read.
+        EXPECT_THROW(std::filesystem::resize_file(native, 1'000), std::filesystem::filesystem_error);
+        EXPECT_EQ(file.At(2'000'000, 10), bytes.substr(2'000'000, 10));
+#else
+        std::filesystem::resize_file(native, 1'000);
+        EXPECT_EQ(ErrorOf([&] { file.At(2'000'000, 10); }),
+                  u"Arquivo de retorno " + os::ExpandFileName(path) +
+                      u" não pôde ser lido: o arquivo mudou enquanto era lido");
+#endif
     }
-    std::filesystem::resize_file(ToUtf8(path), 1'000);
-    EXPECT_EQ(ErrorOf([&] { file.At(2'000'000, 10); }), u"Arquivo de retorno " + os::ExpandFileName(path) +
-                                                            u" não pôde ser lido: o arquivo mudou enquanto era lido");
-
     WriteAllBytes(path, bytes);
     NamedFile again(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [](std::string_view) {});
     EXPECT_EQ(again.At(0, bytes.size()), bytes);  // however long a line is, it comes whole
