@@ -1,6 +1,7 @@
 #include "model/OrvoBanco.h"
 
 #include "model/OrvoBoleto.h"
+#include "platform/files/Files.h"
 
 namespace pelmo {
 namespace {
@@ -26,6 +27,10 @@ void UndoOnFailure(TOrvoBoleto& boleto, Operation operation) {
     try {
         operation();
     } catch (const ERetornoDanificado&) {
+        boleto.ListadeBoletos.Clear();
+        boleto.Cedente = std::move(before);
+        throw;
+    } catch (const EFileChanged&) {  // what was read may be of two files
         boleto.ListadeBoletos.Clear();
         boleto.Cedente = std::move(before);
         throw;
@@ -146,11 +151,17 @@ Text TOrvoBanco::GerarRegistroTrailler240(const Lines& ARemessa) {
 }
 
 void TOrvoBanco::LerRetorno400(const FileLines& ARetorno) {
-    UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400)); });
+    UndoOnFailure(fOrvoBoleto, [&] {
+        fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400));
+        ARetorno.CheckUnchanged();
+    });
 }
 
 void TOrvoBanco::LerRetorno240(const FileLines& ARetorno) {
-    UndoOnFailure(fOrvoBoleto, [&] { fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240)); });
+    UndoOnFailure(fOrvoBoleto, [&] {
+        fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240));
+        ARetorno.CheckUnchanged();
+    });
 }
 
 void TOrvoBanco::LerRetorno400(const Lines& ARetorno) {

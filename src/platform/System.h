@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/Text.h"
 #include "platform/values/DateTime.h"
@@ -49,6 +50,8 @@ public:
     /// The same from `offset`, which the next `Read` does not start from.
     std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer);
     std::uint64_t Size() const;
+    /// The size and the time of the last write: what changes when someone writes to the file.
+    std::pair<std::uint64_t, std::int64_t> Version() const;
     void Write(std::string_view bytes);
     /// Returns once what was written is on the disk.
     void Flush();

@@ -222,5 +222,34 @@ TEST_F(LargeReturn, AFileReadInBlocksReadsAsItsBytes) {
     }
 }
 
+/// The bytes of a file that someone writes to while it is read: it says so once they are all read.
+class ChangedFile final : public ByteWindow {
+public:
+    explicit ChangedFile(std::string_view bytes) : bytes_(bytes) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    std::string_view At(std::uint64_t offset, std::size_t count) override {
+        return bytes_.substr(static_cast<std::size_t>(offset), count);
+    }
+    void CheckUnchanged() const override { throw EFileChanged(u"Arquivo de retorno x.ret mudou"); }
+
+private:
+    std::string_view bytes_;
+};
+
+// Titles that may be of two files are none: the list is emptied and the beneficiary that the file gave is undone.
+TEST_F(LargeReturn, AFileThatChangedWhileItWasReadLeavesNoTitle) {
+    boleto.LeCedenteRetorno = true;
+    const std::string bytes = ToAnsi(JoinLines(Cnab400(100)));
+    ChangedFile file(bytes);
+    const Text agencia = boleto.Cedente.Agencia();
+    boleto.Cedente.SetAgencia(u"9999");
+    EXPECT_EQ(ErrorOf([&] { boleto.Banco.LerRetorno400(FileLines(file)); }), u"Arquivo de retorno x.ret mudou");
+    EXPECT_TRUE(boleto.ListadeBoletos.IsEmpty());
+    EXPECT_EQ(boleto.Cedente.Agencia(), u"9999");
+    boleto.Banco.LerRetorno400(FileLines(bytes));  // the same bytes, unchanged, give their titles and beneficiary
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 100);
+    EXPECT_EQ(boleto.Cedente.Agencia(), agencia);
+}
+
 }  // namespace
 }  // namespace pelmo

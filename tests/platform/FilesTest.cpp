@@ -1,6 +1,8 @@
 #include "platform/files/Files.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/text/Encoding.h"
 #include "support/Support.h"
@@ -54,6 +56,21 @@ TEST(Files, ANamedFileIsReadABlockAtATimeAndRefusedWhenItShrinks) {
 #else
         std::filesystem::resize_file(native, 1'000);
         EXPECT_EQ(ErrorOf([&] { file.At(2'000'000, 10); }),
+                  u"Arquivo de retorno " + os::ExpandFileName(path) +
+                      u" não pôde ser lido: o arquivo mudou enquanto era lido");
+#endif
+    }
+    WriteAllBytes(path, bytes);
+    {
+        // Written over in place, at the same size: only the time of the write tells. Windows lets no one write to it.
+        const NamedFile file(u"Arquivo de retorno", path, os::File::Mode::kRead, 100, [](std::string_view) {});
+        EXPECT_NO_THROW(file.CheckUnchanged());
+#ifndef _WIN32
+        const std::filesystem::path native(path.begin(), path.end());
+        const auto written = std::filesystem::last_write_time(native);
+        std::fstream(native, std::ios::in | std::ios::out | std::ios::binary).write("9", 1);
+        std::filesystem::last_write_time(native, written + std::chrono::seconds(1));
+        EXPECT_EQ(ErrorOf([&] { file.CheckUnchanged(); }),
                   u"Arquivo de retorno " + os::ExpandFileName(path) +
                       u" não pôde ser lido: o arquivo mudou enquanto era lido");
 #endif

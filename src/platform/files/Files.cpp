@@ -101,6 +101,8 @@ std::string ReadAllBytes(TextView path, os::File::Mode mode) {
 
 namespace {
 
+constexpr TextView kChanged = u" não pôde ser lido: o arquivo mudou enquanto era lido";
+
 Text Reason(const std::system_error& error) {
     if (error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted) {
         return u"permissão negada";
@@ -126,7 +128,8 @@ NamedFile::NamedFile(TextView what, TextView path, os::File::Mode mode, std::siz
             count += read;
         }
         block_.resize(count);
-        size_ = std::max<std::uint64_t>(file_->Size(), count);
+        version_ = file_->Version();
+        size_ = std::max<std::uint64_t>(version_.first, count);
     } catch (const std::system_error& error) {
         if (!file_ && !FileExists(path)) throw Exception(what_ + u" não encontrado: " + name_);
         RaiseUnreadable(Reason(error));
@@ -149,7 +152,7 @@ std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
     try {
         for (std::size_t filled = 0; filled < size;) {
             const std::size_t read = file_->ReadAt(offset + filled, std::span(block_).subspan(filled));
-            if (read == 0) RaiseUnreadable(u"o arquivo mudou enquanto era lido");
+            if (read == 0) throw EFileChanged(what_ + u" " + name_ + kChanged);
             filled += read;
         }
     } catch (const std::system_error& error) {
@@ -160,6 +163,16 @@ std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
         throw;
     }
     return std::string_view(block_).substr(0, count);
+}
+
+void NamedFile::CheckUnchanged() const {
+    bool changed = false;
+    try {
+        changed = file_->Version() != version_;
+    } catch (const std::system_error& error) {
+        RaiseUnreadable(Reason(error));
+    }
+    if (changed) throw EFileChanged(what_ + u" " + name_ + kChanged);
 }
 
 void NamedFile::RaiseUnreadable(TextView reason) const {

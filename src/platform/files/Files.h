@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Text.h"
@@ -29,6 +30,12 @@ bool ForceDirectories(TextView path);
 void RemoveFile(TextView path) noexcept;
 
 std::string ReadAllBytes(TextView path, os::File::Mode mode = os::File::Mode::kRead);
+/// What a file that changed while it was read raises: what was read of it may belong to two files.
+class EFileChanged : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// A file that the user named, read a block at a time as its bytes are asked for, so that a large one is never held
 /// whole. It says in the user's words why it cannot be read: "<what> não encontrado: <name>", "<what> <name> é uma
 /// pasta" or "<what> <name> não pôde ser lido: <reason>".
@@ -42,6 +49,8 @@ public:
     /// As it was when it was opened: bytes written to it since are not read.
     std::uint64_t Size() const override { return size_; }
     std::string_view At(std::uint64_t offset, std::size_t count) override;
+    /// Raises `EFileChanged` when someone wrote to the file since it was opened, in place or at its end.
+    void CheckUnchanged() const override;
 
 private:
     [[noreturn]] void RaiseUnreadable(TextView reason) const;
@@ -49,6 +58,7 @@ private:
     Text what_;
     Text name_;
     std::optional<os::File> file_;
+    std::pair<std::uint64_t, std::int64_t> version_;
     std::uint64_t size_ = 0;
     std::string block_;  // the bytes from `blockStart_`
     std::uint64_t blockStart_ = 0;

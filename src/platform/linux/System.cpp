@@ -101,9 +101,14 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
 }
 
 std::uint64_t File::Size() const {
+    return Version().first;
+}
+
+std::pair<std::uint64_t, std::int64_t> File::Version() const {
     struct stat status {};
     Checked([&] { return ::fstat(static_cast<int>(handle_), &status); });
-    return static_cast<std::uint64_t>(status.st_size);
+    return {static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 void File::Write(std::string_view bytes) {

@@ -35,6 +35,8 @@ public:
     virtual std::uint64_t Size() const = 0;
     /// The `count` bytes from `offset`, fewer only past the end. They live until the next call.
     virtual std::string_view At(std::uint64_t offset, std::size_t count) = 0;
+    /// Raises when the bytes may have changed since they were first read, as a file's can.
+    virtual void CheckUnchanged() const {}
 
 protected:
     ~ByteWindow() = default;
@@ -59,6 +61,10 @@ public:
     FileLines& operator=(const FileLines&) = delete;
 
     bool empty() const { return source_ != nullptr ? source_->Size() == 0 : lines_.empty(); }
+    /// Raises when the bytes that the lines were read from may have changed since.
+    void CheckUnchanged() const {
+        if (source_ != nullptr) source_->CheckUnchanged();
+    }
     /// At the first line.
     Cursor First() const;
 

@@ -129,9 +129,16 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
 }
 
 std::uint64_t File::Size() const {
-    LARGE_INTEGER size{};
-    Check(GetFileSizeEx(ToHandle(handle_), &size));
-    return static_cast<std::uint64_t>(size.QuadPart);
+    return Version().first;
+}
+
+std::pair<std::uint64_t, std::int64_t> File::Version() const {
+    BY_HANDLE_FILE_INFORMATION information{};
+    Check(GetFileInformationByHandle(ToHandle(handle_), &information));
+    const auto size = static_cast<std::uint64_t>(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
+    const FILETIME& written = information.ftLastWriteTime;
+    return {size, static_cast<std::int64_t>(static_cast<std::uint64_t>(written.dwHighDateTime) << 32 |
+                                            written.dwLowDateTime)};
 }
 
 void File::Write(std::string_view bytes) {
