@@ -1,7 +1,13 @@
 // A return of 100,000 titles reads as each of its lines says, however the reader is made quick: a sample of its titles
 // is compared, field by field, with the columns read here one by one.
 
+#include <fstream>
 #include <string>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/files/Files.h"
 #include "support/BankRun.h"
@@ -222,34 +228,60 @@ TEST_F(LargeReturn, AFileReadInBlocksReadsAsItsBytes) {
     }
 }
 
-/// The bytes of a file that someone writes to while it is read: it says so once they are all read.
+/// The bytes of a file that someone writes to while it is read: a block that cannot be read whole, or the file's time
+/// of last write once all was read, tells.
 class ChangedFile final : public ByteWindow {
 public:
-    explicit ChangedFile(std::string_view bytes) : bytes_(bytes) {}
+    ChangedFile(std::string_view bytes, int blocksBeforeFailure)
+        : bytes_(bytes), blocksBeforeFailure_(blocksBeforeFailure) {}
     std::uint64_t Size() const override { return bytes_.size(); }
     std::string_view At(std::uint64_t offset, std::size_t count) override {
+        if (offset > 40'000 && blocksBeforeFailure_ >= 0 && blocksBeforeFailure_-- == 0) {
+            throw EFileChanged(u"Arquivo de retorno x.ret encolheu");
+        }
         return bytes_.substr(static_cast<std::size_t>(offset), count);
     }
     void CheckUnchanged() const override { throw EFileChanged(u"Arquivo de retorno x.ret mudou"); }
 
 private:
     std::string_view bytes_;
+    int blocksBeforeFailure_;
 };
 
-// Titles that may be of two files are none: the list is emptied and the beneficiary that the file gave is undone.
+// Titles that may be of two files are none, wherever the change is seen: the list is emptied and the beneficiary that
+// the file gave is undone.
 TEST_F(LargeReturn, AFileThatChangedWhileItWasReadLeavesNoTitle) {
     boleto.LeCedenteRetorno = true;
-    const std::string bytes = ToAnsi(JoinLines(Cnab400(100)));
-    ChangedFile file(bytes);
+    const std::string bytes = ToAnsi(JoinLines(Cnab400(1'000)));
     const Text agencia = boleto.Cedente.Agencia();
-    boleto.Cedente.SetAgencia(u"9999");
-    EXPECT_EQ(ErrorOf([&] { boleto.Banco.LerRetorno400(FileLines(file)); }), u"Arquivo de retorno x.ret mudou");
-    EXPECT_TRUE(boleto.ListadeBoletos.IsEmpty());
-    EXPECT_EQ(boleto.Cedente.Agencia(), u"9999");
+    for (const int blocks : {-1, 0, 9'000}) {
+        SCOPED_TRACE(blocks);
+        boleto.Cedente.SetAgencia(u"9999");
+        ChangedFile file(bytes, blocks);
+        EXPECT_TRUE(
+            Contains(ErrorOf([&] { boleto.Banco.LerRetorno400(FileLines(file)); }), u"Arquivo de retorno x.ret"));
+        EXPECT_TRUE(boleto.ListadeBoletos.IsEmpty());
+        EXPECT_EQ(boleto.Cedente.Agencia(), u"9999");
+    }
     boleto.Banco.LerRetorno400(FileLines(bytes));  // the same bytes, unchanged, give their titles and beneficiary
-    EXPECT_EQ(boleto.ListadeBoletos.Count(), 100);
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 1'000);
     EXPECT_EQ(boleto.Cedente.Agencia(), agencia);
 }
+
+#ifndef _WIN32
+// A pipe tells no size, and can be read only once: it is read as it comes.
+TEST_F(LargeReturn, APipeIsReadWhole) {
+    const TempDirectory directory;
+    const Text path = directory / u"retorno.ret";
+    ASSERT_EQ(::mkfifo(ToUtf8(path).c_str(), 0600), 0);
+    const std::string bytes = ToAnsi(JoinLines(Cnab400(50)));
+    std::thread writer([&] { std::ofstream(ToUtf8(path), std::ios::binary) << bytes; });
+    boleto.LerRetornoArquivo(path);
+    writer.join();
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 50);
+    EXPECT_EQ(Title(49).NumeroDocumento, u"NF50      ");
+}
+#endif
 
 }  // namespace
 }  // namespace pelmo

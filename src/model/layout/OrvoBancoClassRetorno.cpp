@@ -4,6 +4,7 @@
 
 #include "model/OrvoBoleto.h"
 #include "model/validation/OrvoValidador.h"
+#include "platform/files/Files.h"
 
 namespace pelmo {
 namespace {
@@ -15,6 +16,8 @@ void LerLinha(int numero, Read read) {
     try {
         read();
     } catch (const ERetornoDanificado&) {
+        throw;
+    } catch (const EFileChanged&) {  // the file's fault, not the line's
         throw;
     } catch (const Exception& error) {
         if (numero <= 0) throw;

@@ -135,6 +135,16 @@ NamedFile::NamedFile(TextView what, TextView path, os::File::Mode mode, std::siz
         RaiseUnreadable(Reason(error));
     }
     start(block_);
+    // A pipe, or a file of the system's, tells no size and can be read only once: it is read whole, as it comes.
+    if (version_.first >= block_.size() && version_.first != 0) return;
+    try {
+        std::string chunk(1 << 16, '\0');
+        while (const std::size_t count = file_->Read(chunk)) block_.append(chunk, 0, count);
+    } catch (const std::system_error& error) {
+        RaiseUnreadable(Reason(error));
+    }
+    size_ = block_.size();
+    whole_ = true;
 }
 
 std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
@@ -166,6 +176,7 @@ std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
 }
 
 void NamedFile::CheckUnchanged() const {
+    if (whole_) return;  // read once, as it came
     bool changed = false;
     try {
         changed = file_->Version() != version_;

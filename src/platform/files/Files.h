@@ -60,7 +60,8 @@ private:
     std::optional<os::File> file_;
     std::pair<std::uint64_t, std::int64_t> version_;
     std::uint64_t size_ = 0;
-    std::string block_;  // the bytes from `blockStart_`
+    std::string block_;   // the bytes from `blockStart_`
+    bool whole_ = false;  // in `block_`, read as a stream is
     std::uint64_t blockStart_ = 0;
 };
 /// Writes the file whole or not at all, replacing an earlier one.
