@@ -168,8 +168,10 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
     // damaged; a file cut short is refused as such first, whatever else it lost.
     FileLines::Cursor trailer;
     FileLines::Cursor damaged;
+    FileLines::Cursor shortRecord;
     int trailerNumber = 0;
     int damagedNumber = 0;
+    int shortNumber = 0;
     int number = 2;
     for (FileLines::Cursor at = body_; !at.AtEnd(); at.Next(), ++number) {
         const bool blank = at.Blank();
@@ -183,6 +185,10 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
         if (damagedNumber == 0 && (blank || cut)) {
             damaged = at;
             damagedNumber = number;
+        }
+        if (shortNumber == 0 && layout == c400 && !blank && at.Size() < 400) {
+            shortRecord = at;
+            shortNumber = number;
         }
     }
     Text last;
@@ -201,6 +207,7 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
     }
     size_ = trailerNumber - 2;
     if (size_ > 0) front_ = Hold(body_, 2, Width(body_));
+    if (shortNumber != 0 && shortNumber < trailerNumber) shortRecord_ = Hold(shortRecord, shortNumber, 0);
 }
 
 Line ReturnFile::BatchHeader() const {

@@ -128,6 +128,8 @@ public:
     Line BatchHeader() const;
     /// The first CNAB 400 line of that record type, if the file has one.
     std::optional<Line> FirstDetail(char16_t recordType = u'1') const;
+    /// The first CNAB 400 line of the body that ends before column 400, as no whole record does.
+    std::optional<Line> FirstShortRecord() const { return shortRecord_; }
 
     /// Every line between the first and the last; CNAB 240's batch headers and trailers are among them. Each line that
     /// the walk gives lives only until it moves on.
@@ -144,7 +146,8 @@ private:
     int size_ = 0;                   // the body's lines
     mutable std::deque<Text> held_;  // where lines never move
     Line header_;
-    std::optional<Line> front_;                                                   // the body's first line
+    std::optional<Line> front_;  // the body's first line
+    std::optional<Line> shortRecord_;
     mutable std::vector<std::pair<char16_t, std::optional<Line>>> firstDetails_;  // by record type
 };
 

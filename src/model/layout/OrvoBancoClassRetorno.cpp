@@ -198,9 +198,8 @@ void TOrvoBancoClass::RecusarRegistroCortado400(const ReturnFile& arquivo) {
     // Every CNAB 400 record ends with its sequence number, so one that ends early was cut. Before the header's
     // reader compares the beneficiary with a detail's columns, a cut detail is read with its missing fields as blank,
     // to name the first of them that its reader takes: the sequence number of 395-400 when it takes none.
-    auto corpo = arquivo.Body();
-    const auto cortado = std::ranges::find_if(corpo, [](Line linha) { return !linha.Reaches(400); });
-    if (cortado == corpo.end()) return;
+    const std::optional<Line> cortado = arquivo.FirstShortRecord();
+    if (!cortado) return;
     CampoCortado campo;
     if (EhDetalheRetorno400(*cortado)) {
         try {
