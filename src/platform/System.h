@@ -49,7 +49,6 @@ public:
     std::size_t Read(std::span<char> buffer);
     /// The same from `offset`, which the next `Read` does not start from.
     std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer);
-    std::uint64_t Size() const;
     /// The size and the time of the last write: what changes when someone writes to the file.
     std::pair<std::uint64_t, std::int64_t> Version() const;
     void Write(std::string_view bytes);

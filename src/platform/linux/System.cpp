@@ -100,10 +100,6 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
     return static_cast<std::size_t>(count);
 }
 
-std::uint64_t File::Size() const {
-    return Version().first;
-}
-
 std::pair<std::uint64_t, std::int64_t> File::Version() const {
     struct stat status {};
     Checked([&] { return ::fstat(static_cast<int>(handle_), &status); });

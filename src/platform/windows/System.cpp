@@ -128,10 +128,6 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
     return count;
 }
 
-std::uint64_t File::Size() const {
-    return Version().first;
-}
-
 std::pair<std::uint64_t, std::int64_t> File::Version() const {
     BY_HANDLE_FILE_INFORMATION information{};
     Check(GetFileInformationByHandle(ToHandle(handle_), &information));
