@@ -223,11 +223,12 @@ FileLines::Cursor FileLines::First() const {
 }
 
 std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint64_t last) const {
-    // A block at a time, so that a file read in blocks is searched in each of them as it comes.
-    constexpr std::size_t kBlock = 1 << 16;
+    // A piece at a time, small beside the blocks that a file is read in: a search that asked for more than is left of
+    // its block would have the block read again from the line's start.
+    constexpr std::size_t kPiece = 4096;
     while (first < last) {
         const std::string_view bytes =
-            source_->At(first, static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, last - first)));
+            source_->At(first, static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, last - first)));
         if (bytes.empty()) return last;
         if (const void* found = std::memchr(bytes.data(), byte, bytes.size())) {
             return first + static_cast<std::uint64_t>(static_cast<const char*>(found) - bytes.data());
