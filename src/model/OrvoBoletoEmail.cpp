@@ -15,15 +15,18 @@ void AddNonBlank(Lines& target, TextView item) {
     if (!Trim(item).empty()) target.emplace_back(item);
 }
 
-/// Splits at ";" or, when there is none, at ",". Double quotes around an address are dropped.
+/// Splits at ";" or, when there is none, at ",". Double quotes around a whole address are dropped; anything else, such
+/// as a name before the address, stays as typed, for the refusal to show it.
 Lines SplitAddresses(TextView list) {
     const char16_t separator = list.find(u';') != TextView::npos ? u';' : u',';
     Lines addresses;
     while (!list.empty()) {
         TextView item = list.substr(0, list.find(separator));
         list.remove_prefix(std::min(item.size() + 1, list.size()));
-        item.remove_prefix(std::min(item.find_first_not_of(u" \t"), item.size()));
-        if (item.starts_with(u'"')) item = item.substr(1, item.find(u'"', 1) - 1);
+        item = Trim(item);
+        if (item.size() >= 2 && item.front() == u'"' && item.find(u'"', 1) == item.size() - 1) {
+            item = item.substr(1, item.size() - 2);
+        }
         AddNonBlank(addresses, item);
     }
     return addresses;

@@ -376,6 +376,23 @@ TEST_F(IniForm, RefusesWhatCannotBeARunAndKeepsWhatWasRead) {
     EXPECT_EQ(boleto.ListadeBoletos[0].ValorDocumento(), 0_brl);
 }
 
+// Either would put a title's keys into another's: the second title's discount and protest on the first.
+TEST_F(IniForm, RefusesAHeadingWithoutItsBracketAndASectionTwiceBeforeReadingAnything) {
+    constexpr TextView kRun = u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCarteira=9\n";
+    const std::pair<TextView, TextView> cases[] = {
+        {u"[Titulo2\nNumeroDocumento=2\nValorDesconto=5",
+         u"Linha 6: \"[Titulo2\" não é o título de uma seção: falta \"]\""},
+        {u"[Titulo2]\nNumeroDocumento=2\nCarteira=9\n\n[titulo2]\nNumeroDocumento=3",
+         u"Linha 10: a seção [titulo2] aparece mais de uma vez"},
+        {u"[Banco]\nNumero=341", u"Linha 6: a seção [Banco] aparece mais de uma vez"},
+    };
+    for (const auto& [rest, error] : cases) {
+        EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(kRun + rest); }), error);
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
+        EXPECT_EQ(boleto.Banco.TipoCobranca(), cobNenhum);
+    }
+}
+
 TEST_F(IniForm, WritesTheRunWithWhatTheReturnBrought) {
     boleto.LerArqIni(
         u"[Cedente]\nNome=Ipê\nCNPJCPF=11222333000181\nCodigoCedente=1\nModalidade=2\nCodTransmissao=3\nConvenio=4\n"

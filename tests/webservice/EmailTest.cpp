@@ -85,7 +85,7 @@ TEST_F(LoopbackEmail, TheReceivedPdfScansToTheBarcodesOfItsTitles) {
 TEST_F(LoopbackEmail, AccentsSurviveInEveryPart) {
     const Text subject = u"Cobrança de março, com 10 € de desconto até à véspera: não perca a ocasião, é só até amanhã";
     const Text attachment = u"Condições de “pagamento” e informações da cobrança.txt";
-    WriteAllBytes(directory / attachment, "\xE7\r\n.\r\n");
+    WriteAllBytes(directory / attachment, "\xE7\n.\r\n");  // code page 1252, and a line that ends in LF alone
     mail.IsHTML = true;
     mail.FromName = u"Padaria São João";
     boleto.EnviarEmail(u"a@example.com;  \"b@example.com\";", subject, {u"<p>Olá, <b", u"class=x>João</b>: 1 < 2</p>"},
@@ -99,8 +99,26 @@ TEST_F(LoopbackEmail, AccentsSurviveInEveryPart) {
                              uR"(text/plain: 'Olá, João: 1 < 2\r\n')",
                              uR"(text/html: '<p>Olá, <b\r\nclass=x>João</b>: 1 < 2</p>\r\n')",
                              u"text/html inline boleto.html: b'index -1'",
-                             u"text/plain inline " + attachment + uR"(: b'\xe7\r\n.\r\n')",
+                             u"text/plain inline " + attachment + uR"(: b'\xc3\xa7\r\n.\r\n')",
                          }));
+}
+
+TEST_F(LoopbackEmail, AnAddressOutsideAsciiGoesOnlyToAServerThatOffersSmtpUtf8) {
+    boleto.EnviarEmail(u"joão@exemplo.com.br", u"Boleto", {}, false, {u"c@example.com"});
+    const Lines received = Journal();
+    ASSERT_GE(received.size(), 3u);
+    EXPECT_EQ(Lines(received.begin(), received.begin() + 3),
+              (Lines{u"mail cobranca@example.com > joão@exemplo.com.br c@example.com", u"From: cobranca@example.com",
+                     u"To: joão@exemplo.com.br"}));
+
+    mail.Security = MailSecurity::kTls;
+    mail.Port = Port("SMTPS");
+    EXPECT_EQ(Failure(u"a@example.com", u"Boleto", {u"joão@exemplo.com.br"}),
+              u"Endereço de e-mail joão@exemplo.com.br: o servidor de e-mail não aceita endereços com acentos ou "
+              u"letras fora do ASCII (SMTPUTF8)");
+    mail.From = u"cobrança@example.com";
+    EXPECT_TRUE(Contains(Failure(), u"Endereço de e-mail cobrança@example.com: "));
+    EXPECT_EQ(Journal(), Lines{});
 }
 
 TEST_F(LoopbackEmail, ASecondMessageCarriesNothingOfTheFirst) {
@@ -128,6 +146,7 @@ TEST_F(LoopbackEmail, TextThatCouldAddHeadersOrRecipientsIsRefused) {
     EXPECT_EQ(Failure(u"a@example.com\nRCPT TO:x@example.com"), u"Quebra de linha não permitida em endereço de e-mail");
     EXPECT_EQ(Failure(u"a@example.com", u"", {u"c@example.com> X"}), u"Endereço de e-mail inválido: c@example.com> X");
     EXPECT_EQ(Failure(u" ; "), u"Nenhum destinatário informado");
+    EXPECT_EQ(Failure(uR"("João" <joao@example.com>)"), uR"(Endereço de e-mail inválido: "João" <joao@example.com>)");
     EXPECT_EQ(Journal(), Lines{});
 }
 
@@ -153,7 +172,9 @@ TEST_F(LoopbackEmail, ARefusalOfTheMessageGivesTheServersOwnWords) {
 }
 
 TEST_F(LoopbackEmail, NothingIsSentUnlessServerLoginAndRecipientsAreGood) {
-    EXPECT_EQ(Failure(u"a@example.com;nobody@example.com"), u"Falha no envio do e-mail: RCPT failed: 550");
+    EXPECT_EQ(Failure(u"a@example.com;nobody@example.com"),
+              u"Falha no envio do e-mail: o servidor recusou o destinatário nobody@example.com: 550 5.1.1 "
+              u"<nobody@example.com>: Recipient address rejected: User unknown");
     mail.Password = u"errada";
     EXPECT_EQ(Failure(), u"Falha no envio do e-mail: Login denied");
     mail.Host = u"localhost";

@@ -8,7 +8,7 @@ The servers judge what they receive with Python's own TLS, XML, JSON and MIME co
     PELMO_TEST_CERTIFICATES   folder with ca.pem, client.pem, client.key and client.pfx
     PELMO_TEST_HTTPS_PORT     Caixa, Banco do Brasil, Itaú, their token endpoints and /journal
     PELMO_TEST_PROXY_PORT     an HTTP proxy that wants a login
-    PELMO_TEST_STARTTLS_PORT, PELMO_TEST_SMTPS_PORT, PELMO_TEST_CLEARTEXT_PORT   mail
+    PELMO_TEST_STARTTLS_PORT, PELMO_TEST_SMTPS_PORT, PELMO_TEST_CLEARTEXT_PORT   mail; only the first offers SMTPUTF8
 
 The certificate names 127.0.0.1 alone, so "localhost" reaches the same servers under a wrong name. A title's document
 number can ask for a mishap (see MISHAPS). A POST to /journal answers what the servers saw since the last one.
@@ -295,6 +295,10 @@ def scan_barcodes(pdf):
 
 def describe(part):
     kind, name = part.get_content_type(), part.get_filename()
+    if part.get_content_maintype() == "text":
+        # Without its charset a text is US-ASCII (RFC 2046 4.1.2); its lines end in CR LF before encoding (RFC 2045 6.8).
+        require(part.get_param("charset") == "utf-8", "charset")
+        require(not re.search(rb"\r(?!\n)|(?<!\r)\n", part.get_payload(decode=True)), "CR LF")
     if name is None:
         return f"{kind}: {part.get_content()!r}"
     require(part["Content-Description"] == name, "description")
@@ -309,7 +313,7 @@ class Mailbox:
 
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("nobody@"):
-            return "550 No such user"
+            return f"550 5.1.1 <{address}>: Recipient address rejected: User unknown"
         if address.startswith("stuck@"):
             server.transport.pause_reading()
         envelope.rcpt_tos.append(address)
@@ -321,8 +325,11 @@ class Mailbox:
         if any(address.startswith("busy@") for address in envelope.rcpt_tos):
             return "451 4.3.0 Caixa postal ocupada, tente mais tarde"
         require(session.authenticated, "login")
-        require(envelope.content.isascii() and not re.search(rb"(?<!\r)\n", envelope.content), "7-bit lines")
-        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        # Bytes outside ASCII only where the client said SMTPUTF8 (RFC 6531 3.2), which this server offers on STARTTLS.
+        require(envelope.content.isascii() or envelope.smtp_utf8, "7-bit lines")
+        require(not re.search(rb"(?<!\r)\n", envelope.content), "CR LF lines")
+        content = envelope.content.decode() if envelope.smtp_utf8 else envelope.content.decode("ascii")
+        message = email.message_from_string(content, policy=email.policy.default)
         require(message["Date"].datetime and message["Message-ID"], "date and identifier")
         require(not any(part.defects for part in message.walk()), "MIME structure")
         journal.append(f"mail {envelope.mail_from} > {' '.join(envelope.rcpt_tos)}")
@@ -339,7 +346,8 @@ def log_in(server, session, envelope, mechanism, login):
 
 def serve_smtp(starttls=None, tls=None):
     def session():
-        return SMTP(Mailbox(), hostname="mail", tls_context=starttls, authenticator=log_in, auth_require_tls=False)
+        return SMTP(Mailbox(), hostname="mail", tls_context=starttls, authenticator=log_in, auth_require_tls=False,
+                    enable_SMTPUTF8=starttls is not None)
 
     loop = asyncio.new_event_loop()
     server = loop.run_until_complete(loop.create_server(session, LOOPBACK, 0, ssl=tls))

@@ -308,6 +308,7 @@ bool ReadTitles(const TMemIniFile& ini, TOrvoBoleto& boleto) {
 
 bool LerIni(TOrvoBoleto& boleto, TextView AIniBoletos) {
     const TMemIniFile ini = LoadIniFromTextOrFile(AIniBoletos);
+    ini.RequireWellFormed();
     const IniSection* cedente = ini.FindSection(u"CEDENTE");
     const IniSection* banco = ini.FindSection(u"BANCO");
     const IniSection* conta = ini.FindSection(u"CONTA");

@@ -125,14 +125,25 @@ std::size_t IniSection::IndexOf(TextView key) const {
 TMemIniFile::TMemIniFile(TextView content) {
     if (content.starts_with(u'\uFEFF')) content.remove_prefix(1);
     IniSection* section = &preamble_;
-    while (!content.empty()) {
+    for (int number = 1; !content.empty(); ++number) {
         const TextView line = Trim(TakeLine(content));
         if (const auto name = HeadingOf(line)) {
+            if (FindSection(*name) != nullptr && fault_.empty()) {
+                fault_ = u"Linha " + IntToStr(number) + u": a seção [" + *name + u"] aparece mais de uma vez";
+            }
             section = &Append(*name);
         } else if (!line.empty()) {
+            if (line.starts_with(u'[') && fault_.empty()) {
+                fault_ =
+                    u"Linha " + IntToStr(number) + u": " + Quoted(line) + u" não é o título de uma seção: falta \"]\"";
+            }
             section->lines_.push_back(section->Store(line));
         }
     }
+}
+
+void TMemIniFile::RequireWellFormed() const {
+    if (!fault_.empty()) throw Exception(fault_);
 }
 
 TMemIniFile TMemIniFile::FromFile(TextView fileName) {

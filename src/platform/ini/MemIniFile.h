@@ -110,7 +110,7 @@ private:
 };
 
 /// An INI text in memory. Sections keep their order and are found through an index, without regard to case; of a
-/// repeated section the first one counts.
+/// repeated section the first one counts, unless the reader asks for `RequireWellFormed`.
 class TMemIniFile {
 public:
     explicit TMemIniFile(TextView content = {});
@@ -127,12 +127,18 @@ public:
 
     void EraseSectionsIf(const IniSection::NameTest& test);
 
+    /// Raises, naming the first line at fault, when the text had a section twice or a line that opens with "[" and is
+    /// no heading: the keys after either would be taken for another section's. A file that is only rewritten may
+    /// keep them.
+    void RequireWellFormed() const;
+
 private:
     IniSection& Append(TextView name);
 
     IniSection preamble_;
     std::vector<IniSection> sections_;
     std::map<Text, std::size_t> indexByUpperName_;  // numbered names stay close in a tree; a hash scatters them
+    Text fault_;
 };
 
 /// A text that holds "[", "]" and "=" is INI content; any other is the name of a file.
