@@ -1,7 +1,9 @@
 #include "webservice/BoletoWSClass.h"
 
+#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
 #include "platform/net/Protocol.h"
+#include "platform/values/Forms.h"
 #include "webservice/OrvoBoletoWS.h"
 #include "webservice/OrvoBoletoWSException.h"
 
@@ -18,6 +20,30 @@ TOAuth MakeOAuth(TOrvoBoleto& boleto) {
 const Text& HostSetting(const Text& value, TextView name) {
     RequireHost(value, u"Configuracoes.WebService." + name);
     return value;
+}
+
+Text TextoDoCampo(const TOrvoTitulo& titulo, TextView field, TextView value, int size) {
+    value = Trim(value);
+    if (std::ssize(value) > size) {
+        throw EOrvoBoletoWSException(titulo.Identificacao() + u": " + field + u" tem " + IntToStr(std::ssize(value)) +
+                                     u" caracteres, e o banco aceita " + IntToStr(size) + u": " + Quoted(value));
+    }
+    return Text(value);
+}
+
+Text EnderecoCompleto(const DadosPessoa& pessoa) {
+    Text endereco(Trim(pessoa.Logradouro));
+    for (const TextView part : {Trim(pessoa.Numero), Trim(pessoa.Complemento)}) {
+        if (!part.empty()) endereco.append(endereco.empty() ? u"" : u", ").append(part);
+    }
+    return endereco;
+}
+
+bool EhPessoaFisica(TextView documento, TOrvoPessoa pessoa) {
+    const Text characters = DocumentCharacters(documento);
+    if (characters.size() == 11) return true;
+    if (characters.size() == 14) return false;
+    return pessoa == pFisica;
 }
 
 TBoletoWSClass::TBoletoWSClass(TBoletoWS& boletoWS) : OAuth(MakeOAuth(boletoWS.Boleto)), BoletoWS(boletoWS) {}

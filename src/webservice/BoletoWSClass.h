@@ -115,4 +115,13 @@ protected:
 /// The value of a host or domain setting of `Configuracoes.WebService`. Raises, naming it, when it is not usable.
 const Text& HostSetting(const Text& value, TextView name);
 
+/// The text, trimmed, for a field of the bank that holds `size` characters. A longer one raises, naming the title and
+/// the field: the bank would cut it or refuse it, and a cut name or address is another one.
+Text TextoDoCampo(const TOrvoTitulo& titulo, TextView field, TextView value, int size);
+/// A payer's or guarantor's street with its number and complement, as the remittances send it.
+Text EnderecoCompleto(const DadosPessoa& pessoa);
+/// Whether a document of that kind is a person's CPF: eleven digits are, fourteen characters are a company's CNPJ,
+/// whatever `pessoa` says; `pessoa` decides only for a document of neither size.
+bool EhPessoaFisica(TextView documento, TOrvoPessoa pessoa);
+
 }  // namespace pelmo

@@ -48,15 +48,18 @@ Text TOAuth::Credentials() const {
 void TOAuth::SolicitarToken() {
     fErroComunicacao.clear();
     if (URL.empty()) throw Exception(u"Método de Autenticação inválido. URL não definida!");
-    const Text query = u"?grant_type=" + UrlEncode(GrantType.empty() ? u"client_credentials" : GrantType) + u"&scope=" +
-                       UrlEncode(Scope());
+    // In the form's body, as OAuth (RFC 6749 4.4.2) and Banco do Brasil's manual ask; a strict endpoint reads nothing
+    // else.
+    const Text form = u"grant_type=" + UrlEncode(GrantType.empty() ? u"client_credentials" : GrantType) + u"&scope=" +
+                      UrlEncode(Scope());
 
     TOrvoSSLHttpClass& http = fSSL.SSLHttpClass;
     http.Clear();
     http.AddHeader(u"Content-Type", ContentType.empty() ? u"application/x-www-form-urlencoded" : ContentType);
     http.AddHeader(u"Authorization", u"Basic " + Credentials());
     http.AddHeader(u"Cache-Control", u"no-cache");
-    fSSL.HTTPMethod(u"POST", URL + query);
+    http.DataReq = ToUtf8(form);
+    fSSL.HTTPMethod(u"POST", URL);
     LerRespostaToken(fSSL.HTTPResultCode(), http.DataResp);
 }
 
@@ -71,7 +74,10 @@ void TOAuth::LerRespostaToken(int status, std::string_view reply) {
     if (!json) throw Exception(u"A resposta não é um objeto JSON (" + httpCode + u")");
 
     if (!IsHttpSuccess(status)) {
-        fErroComunicacao = httpCode + u" Erro=" + WithoutCredentials(json->TextOf(u"error_description"));
+        // The description where there is one, else the error's code alone (RFC 6749 5.2), such as "invalid_scope".
+        const Text description = json->TextOf(u"error_description");
+        fErroComunicacao =
+            httpCode + u" Erro=" + WithoutCredentials(description.empty() ? json->TextOf(u"error") : description);
         return;
     }
     fToken = json->TextOf(u"access_token");

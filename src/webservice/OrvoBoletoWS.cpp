@@ -78,13 +78,15 @@ bool TBoletoWS::EnviarTitulo(const TOrvoTitulo& titulo) {
     fRetornoBanco->SucessResponse = succeeded;
     const int before = Boleto.ListaRetornoWeb.Count();
     fRetornoBanco->RetornoEnvio();
-    // A refusal whose reply the bank's reader cannot tell, such as a page of a status 500, still says what it was.
+    // A refused status stands in the record beside what the bank said, or alone where the reply is no bank's, such as
+    // a server's error page.
     if (TListaRetEnvio& records = Boleto.ListaRetornoWeb; !succeeded && records.Count() > before) {
         TRetEnvio& record = records[records.Count() - 1];
-        if (record.CodRetorno.empty() && record.MsgRetorno.empty()) record.MsgRetorno = fRetornoBanco->Msg;
+        record.MsgRetorno =
+            record.MsgRetorno.empty() ? fRetornoBanco->Msg : fRetornoBanco->Msg + u" " + record.MsgRetorno;
     }
     if (succeeded) WriteAllBytes(NomeArquivo(u"retorno_registro"), RetornoWS);
-    return succeeded;
+    return succeeded && !fRetornoBanco->Recusado;
 }
 
 Text TBoletoWS::GerarRemessa() {

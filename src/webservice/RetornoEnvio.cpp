@@ -6,6 +6,7 @@
 namespace pelmo {
 
 bool TRetornoEnvioClass::RetornoEnvio() {
+    Recusado = !SucessResponse;
     LerRetorno();
     return !OrvoBoleto.ListaRetornoWeb.IsEmpty();
 }
@@ -17,7 +18,14 @@ bool TRetornoEnvioClass::LerRetorno() {
 bool TRetornoEnvioSOAP::LerRetorno() {
     TRetEnvio& retorno = OrvoBoleto.CriarRetornoWebNaLista();
     try {
-        if (const auto body = TLeitor(RetWS).rExtrai(u"Body")) LerCorpo(*body, retorno);
+        const auto body = TLeitor(RetWS).rExtrai(u"Body");
+        if (!body) return true;
+        LerCorpo(*body, retorno);
+        // A SOAP fault is the service's own refusal, in words of its own.
+        if (const auto fault = body->rExtrai(u"Fault"); fault && retorno.MsgRetorno.empty()) {
+            if (retorno.CodRetorno.empty()) retorno.CodRetorno = fault->rCampo(u"faultcode");
+            retorno.MsgRetorno = fault->rCampo(u"faultstring");
+        }
     } catch (const Exception&) {
         return false;
     }
@@ -28,6 +36,7 @@ bool TRetornoEnvioREST::LerRetorno() {
     if (RetWS.empty()) return true;
     TRetEnvio& retorno = OrvoBoleto.CriarRetornoWebNaLista();
     const auto document = JsonReader::Parse(RetWS);
+    if (document && EhRecusa(*document)) Recusado = true;
     if (document) LerDocumento(*document, retorno);
     return document.has_value();
 }

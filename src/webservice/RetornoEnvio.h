@@ -20,6 +20,7 @@ public:
 
     std::string RetWS;            ///< The reply, as it arrived.
     bool SucessResponse = false;  ///< Whether its HTTP status was 200 to 202.
+    bool Recusado = false;        ///< Whether the reply, whatever its status, refused the title: set by `RetornoEnvio`.
     int CodRetorno = 0;           ///< The HTTP library's error code for the last exchange.
     Text Msg;                     ///< "HTTP_Code=" and the status of the last exchange.
 
@@ -51,6 +52,8 @@ public:
     bool LerRetorno() override;
 
 private:
+    /// Whether a reply of status 200 to 202 is still the bank's refusal.
+    virtual bool EhRecusa(const JsonReader&) const { return false; }
     virtual void LerDocumento(const JsonReader& document, TRetEnvio& retorno) const = 0;
 };
 

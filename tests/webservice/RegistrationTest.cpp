@@ -58,11 +58,11 @@ TEST_F(LoopbackRegistration, ItauDocument) {
         R"("beneficiario":{"cpf_cnpj_beneficiario":"12345678000195","agencia_beneficiario":"1234",)"
         R"("conta_beneficiario":"56789","digito_verificador_conta_beneficiario":"0"},)"
         R"("debito":{"agencia_debito":"","conta_debito":"","digito_verificador_conta_debito":""},)"
-        R"("identificador_titulo_empresa":"123","uso_banco":"","titulo_aceite":"S",)"
-        R"("pagador":{"cpf_cnpj_pagador":"529.982.247-25","nome_pagador":"Jo\u00e3o D'\u00c1vila & <Filhos>",)"
+        R"("identificador_titulo_empresa":"123","uso_banco":"","titulo_aceite":"N",)"
+        R"("pagador":{"cpf_cnpj_pagador":"52998224725","nome_pagador":"Jo\u00e3o D'\u00c1vila & <Filhos>",)"
         R"("logradouro_pagador":"Rua das Flores 10","bairro_pagador":"Centro","cidade_pagador":"S\u00e3o Paulo",)"
         R"("uf_pagador":"SP","cep_pagador":"01310100","grupo_email_pagador":[{"email_pagador":"joao@example.com"}]},)"
-        R"("sacador_avalista":{"cpf_cnpj_sacador_avalista":"11.222.333/0001-81",)"
+        R"("sacador_avalista":{"cpf_cnpj_sacador_avalista":"11222333000181",)"
         R"("nome_sacador_avalista":"Aval \"Forte\"","logradouro_sacador_avalista":"","bairro_sacador_avalista":"",)"
         R"("cidade_sacador_avalista":"","uf_sacador_avalista":"","cep_sacador_avalista":""},)"
         R"("tipo_carteira_titulo":"109","moeda":{"codigo_moeda_cnab":"09","quantidade_moeda":""},)"
@@ -71,14 +71,14 @@ TEST_F(LoopbackRegistration, ItauDocument) {
         R"("data_emissao":"2021-03-01","data_limite_pagamento":"","tipo_pagamento":3,)"
         R"("indicador_pagamento_parcial":true,"quantidade_pagamento_parcial":2,"quantidade_parcelas":0,)"
         R"("instrucao_cobranca_1":"06","quantidade_dias_1":"10","data_instrucao_1":"",)"
-        R"("instrucao_cobranca_2":"","quantidade_dias_2":"","data_instrucao_2":"",)"
+        R"("instrucao_cobranca_2":"82","quantidade_dias_2":"05","data_instrucao_2":"",)"
         R"("instrucao_cobranca_3":"09","quantidade_dias_3":"","data_instrucao_3":"",)"
         R"("valor_abatimento":"00000000000000005",)"
-        R"("juros":{"tipo_juros":5,"data_juros":"2021-03-16","percentual_juros":"000000250000"},)"
+        R"("juros":{"tipo_juros":3,"data_juros":"2021-03-16","percentual_juros":"000000250000"},)"
         R"("multa":{"tipo_multa":2,"data_multa":"2021-03-17","percentual_multa":"000000200000"},)"
         R"("grupo_desconto":[{"tipo_desconto":1,"data_desconto":"2021-03-05","valor_desconto":"00000000000001000"},)"
         R"({"tipo_desconto":2,"data_desconto":"2021-03-10","percentual_desconto":"000000150000"}],)"
-        R"("recebimento_divergente":{"tipo_autorizacao_recebimento":"1","tipo_valor_percentual_recebimento":"V",)"
+        R"("recebimento_divergente":{"tipo_autorizacao_recebimento":"2","tipo_valor_percentual_recebimento":"V",)"
         R"("valor_minimo_recebimento":"00000000000005000","percentual_minimo_recebimento":"000000000000",)"
         R"("valor_maximo_recebimento":"00000000000020000","percentual_maximo_recebimento":"000000000000"}})");
 }
@@ -129,17 +129,48 @@ TEST_F(LoopbackRegistration, ItauSendsNoAccountOtherThanTheBeneficiarys) {
 TEST_F(LoopbackRegistration, ItauFixedChargesAndWhatItCannotBeSent) {
     Choose(cobItau);
     TOrvoTitulo& titulo = AddFullTitle();
-    titulo.SetCodigoMora(u"1");
+    titulo.CodigoMoraJuros = cjValorDia;
     titulo.MultaValorFixo = true;
     titulo.DataDesconto = {};
     titulo.ValorDesconto2 = {};
     TBoletoWS run(boleto);
     run.GerarRemessa();
-    EXPECT_TRUE(
-        Contains(run.BoletoWSClass().DadosMsg(),
-                 uR"({"tipo_juros":1,"data_juros":"2021-03-16","valor_juros":"00000000000000250"},)"
-                 uR"("multa":{"tipo_multa":1,"data_multa":"2021-03-17","percentual_multa":"00000000000000200"},)"
-                 uR"("grupo_desconto":[{"tipo_desconto":1}],)"));
+    EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(),
+                         uR"({"tipo_juros":1,"data_juros":"2021-03-16","valor_juros":"00000000000000250"},)"
+                         uR"("multa":{"tipo_multa":1,"data_multa":"2021-03-17","valor_multa":"00000000000000200"},)"
+                         uR"("grupo_desconto":[{"tipo_desconto":1}],)"));
+
+    // The protest goes as Itaú's instruction in the first free place: 81 calendar days, 82 working days.
+    titulo.CodigoNegativacao = cnProtestarCorrido;
+    titulo.Instrucao2 = u"0705";
+    titulo.Instrucao3 = u"";
+    run.GerarRemessa();
+    EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(),
+                         uR"("instrucao_cobranca_3":"81","quantidade_dias_3":"05","data_instrucao_3":"")"));
+    titulo.Instrucao3 = u"0910";
+    EXPECT_TRUE(Contains(Failure(), titulo.Identificacao() + u": o protesto vai numa instrução ao Itaú"));
+    titulo.CodigoNegativacao = cnNaoProtestar;
+    EXPECT_TRUE(Contains(run.GerarRemessa() + run.BoletoWSClass().DadosMsg(),
+                         uR"("instrucao_cobranca_3":"09","quantidade_dias_3":"10")"));
+
+    // Interest: none without an amount; a kind that Itaú has no code for is refused.
+    titulo.ValorMoraJuros = {};
+    run.GerarRemessa();
+    EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(), uR"("juros":{"tipo_juros":5},)"));
+    titulo.ValorMoraJuros = 0.41_brl;
+    titulo.CodigoMoraJuros = cjValorMensal;
+    EXPECT_TRUE(Contains(Failure(), titulo.Identificacao() + u": CodigoMoraJuros cjValorMensal não é aceito"));
+    titulo.CodigoMoraJuros = cjValorDia;
+
+    const std::pair<TTipo_Pagamento, TextView> autorizacoes[] = {{tpAceita_Qualquer_Valor, u"1"},
+                                                                 {tpAceita_Valores_entre_Minimo_Maximo, u"2"},
+                                                                 {tpNao_Aceita_Valor_Divergente, u"3"},
+                                                                 {tpSomente_Valor_Minimo, u"4"}};
+    for (const auto& [tipo, codigo] : autorizacoes) {
+        titulo.TipoPagamento = tipo;
+        run.GerarRemessa();
+        EXPECT_TRUE(Contains(run.BoletoWSClass().DadosMsg(), uR"("tipo_autorizacao_recebimento":")" + codigo + u"\""));
+    }
 
     titulo.ValorAbatimento = Currency::FromCents(-1);
     EXPECT_TRUE(Contains(Failure(), u"Valor inválido para o campo valor_abatimento"));
@@ -168,6 +199,7 @@ TEST_F(LoopbackRegistration, TokenFailuresQuoteNoSecretAndSendNoTitle) {
     const Text refused = u"TBoletoW_BancoBrasilErro ao gerar token de Autenticação: ";
     const std::pair<TextView, Text> cases[] = {
         {u"unknown", u"Erro: 0\r\nHTTP_Code=401\r\n" + refused + u"HTTP_Code=401 Erro=invalid_client ***"},
+        {u"bad-scope", u"Erro: 0\r\nHTTP_Code=400\r\n" + refused + u"HTTP_Code=400 Erro=invalid_scope"},
         {u"no-token", u"Erro: 0\r\nHTTP_Code=200\r\n" + refused + u"HTTP_Code=200 Erro=Resposta sem access_token"},
         {u"cut-short",
          u"Erro: 0\r\nHTTP_Code=200\r\nFalha na Autenticação: A resposta não é um objeto JSON (HTTP_Code=200)"},
@@ -239,6 +271,28 @@ TEST_F(LoopbackRegistration, ARefusalThatTheBanksReaderCannotTellGivesItsStatus)
         EXPECT_EQ(replies[0].MsgRetorno, u"HTTP_Code=500");
         EXPECT_EQ(replies[1].MsgRetorno, u"");  // the title that went in keeps the bank's own reply
     }
+}
+
+// Itaú refuses with status 200 too; and a refused status keeps the bank's own words beside it.
+TEST_F(LoopbackRegistration, WhatTheBankSaidOfARefusalReachesTheRecord) {
+    Prepare(cobItau, {u"REFUSED_200", u"MESSAGE_500", u"1"});
+    EXPECT_FALSE(boleto.EnviarBoleto());
+    ASSERT_EQ(replies.Count(), 3);
+    EXPECT_EQ(replies[0].CodRetorno, u"400");
+    EXPECT_EQ(replies[0].OriRetorno, u"Erro de validação");
+    ASSERT_EQ(replies[0].ListaRejeicao.Count(), 1);
+    EXPECT_EQ(replies[0].ListaRejeicao[0].Campo, u"cep_pagador");
+    EXPECT_EQ(replies[0].ListaRejeicao[0].Mensagem, u"CEP inválido");
+    EXPECT_EQ(replies[0].DadosRet.TituloRet.Sacado.NomeSacado, u"");
+    EXPECT_EQ(replies[1].OriRetorno, u"Serviço indisponível");
+    EXPECT_EQ(replies[1].MsgRetorno, u"HTTP_Code=500");
+    EXPECT_EQ(replies[2].CodRetorno, u"");
+
+    Prepare(cobBancoDoBrasil, {u"FAULT"});
+    EXPECT_FALSE(boleto.EnviarBoleto());
+    ASSERT_EQ(replies.Count(), 1);
+    EXPECT_EQ(replies[0].CodRetorno, u"soapenv:Server");
+    EXPECT_EQ(replies[0].MsgRetorno, u"HTTP_Code=500 Convênio não encontrado");
 }
 
 TEST_F(LoopbackRegistration, AtCaixaARefusedStatusEndsTheRun) {

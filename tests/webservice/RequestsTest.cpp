@@ -36,7 +36,7 @@ TEST_F(Requests, CaixaInclusion) {
         u"<POS_VENCIMENTO><ACAO>PROTESTAR</ACAO><NUMERO_DIAS>005</NUMERO_DIAS></POS_VENCIMENTO>"
         u"<CODIGO_MOEDA>9</CODIGO_MOEDA>"
         u"<PAGADOR><CPF>52998224725</CPF><NOME>Joao D&apos;Avila &amp; &lt;Filhos&gt;</NOME>"
-        u"<ENDERECO><LOGRADOURO>Rua das Flores</LOGRADOURO><BAIRRO>Centro</BAIRRO><CIDADE>Sao Paulo</CIDADE>"
+        u"<ENDERECO><LOGRADOURO>Rua das Flores, 10</LOGRADOURO><BAIRRO>Centro</BAIRRO><CIDADE>Sao Paulo</CIDADE>"
         u"<UF>SP</UF><CEP>01310100</CEP></ENDERECO></PAGADOR>"
         u"<SACADOR_AVALISTA><CNPJ>11222333000181</CNPJ><RAZAO_SOCIAL>Aval &quot;Forte&quot;</RAZAO_SOCIAL>"
         u"</SACADOR_AVALISTA><MULTA><DATA>2021-03-17</DATA><PERCENTUAL>2.0000</PERCENTUAL></MULTA>"
@@ -57,7 +57,7 @@ TEST_F(Requests, CaixaAlterationOfAPlainTitleLeavesTheOptionalOut) {
     AddTitle();
     const Text message = Message();
     EXPECT_TRUE(Contains(message,
-                         u"</FLAG_ACEITE><JUROS_MORA><TIPO>VALOR_POR_DIA</TIPO><DATA/><VALOR>0.00</VALOR></JUROS_MORA>"
+                         u"</FLAG_ACEITE><JUROS_MORA><TIPO>ISENTO</TIPO><VALOR>0.00</VALOR></JUROS_MORA>"
                          u"<VALOR_ABATIMENTO>0.00</VALOR_ABATIMENTO><POS_VENCIMENTO><ACAO>DEVOLVER</ACAO>"
                          u"<NUMERO_DIAS>000</NUMERO_DIAS></POS_VENCIMENTO><PAGADOR><NOME>"));
     EXPECT_TRUE(Contains(message,
@@ -111,7 +111,7 @@ TEST_F(Requests, BancoDoBrasil) {
         {u"codigoTipoInscricaoPagador", u"1"},
         {u"numeroInscricaoPagador", u"52998224725"},
         {u"nomePagador", u"Joao D&apos;Avila &amp; &lt;Filhos&gt;"},
-        {u"textoEnderecoPagador", u"Rua das Flores"},
+        {u"textoEnderecoPagador", u"Rua das Flores, 10"},
         {u"numeroCepPagador", u"01310100"},
         {u"nomeMunicipioPagador", u"Sao Paulo"},
         {u"nomeBairroPagador", u"Centro"},
@@ -185,6 +185,76 @@ TEST_F(Requests, CaixaSendsOnlyACodeThatItsSlipTakes) {
     }
     boleto.Cedente.CodigoCedente = u"24680135";
     EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"CodigoCedente"));
+}
+
+// Caixa's manual (NE017) asks for "rua / avenida, número, complemento": notices and a protest go to that address.
+TEST_F(Requests, TheAddressGoesWithItsNumberAndComplement) {
+    for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
+        Choose(banco);
+        TOrvoSacado& sacado = AddTitle().Sacado;
+        sacado.Complemento = u"apto 31";
+        EXPECT_TRUE(Contains(ReplaceAll(Message(), u"sch:", u""), u">Rua das Flores, 10, apto 31</"));
+    }
+}
+
+// Either bank would cut the text or refuse the title: a cut name or address is another one.
+TEST_F(Requests, ATextLongerThanTheBanksFieldIsRefusedNamingTheTitle) {
+    const Text seventy(70, u'N');
+    const struct {
+        TOrvoTipoCobranca banco;
+        void (*change)(TOrvoTitulo&, const Text&);
+        TextView error;
+    } cases[] = {
+        {cobCaixaEconomica, [](TOrvoTitulo& t, const Text& v) { t.Sacado.NomeSacado = v; },
+         u": NOME tem 70 caracteres, e o banco aceita 40"},
+        {cobCaixaEconomica, [](TOrvoTitulo& t, const Text& v) { t.Sacado.Logradouro = v.substr(0, 37); },
+         u": LOGRADOURO tem 41 caracteres"},
+        {cobCaixaEconomica, [](TOrvoTitulo& t, const Text&) { t.Sacado.Cidade = u"São José dos Campos"; },
+         u": CIDADE tem 19 caracteres, e o banco aceita 15"},
+        {cobCaixaEconomica,
+         [](TOrvoTitulo& t, const Text&) {
+             t.Mensagem = {u"1", u"2", u"3"};
+         },
+         u": Mensagem tem 3 linhas, e a Caixa aceita 2"},
+        {cobCaixaEconomica, [](TOrvoTitulo& t, const Text&) { t.NumeroDocumento = u"NF-000012345"; },
+         u": NUMERO_DOCUMENTO tem 12 caracteres, e o banco aceita 11"},
+        {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.NomeSacado = v; },
+         u": nomePagador tem 70 caracteres, e o banco aceita 60"},
+        {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.Logradouro = v.substr(0, 57); },
+         u": textoEnderecoPagador tem 61 caracteres"},
+        {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.SacadoAvalista.NomeAvalista = v; },
+         u": nomeAvalistaTitulo tem 70 caracteres"},
+    };
+    for (const auto& [banco, change, error] : cases) {
+        SCOPED_TRACE(ToUtf8(error));
+        Choose(banco);
+        TOrvoTitulo& titulo = AddFullTitle();
+        change(titulo, seventy);
+        const Text failure = ErrorOf([&] { Message(); });
+        EXPECT_TRUE(failure.starts_with(titulo.Identificacao() + error)) << ToUtf8(failure);
+    }
+    // At the sizes themselves every text goes.
+    Choose(cobCaixaEconomica);
+    AddTitle().Sacado.NomeSacado = Text(40, u'N');
+    EXPECT_TRUE(Contains(Message(), u"<NOME>" + Text(40, u'N') + u"</NOME>"));
+}
+
+// Eleven digits are a person's CPF and fourteen characters a company's CNPJ, whatever `Pessoa` says.
+TEST_F(Requests, TheKindOfInscriptionFollowsTheDocument) {
+    for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
+        Choose(banco);
+        TOrvoTitulo& titulo = AddFullTitle();
+        titulo.Sacado.Pessoa = pJuridica;               // with a CPF
+        titulo.Sacado.SacadoAvalista.Pessoa = pFisica;  // with a CNPJ
+        const Text message = ReplaceAll(Message(), u"sch:", u"");
+        if (banco == cobCaixaEconomica) {
+            EXPECT_TRUE(Contains(message, u"<CPF>52998224725</CPF><NOME>"));
+            EXPECT_TRUE(Contains(message, u"<CNPJ>11222333000181</CNPJ><RAZAO_SOCIAL>"));
+        } else {
+            EXPECT_TRUE(Contains(message, u"<codigoTipoInscricaoPagador>1<"));
+            EXPECT_TRUE(Contains(message, u"<codigoTipoInscricaoAvalista>2<"));
+        }
+    }
 }
 
 TEST_F(Requests, BancoDoBrasilPlainTitleLeavesTheOptionalOut) {

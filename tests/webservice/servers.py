@@ -108,6 +108,7 @@ def caixa(headers, body, service, operations):
     number = data.findtext(".//NOSSO_NUMERO")
     due, cents = "0" * 8, 0
     if (title := data.find("TITULO")) is not None:
+        require_caixa_title(title)
         due = date.fromisoformat(title.findtext("DATA_VENCIMENTO")).strftime("%d%m%Y")
         cents = int(Decimal(title.findtext("VALOR")) * 100)
     signed = f"{int(data.findtext('CODIGO_BENEFICIARIO')):07}{number}{due}{cents:015}{BENEFICIARY_CNPJ}"
@@ -121,6 +122,18 @@ def caixa(headers, body, service, operations):
         <COD_RETORNO>00</COD_RETORNO><MSG_RETORNO>Operação efetuada</MSG_RETORNO>
         <DADOS><{operation}><NOSSO_NUMERO>{number}</NOSSO_NUMERO></{operation}></DADOS>
         </m:SERVICO_SAIDA></soapenv:Body></soapenv:Envelope>"""
+
+
+def require_caixa_title(title):
+    """What Caixa's manual asks of a title's fields: their sizes, and ISENTO with no date and a value of zero."""
+    interest = title.find("JUROS_MORA")
+    if interest.findtext("TIPO") == "ISENTO":
+        require(interest.find("DATA") is None and Decimal(interest.findtext("VALOR")) == 0, "ISENTO")
+    sizes = {"NUMERO_DOCUMENTO": 11, "NOME": 40, "RAZAO_SOCIAL": 40, "LOGRADOURO": 40, "BAIRRO": 15, "CIDADE": 15}
+    for tag, size in sizes.items():
+        require(all(len(element.text or "") <= size for element in title.iter(tag)), tag)
+    messages = title.findall("FICHA_COMPENSACAO/MENSAGENS/MENSAGEM")
+    require(len(messages) <= 2 and all(len(message.text) <= 40 for message in messages), "messages")
 
 
 def caixa_maintenance(headers, body):
@@ -137,6 +150,10 @@ def banco_do_brasil(headers, body):
     message = soap_message(headers, body, "registrarBoleto")
     require(message.tag == f"{{{BANCO_DO_BRASIL}}}requisicao", "root element")
     number = message.findtext(f"{{{BANCO_DO_BRASIL}}}textoNumeroTituloCliente")
+    sizes = {"nomePagador": 60, "textoEnderecoPagador": 60, "nomeMunicipioPagador": 20, "nomeBairroPagador": 20,
+             "nomeAvalistaTitulo": 60, "textoMensagemBloquetoOcorrencia": 220}
+    for tag, size in sizes.items():
+        require(len(message.findtext(f"{{{BANCO_DO_BRASIL}}}{tag}") or "") <= size, tag)
     return message.findtext(f"{{{BANCO_DO_BRASIL}}}textoNumeroTituloBeneficiario"), f"""
         <SOAP-ENV:Envelope xmlns:SOAP-ENV="{SOAP}"><SOAP-ENV:Body><ns0:resposta xmlns:ns0="{BANCO_DO_BRASIL}">
         <ns0:codigoRetornoPrograma>0</ns0:codigoRetornoPrograma>
@@ -144,16 +161,34 @@ def banco_do_brasil(headers, body):
         </ns0:resposta></SOAP-ENV:Body></SOAP-ENV:Envelope>"""
 
 
+def require_itau_title(title):
+    """The codes of Itaú's registration: documents as digits, and each kind with the member that carries its value."""
+    documents = (title["pagador"]["cpf_cnpj_pagador"], title["sacador_avalista"]["cpf_cnpj_sacador_avalista"])
+    require(all(re.fullmatch(r"(\d{11}|\d{14})?", document) for document in documents), "documents as digits")
+    require(title["titulo_aceite"] in ("S", "N"), "acceptance")
+    interest = title["juros"]
+    values = {1: "valor_juros", 3: "percentual_juros", 5: None}
+    require(interest["tipo_juros"] in values, "kind of interest")
+    require(all(name == values[interest["tipo_juros"]] for name in interest if name.endswith("_juros")
+                and name not in ("tipo_juros", "data_juros")), "interest's value")
+    fine = title["multa"]
+    values = {1: "valor_multa", 2: "percentual_multa", 3: None}
+    require(all(name == values[fine["tipo_multa"]] for name in fine if name.endswith("_multa")
+                and name not in ("tipo_multa", "data_multa")), "fine's value")
+    require(title["recebimento_divergente"]["tipo_autorizacao_recebimento"] in ("1", "2", "3", "4"), "authorisation")
+
+
 def itau(headers, body):
     expected = [
         ("Accept", "application/vnd.itau"),
         ("access_token", tokens[-1]),
         ("itau-chave", "J1234567"),
-        ("identificador", "12.345.678/0001-95"),
+        ("identificador", BENEFICIARY_CNPJ),
         ("Content-Type", "RAW"),
     ]
     require([line for line in headers.items() if line[0] in dict(expected)] == expected, "header lines")
     title = json.loads(body.decode("ascii"))
+    require_itau_title(title)
     reply = {"pagador": {"nome_razao_social_pagador": title["pagador"]["nome_pagador"]}}
     return title["identificador_titulo_empresa"], json.dumps(reply, ensure_ascii=False)
 
@@ -177,6 +212,13 @@ MISHAPS = {
     "STALL": lambda bank, reply: bank.rfile.read(),
     "CUT_HEADERS": lambda bank, reply: bank.hang_up(b"HTTP/1.1 200 OK\r\nContent-"),
     "ERROR_PAGE": lambda bank, reply: bank.answer(500, "<html>Internal Server Error</html>"),
+    "FAULT": lambda bank, reply: bank.answer(500, f"""<soapenv:Envelope xmlns:soapenv="{SOAP}"><soapenv:Body>
+        <soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring>Convênio não encontrado</faultstring>
+        </soapenv:Fault></soapenv:Body></soapenv:Envelope>"""),
+    "REFUSED_200": lambda bank, reply: bank.answer(200, json.dumps({"codigo": "400", "mensagem": "Erro de validação",
+        "campos": [{"campo": "cep_pagador", "mensagem": "CEP inválido", "valor": "0"}]}, ensure_ascii=False)),
+    "MESSAGE_500": lambda bank, reply: bank.answer(500, json.dumps({"mensagem": "Serviço indisponível"},
+                                                                   ensure_ascii=False)),
 }
 
 # The token reply of each client ID.
@@ -187,6 +229,7 @@ TOKEN_REPLIES = {
     "cut-short": lambda token: (200, f'{{"access_token": "{token}'),
     "injector": lambda token: (200, json.dumps({"access_token": f"{token}\r\nX-Injected: 1"})),
     "unknown": lambda token: (401, json.dumps({"error_description": f"invalid_client {PASSWORD}"})),
+    "bad-scope": lambda token: (400, json.dumps({"error": "invalid_scope"})),
 }
 
 # The token endpoint's misbehaviour for each client ID.
@@ -236,12 +279,14 @@ class Bank(QuietHandler):
         MISHAPS.get(key, lambda bank, reply: bank.answer(200, reply))(self, reply)
 
     def issue_token(self, url, body):
-        query = parse_qs(url.query, strict_parsing=True)
-        require(query["grant_type"] == ["client_credentials"] and not body, "grant")
+        # The grant goes in the form's body, as OAuth (RFC 6749 4.4.2) and Banco do Brasil's manual (4.1) ask.
+        require(not url.query, "grant in the URL")
         require(self.headers["Content-Type"] == "application/x-www-form-urlencoded", "content type")
+        form = parse_qs(body.decode("ascii"), strict_parsing=True)
+        require(form["grant_type"] == ["client_credentials"], "grant")
         require(self.headers["Cache-Control"] == "no-cache", "cache control")
         client = {basic(client): client for client in TOKEN_REPLIES | TOKEN_MISHAPS}[self.headers["Authorization"]]
-        journal.append(f"{url.path} {query['scope'][0]}")
+        journal.append(f"{url.path} {form['scope'][0]}")
         if client in TOKEN_MISHAPS:
             return TOKEN_MISHAPS[client](self)
         tokens.append("token-" + secrets.token_hex(8))

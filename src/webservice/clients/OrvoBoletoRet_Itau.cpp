@@ -67,8 +67,12 @@ void ReadTitulo(const JsonReader& json, TTituloRet& titulo) {
 
 }  // namespace
 
+bool TRetornoEnvio_Itau::EhRecusa(const JsonReader& document) const {
+    return !document.TextOf(u"codigo").empty() && !document.TextOf(u"mensagem").empty();
+}
+
 void TRetornoEnvio_Itau::LerDocumento(const JsonReader& document, TRetEnvio& retorno) const {
-    if (!SucessResponse) return ReadRefusal(document, retorno);
+    if (Recusado) return ReadRefusal(document, retorno);
     ReadPartes(document, retorno.DadosRet.TituloRet);
     ReadTitulo(document, retorno.DadosRet.TituloRet);
     retorno.MsgRetorno = document.TextOf(u"codigo_mensagem_erro");

@@ -17,8 +17,8 @@ Text NumeroTituloCliente(const TOrvoCedente& cedente, const TOrvoTitulo& titulo)
     return u"000" + convenio + (completo ? Text(numero.substr(7)) : FitDigits(numero, 10, u"NossoNumero"));
 }
 
-TextView TipoInscricao(TOrvoPessoa pessoa) {
-    return pessoa == pFisica ? u"1" : u"2";
+TextView TipoInscricao(TextView documento, TOrvoPessoa pessoa) {
+    return EhPessoaFisica(documento, pessoa) ? u"1" : u"2";
 }
 
 void WriteDesconto(TGerador& xml, const TOrvoTitulo& titulo) {
@@ -84,26 +84,31 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, const TOrvoCedente& c
     xml.wCampo(u"textoCampoUtilizacaoBeneficiario", cedente.CodigoCedente);
     xml.wCampo(u"codigoTipoContaCaucao", u"0");
     xml.wCampo(u"textoNumeroTituloCliente", NumeroTituloCliente(cedente, titulo));
-    if (!titulo.Mensagem.empty()) xml.wCampo(u"textoMensagemBloquetoOcorrencia", JoinLines(titulo.Mensagem));
+    if (!titulo.Mensagem.empty()) {
+        xml.wCampo(u"textoMensagemBloquetoOcorrencia",
+                   TextoDoCampo(titulo, u"textoMensagemBloquetoOcorrencia", JoinLines(titulo.Mensagem), 220));
+    }
 }
 
-void WritePagador(TGerador& xml, const TOrvoSacado& sacado) {
-    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(sacado.Pessoa));
+void WritePagador(TGerador& xml, const TOrvoTitulo& titulo) {
+    const TOrvoSacado& sacado = titulo.Sacado;
+    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(sacado.CNPJCPF, sacado.Pessoa));
     xml.wCampo(u"numeroInscricaoPagador", DocumentCharacters(sacado.CNPJCPF));
-    xml.wCampo(u"nomePagador", sacado.NomeSacado);
-    xml.wCampo(u"textoEnderecoPagador", sacado.Logradouro);
+    xml.wCampo(u"nomePagador", TextoDoCampo(titulo, u"nomePagador", sacado.NomeSacado, 60));
+    xml.wCampo(u"textoEnderecoPagador", TextoDoCampo(titulo, u"textoEnderecoPagador", EnderecoCompleto(sacado), 60));
     xml.wCampo(u"numeroCepPagador", sacado.CEP);
-    xml.wCampo(u"nomeMunicipioPagador", sacado.Cidade);
-    xml.wCampo(u"nomeBairroPagador", sacado.Bairro);
+    xml.wCampo(u"nomeMunicipioPagador", TextoDoCampo(titulo, u"nomeMunicipioPagador", sacado.Cidade, 20));
+    xml.wCampo(u"nomeBairroPagador", TextoDoCampo(titulo, u"nomeBairroPagador", sacado.Bairro, 20));
     xml.wCampo(u"siglaUfPagador", sacado.UF);
     xml.wCampo(u"textoNumeroTelefonePagador", sacado.Fone);
 }
 
-void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
+void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
+    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (Trim(avalista.CNPJCPF).empty()) return;
-    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(avalista.Pessoa));
+    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(avalista.CNPJCPF, avalista.Pessoa));
     xml.wCampo(u"numeroInscricaoAvalista", DocumentCharacters(avalista.CNPJCPF));
-    xml.wCampo(u"nomeAvalistaTitulo", avalista.NomeAvalista);
+    xml.wCampo(u"nomeAvalistaTitulo", TextoDoCampo(titulo, u"nomeAvalistaTitulo", avalista.NomeAvalista, 60));
 }
 
 }  // namespace
@@ -115,8 +120,8 @@ void TBoletoW_BancoBrasil::GerarDados() {
     Gerador.Prefixo = u"sch:";
     Gerador.wGrupo(u"requisicao");
     WriteTitulo(Gerador, *Titulos, Cedente());
-    WritePagador(Gerador, Titulos->Sacado);
-    WriteAvalista(Gerador, Titulos->Sacado.SacadoAvalista);
+    WritePagador(Gerador, *Titulos);
+    WriteAvalista(Gerador, *Titulos);
     Gerador.wCampo(u"codigoChaveUsuario", keyUser.empty() ? WebService().BancoBrasil.ChaveUsuario : keyUser);
     Gerador.wCampo(u"codigoTipoCanalSolicitacao", u"5");
     Gerador.wGrupo(u"/requisicao");

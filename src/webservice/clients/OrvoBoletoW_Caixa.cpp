@@ -4,6 +4,7 @@
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "webservice/OrvoBoletoConversao.h"
+#include "webservice/OrvoBoletoWSException.h"
 
 namespace pelmo {
 namespace {
@@ -36,14 +37,20 @@ void WriteValorOuPercentual(TGerador& xml, Currency value, bool percentage) {
     xml.wCampo(percentage ? u"PERCENTUAL" : u"VALOR", value, percentage ? 4 : 2);
 }
 
-void WriteNome(TGerador& xml, TOrvoPessoa pessoa, TextView name) {
-    xml.wCampo(pessoa == pFisica ? u"NOME" : u"RAZAO_SOCIAL", name);
+/// A person's name or a company's, by the document: the kind the host gave decides only without one.
+void WriteNome(TGerador& xml, const TOrvoTitulo& titulo, TextView documento, TOrvoPessoa pessoa, TextView name) {
+    const TextView tag = EhPessoaFisica(documento, pessoa) ? u"NOME" : u"RAZAO_SOCIAL";
+    xml.wCampo(tag, TextoDoCampo(titulo, tag, name, 40));
 }
 
+/// A title without interest is ISENTO, with no date and a value of zero (Caixa's manual, 4.2, NE010 and NE011).
 void WriteJuros(TGerador& xml, const TOrvoTitulo& titulo) {
+    const bool isento = titulo.CodigoMoraJuros == cjIsento || !titulo.ValorMoraJuros.IsPositive();
     xml.wGrupo(u"JUROS_MORA");
-    xml.wCampo(u"TIPO", CodigoJurosToStr(titulo.CodigoMoraJuros));
-    if (titulo.CodigoMoraJuros != cjIsento) {
+    xml.wCampo(u"TIPO", CodigoJurosToStr(isento ? cjIsento : titulo.CodigoMoraJuros));
+    if (isento) {
+        xml.wCampo(u"VALOR", Currency(), 2);
+    } else {
         xml.wCampo(u"DATA", titulo.DataMoraJuros);
         WriteValorOuPercentual(xml, titulo.ValorMoraJuros, titulo.CodigoMoraJuros != cjValorDia);
     }
@@ -58,25 +65,28 @@ void WritePosVencimento(TGerador& xml, const TOrvoTitulo& titulo) {
     xml.wGrupo(u"/POS_VENCIMENTO");
 }
 
-void WritePagador(TGerador& xml, const TOrvoSacado& sacado, bool inclusao) {
+void WritePagador(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
+    const TOrvoSacado& sacado = titulo.Sacado;
     xml.wGrupo(u"PAGADOR");
     if (inclusao) xml.wCampoCNPJCPF(DocumentCharacters(sacado.CNPJCPF));
-    WriteNome(xml, sacado.Pessoa, sacado.NomeSacado);
+    WriteNome(xml, titulo, sacado.CNPJCPF, sacado.Pessoa, sacado.NomeSacado);
     xml.wGrupo(u"ENDERECO");
-    xml.wCampo(u"LOGRADOURO", sacado.Logradouro);
-    xml.wCampo(u"BAIRRO", sacado.Bairro);
-    xml.wCampo(u"CIDADE", sacado.Cidade);
+    // "rua / avenida, número, complemento" (NE017): the bank's notices and a protest go to this address.
+    xml.wCampo(u"LOGRADOURO", TextoDoCampo(titulo, u"LOGRADOURO", EnderecoCompleto(sacado), 40));
+    xml.wCampo(u"BAIRRO", TextoDoCampo(titulo, u"BAIRRO", sacado.Bairro, 15));
+    xml.wCampo(u"CIDADE", TextoDoCampo(titulo, u"CIDADE", sacado.Cidade, 15));
     xml.wCampo(u"UF", sacado.UF);
     xml.wCampo(u"CEP", sacado.CEP);
     xml.wGrupo(u"/ENDERECO");
     xml.wGrupo(u"/PAGADOR");
 }
 
-void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
+void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
+    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (avalista.CNPJCPF.empty()) return;
     xml.wGrupo(u"SACADOR_AVALISTA");
     xml.wCampoCNPJCPF(DocumentCharacters(avalista.CNPJCPF));
-    WriteNome(xml, avalista.Pessoa, avalista.NomeAvalista);
+    WriteNome(xml, titulo, avalista.CNPJCPF, avalista.Pessoa, avalista.NomeAvalista);
     xml.wGrupo(u"/SACADOR_AVALISTA");
 }
 
@@ -115,6 +125,19 @@ void WriteMensagens(TGerador& xml, TextView group, const Lines& lines) {
     xml.wGrupo(u"/" + group);
 }
 
+/// The slip carries two messages of 40 characters.
+Lines FichaCompensacao(const TOrvoTitulo& titulo) {
+    Lines lines;
+    for (const Text& line : titulo.Mensagem) {
+        if (!Trim(line).empty()) lines.push_back(TextoDoCampo(titulo, u"MENSAGEM", line, 40));
+    }
+    if (lines.size() > 2) {
+        throw EOrvoBoletoWSException(titulo.Identificacao() + u": Mensagem tem " + IntToStr(std::ssize(lines)) +
+                                     u" linhas, e a Caixa aceita 2 na ficha de compensação");
+    }
+    return lines;
+}
+
 void WritePagamento(TGerador& xml, const TOrvoTitulo& titulo) {
     xml.wGrupo(u"PAGAMENTO");
     if (titulo.QtdePagamentoParcial != 0) xml.wCampo(u"QUANTIDADE_PERMITIDA", titulo.QtdePagamentoParcial);
@@ -132,7 +155,7 @@ void WritePagamento(TGerador& xml, const TOrvoTitulo& titulo) {
 void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
     xml.wGrupo(u"TITULO");
     xml.wCampo(u"NOSSO_NUMERO", NossoNumero(titulo));
-    xml.wCampo(u"NUMERO_DOCUMENTO", titulo.NumeroDocumento);
+    xml.wCampo(u"NUMERO_DOCUMENTO", TextoDoCampo(titulo, u"NUMERO_DOCUMENTO", titulo.NumeroDocumento, 11));
     xml.wCampo(u"DATA_VENCIMENTO", titulo.Vencimento());
     xml.wCampo(u"VALOR", titulo.ValorDocumento(), 2);
     xml.wCampo(u"TIPO_ESPECIE", titulo.EspecieDoc);
@@ -142,13 +165,13 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
     xml.wCampo(u"VALOR_ABATIMENTO", titulo.ValorAbatimento, 2);
     WritePosVencimento(xml, titulo);
     if (inclusao) xml.wCampo(u"CODIGO_MOEDA", u"9");
-    WritePagador(xml, titulo.Sacado, inclusao);
-    WriteAvalista(xml, titulo.Sacado.SacadoAvalista);
+    WritePagador(xml, titulo, inclusao);
+    WriteAvalista(xml, titulo);
     WriteMulta(xml, titulo);
     WriteDescontos(xml, titulo);
     if (!titulo.ValorIOF.IsZero()) xml.wCampo(u"VALOR_IOF", titulo.ValorIOF, 2);
     if (!Trim(titulo.NumeroDocumento).empty()) xml.wCampo(u"IDENTIFICACAO_EMPRESA", titulo.NumeroDocumento);
-    if (!titulo.Mensagem.empty()) WriteMensagens(xml, u"FICHA_COMPENSACAO", titulo.Mensagem);
+    if (!titulo.Mensagem.empty()) WriteMensagens(xml, u"FICHA_COMPENSACAO", FichaCompensacao(titulo));
     if (!titulo.Instrucao1.empty()) {
         WriteMensagens(xml, u"RECIBO_PAGADOR", {titulo.Instrucao1, titulo.Instrucao2, titulo.Instrucao3});
     }

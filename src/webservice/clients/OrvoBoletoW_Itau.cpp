@@ -1,5 +1,8 @@
 #include "webservice/clients/OrvoBoletoW_Itau.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/cnab/Record.h"
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
@@ -48,7 +51,7 @@ JsonWriter Debito(const TOrvoTitulo& titulo) {
 }
 
 JsonWriter Pagador(const TOrvoSacado& sacado) {
-    JsonWriter json = Texts({{u"cpf_cnpj_pagador", sacado.CNPJCPF},
+    JsonWriter json = Texts({{u"cpf_cnpj_pagador", DocumentCharacters(sacado.CNPJCPF)},
                              {u"nome_pagador", sacado.NomeSacado},
                              {u"logradouro_pagador", sacado.Logradouro + u" " + sacado.Numero},
                              {u"bairro_pagador", sacado.Bairro},
@@ -60,7 +63,7 @@ JsonWriter Pagador(const TOrvoSacado& sacado) {
 }
 
 JsonWriter Avalista(const TOrvoSacadoAvalista& avalista) {
-    return Texts({{u"cpf_cnpj_sacador_avalista", avalista.CNPJCPF},
+    return Texts({{u"cpf_cnpj_sacador_avalista", DocumentCharacters(avalista.CNPJCPF)},
                   {u"nome_sacador_avalista", avalista.NomeAvalista},
                   {u"logradouro_sacador_avalista", avalista.Logradouro},
                   {u"bairro_sacador_avalista", avalista.Bairro},
@@ -69,13 +72,22 @@ JsonWriter Avalista(const TOrvoSacadoAvalista& avalista) {
                   {u"cep_sacador_avalista", avalista.CEP}});
 }
 
+/// Itaú's kinds of interest: 1 an amount a day, 3 a monthly rate, 5 none. A title without an amount has none, whatever
+/// its kind; a kind that Itaú has no code for is refused rather than sent as another.
 JsonWriter Juros(const TOrvoTitulo& titulo) {
-    const int tipo = TextToIntDef(titulo.CodigoMora(), 5);
+    const bool isento = titulo.CodigoMoraJuros == cjIsento || !titulo.ValorMoraJuros.IsPositive();
+    if (!isento && titulo.CodigoMoraJuros != cjValorDia && titulo.CodigoMoraJuros != cjTaxaMensal) {
+        constexpr TextView kNomes[] = {u"cjValorDia", u"cjTaxaMensal", u"cjIsento", u"cjValorMensal", u"cjTaxaDiaria"};
+        throw Exception(titulo.Identificacao() + u": CodigoMoraJuros " + kNomes[titulo.CodigoMoraJuros] +
+                        u" não é aceito pelo Itaú, que registra juros por dia (cjValorDia), por taxa mensal "
+                        u"(cjTaxaMensal) ou nenhum (cjIsento)");
+    }
+    const int tipo = isento ? 5 : titulo.CodigoMoraJuros == cjValorDia ? 1 : 3;
     JsonWriter json;
     json.AddInteger(u"tipo_juros", tipo);
-    if (!titulo.DataMoraJuros.IsSet()) return json;
+    if (tipo == 5 || !titulo.DataMoraJuros.IsSet()) return json;
     AddDate(json, u"data_juros", titulo.DataMoraJuros);
-    if (tipo == 1 || tipo == 6) {
+    if (tipo == 1) {
         AddAmount(json, u"valor_juros", titulo.ValorMoraJuros);
     } else {
         AddRate(json, u"percentual_juros", titulo.ValorMoraJuros);
@@ -89,7 +101,7 @@ JsonWriter Multa(const TOrvoTitulo& titulo) {
     if (!titulo.DataMulta.IsSet()) return json;
     AddDate(json, u"data_multa", titulo.DataMulta);
     if (titulo.MultaValorFixo) {
-        AddAmount(json, u"percentual_multa", Currency::FromDouble(titulo.PercentualMulta));
+        AddAmount(json, u"valor_multa", Currency::FromDouble(titulo.PercentualMulta));
     } else {
         // The rate has five decimals, one more than a Currency holds.
         AddDigits(json, u"percentual_multa", TryRoundToInteger(titulo.PercentualMulta * 100'000).value_or(-1), 12);
@@ -111,10 +123,22 @@ JsonWriter Desconto(TOrvoTipoDesconto tipo, TDateTime date, Currency value) {
     return json;
 }
 
+/// Itaú's codes: 1 any amount, 2 an amount between the minimum and the maximum, 3 no other amount, 4 at least the
+/// minimum.
+TextView AutorizacaoRecebimento(TTipo_Pagamento tipo) {
+    switch (tipo) {
+        case tpAceita_Qualquer_Valor: return u"1";
+        case tpAceita_Valores_entre_Minimo_Maximo: return u"2";
+        case tpNao_Aceita_Valor_Divergente: return u"3";
+        case tpSomente_Valor_Minimo: return u"4";
+    }
+    return u"3";
+}
+
 JsonWriter RecebimentoDivergente(const TOrvoTitulo& titulo) {
     const bool amounts = titulo.ValorMinPagamento.IsPositive() && titulo.ValorMaxPagamento.IsPositive();
     JsonWriter json;
-    json.AddText(u"tipo_autorizacao_recebimento", IntToStr(titulo.TipoPagamento));
+    json.AddText(u"tipo_autorizacao_recebimento", AutorizacaoRecebimento(titulo.TipoPagamento));
     json.AddText(u"tipo_valor_percentual_recebimento", amounts ? u"V" : u"P");
     AddAmount(json, u"valor_minimo_recebimento", titulo.ValorMinPagamento);
     AddRate(json, u"percentual_minimo_recebimento", titulo.PercentualMinPagamento);
@@ -133,7 +157,7 @@ void AddPartes(JsonWriter& json, const TOrvoTitulo& titulo, const TOrvoCedente& 
     json.AddObject(u"debito", Debito(titulo));
     json.AddText(u"identificador_titulo_empresa", titulo.NumeroDocumento);
     json.AddText(u"uso_banco", u"");
-    json.AddText(u"titulo_aceite", u"S");
+    json.AddText(u"titulo_aceite", titulo.Aceite == atSim ? u"S" : u"N");
     json.AddObject(u"pagador", Pagador(titulo.Sacado));
     json.AddObject(u"sacador_avalista", Avalista(titulo.Sacado.SacadoAvalista));
 }
@@ -174,10 +198,34 @@ void AddInstrucao(JsonWriter& json, TextView ordinal, TextView instrucao) {
     json.AddText(u"data_instrucao_" + ordinal, u"");
 }
 
+/// The host's three instructions, with the title's protest in the first free one: Itaú's instruction 81 protests after
+/// that many calendar days, 82 after working days, as in its CNAB 400 layout.
+std::array<Text, 3> Instrucoes(const TOrvoTitulo& titulo) {
+    std::array<Text, 3> instrucoes{Text(Trim(titulo.Instrucao1)), Text(Trim(titulo.Instrucao2)),
+                                   Text(Trim(titulo.Instrucao3))};
+    const bool protesto =
+        titulo.CodigoNegativacao == cnProtestarCorrido || titulo.CodigoNegativacao == cnProtestarUteis;
+    if (!protesto || titulo.DiasDeProtesto() <= 0) return instrucoes;
+    if (titulo.DiasDeProtesto() > 99) {
+        throw Exception(titulo.Identificacao() + u": DiasDeProtesto " + IntToStr(titulo.DiasDeProtesto()) +
+                        u" não cabe nos dois dígitos de dias da instrução de protesto do Itaú");
+    }
+    const auto livre = std::ranges::find_if(instrucoes, [](const Text& instrucao) { return instrucao.empty(); });
+    if (livre == instrucoes.end()) {
+        throw Exception(titulo.Identificacao() +
+                        u": o protesto vai numa instrução ao Itaú, e Instrucao1, Instrucao2 e Instrucao3 já estão "
+                        u"todas ocupadas");
+    }
+    const bool uteis = titulo.CodigoNegativacao == cnProtestarUteis;
+    *livre = (uteis ? u"82" : u"81") + ZeroPadInt(titulo.DiasDeProtesto(), 2);
+    return instrucoes;
+}
+
 void AddCondicoes(JsonWriter& json, const TOrvoTitulo& titulo) {
-    AddInstrucao(json, u"1", titulo.Instrucao1);
-    AddInstrucao(json, u"2", titulo.Instrucao2);
-    AddInstrucao(json, u"3", titulo.Instrucao3);
+    const std::array<Text, 3> instrucoes = Instrucoes(titulo);
+    AddInstrucao(json, u"1", instrucoes[0]);
+    AddInstrucao(json, u"2", instrucoes[1]);
+    AddInstrucao(json, u"3", instrucoes[2]);
     AddAmount(json, u"valor_abatimento", titulo.ValorAbatimento);
     json.AddObject(u"juros", Juros(titulo));
     json.AddObject(u"multa", Multa(titulo));
@@ -196,7 +244,7 @@ void TBoletoW_Itau::GerarHeader() {
     Accept = u"application/vnd.itau";
     Authorization = u"access_token: " + GerarTokenAutenticacao(u"https://" + host + u"/identity/connect/token");
     KeyUser = u"itau-chave: " + Cedente().CedenteWS.KeyUser;
-    Identificador = u"identificador: " + Cedente().CNPJCPF();
+    Identificador = u"identificador: " + DocumentCharacters(Cedente().CNPJCPF());
 }
 
 void TBoletoW_Itau::GerarDados() {
