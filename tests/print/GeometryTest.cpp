@@ -21,12 +21,12 @@ struct Ink {
     }
 };
 
-// A text from the top of its capitals to its descenders; a barcode with its quiet zone.
+// A text from the top of its capitals to its descenders; a barcode with the banks' 5 mm of quiet zone each side.
 Ink InkOf(const Mark& mark) {
     Ink ink{mark.x, mark.y, mark.x + mark.width, mark.y + mark.height};
     if (mark.kind == Mark::kText)
         return {ink.left, ink.top + 0.18 * mark.height, ink.right, ink.bottom - 0.12 * mark.height};
-    if (mark.kind == Mark::kBarcode) return {ink.left - 1, ink.top - 0.5, ink.right + 5, ink.bottom + 0.3};
+    if (mark.kind == Mark::kBarcode) return {ink.left - 5, ink.top - 0.5, ink.right + 5, ink.bottom + 0.3};
     return ink;
 }
 

@@ -41,7 +41,7 @@ inline constexpr Style kTitle = Arial(8);
 
 /// The typed line, which a payer keys in when the bars will not scan. Its digits stand 3.7 mm high: Banco do Brasil
 /// (2.3.5) and Itaú (8.4.2) ask for 3.5 to 4.5 mm, Caixa's manual for 3.5 to 4. In Arial that wants 145 mm, more
-/// than any layout's first row has beside the logo and the bank code, so the narrow face sets it in 119 mm.
+/// than the first rows have beside the logo and the bank code, so the narrow face sets it in 119 mm.
 inline constexpr Style kTypedLine = ArialNarrow(19.5);
 inline constexpr double kTypedLineWidth = 119.2;
 
