@@ -21,7 +21,9 @@ struct Layout {
 };
 
 Layout LayoutBoleto(const TOrvoBoletoFCClass& printer) {
-    Layout layout;
+    // Long instructions push the compensation form down, at most until its bars, its last ink, meet the bottom
+    // margin. The banks want the bars' centre 12 mm above the sheet's edge: with 6 mm it stands 12.5 mm up.
+    Layout layout{.page = {.left = 4, .top = 5, .bottom = 6}};
     SoftwareHouseLabel(layout.page, "txtSwHouse", 187.4, 50, printer.SoftwareHouse);
     if (printer.LayOut == lPadraoEntrega) layout.bands.push_back(RLBand4);
     if (printer.LayOut == lPadraoEntrega2) layout.bands.push_back(rlbndComprovanteEntrega2);
@@ -36,7 +38,7 @@ Layout BoletoCarne() {
 
 Layout BoletoReciboTopo() {
     Layout layout{.bands = {RLBand5}};
-    CutLineWithSign(layout.page.divider, {1.6, 136.3, 199.5, 4.2});
+    CutLineWithSign(layout.page.divider, kCutUnderRLBand5);
     return layout;
 }
 

@@ -133,6 +133,21 @@ TEST_F(Fields, InvoiceWithItsBackPage) {
             {"txtRemententeNome", u"Pão Quente  3333-4444"}});
 }
 
+TEST_F(Fields, GuarantorComesWithItsDocumentAndAddress) {
+    AddGuarantor(titulo);
+    constexpr TextView kGuarantor =
+        u"Fiança Certa SA - CNPJ:  11.444.777/0001-61 Rua da Praia 9  - Centro, Porto Alegre / RS - 90010-123";
+    Expect(lReciboTopo, {{"txtSacadorAvalistaRecTop1", kGuarantor}});
+    Expect(lFaturaDetal, {{"txtSacadorAvalistaDet", kGuarantor}});
+}
+
+TEST_F(Fields, MailingCoverNamesTheBeneficiaryThatHasNoTradeName) {
+    titulo.Verso = true;
+    Expect(lFaturaDetal, {{"txtEmpNome", u"Padaria São João Ltda"},
+                          {"txtEmpNome2", u"Padaria São João Ltda"},
+                          {"txtRemententeNome", u"Padaria São João Ltda  3333-4444"}});
+}
+
 TEST_F(Fields, ThermalSlipFollowsTheUsersDateSeparator) {
     const ScopedValue separator(Formats().DateSeparator, u'-');
     AddGuarantor(titulo);

@@ -26,7 +26,10 @@ struct Style {
     bool middle = false;
 
     constexpr Style Bold() const {
-        return {pixels, IsCourier(face) ? Face::kCourierBold : Face::kArialBold, align, middle};
+        const Face bold = IsCourier(face)  ? Face::kCourierBold
+                          : IsNarrow(face) ? Face::kArialNarrowBold
+                                           : Face::kArialBold;
+        return {pixels, bold, align, middle};
     }
     constexpr Style Centred() const { return {pixels, face, kCentre, middle}; }
     constexpr Style Right() const { return {pixels, face, kRight, middle}; }
@@ -35,6 +38,10 @@ struct Style {
 
 constexpr Style Arial(double pixels) {
     return {pixels, Face::kArial};
+}
+
+constexpr Style ArialNarrow(double pixels) {
+    return {pixels, Face::kArialNarrow};
 }
 
 constexpr Style Courier(double pixels) {

@@ -22,10 +22,18 @@ inline constexpr double kAscent = 0.905;
 inline constexpr double kRuleWidth = 0.2;
 inline constexpr double kDotLength = 0.8;
 
-enum class Face : std::uint8_t { kArial, kArialBold, kCourier, kCourierBold };
+/// The narrow Arial is Arial drawn at the widths of Arial Narrow, which not every machine has.
+enum class Face : std::uint8_t { kArial, kArialBold, kCourier, kCourierBold, kArialNarrow, kArialNarrowBold };
+
+/// Of Arial's widths, the share that Arial Narrow takes.
+inline constexpr double kNarrowing = 0.82;
 
 constexpr bool IsBold(Face face) {
-    return face == Face::kArialBold || face == Face::kCourierBold;
+    return face == Face::kArialBold || face == Face::kCourierBold || face == Face::kArialNarrowBold;
+}
+
+constexpr bool IsNarrow(Face face) {
+    return face == Face::kArialNarrow || face == Face::kArialNarrowBold;
 }
 
 constexpr bool IsCourier(Face face) {

@@ -39,20 +39,24 @@ public:
         double advance = 0;
     };
 
-    // The four are kept until the process ends.
+    // The six are kept until the process ends.
     static const Font& Of(Face face) {
-        static const Font fonts[] = {Font(Face::kArial), Font(Face::kArialBold), Font(Face::kCourier),
-                                     Font(Face::kCourierBold)};
+        static const Font fonts[] = {Font(Face::kArial),       Font(Face::kArialBold),   Font(Face::kCourier),
+                                     Font(Face::kCourierBold), Font(Face::kArialNarrow), Font(Face::kArialNarrowBold)};
         return fonts[static_cast<size_t>(face)];
     }
 
     cairo_font_face_t* CairoFace() const { return cairo_scaled_font_get_font_face(scaled_); }
+    /// How much narrower than its design the face is drawn.
+    double Narrowing() const { return narrowing_; }
     Glyph operator[](char16_t c) const { return c < latin1_.size() ? latin1_[c] : LookUp(c); }
 
 private:
     static constexpr double kDesignSize = 2048;
 
-    explicit Font(Face face) : scaled_(Open(IsCourier(face) ? "Courier New" : "Arial", IsBold(face))) {
+    explicit Font(Face face)
+        : scaled_(Open(IsCourier(face) ? "Courier New" : "Arial", IsBold(face))),
+          narrowing_(IsNarrow(face) ? kNarrowing : 1) {
         // Wine answers a name that it lacks with Arial's equal, whatever was asked.
         if (IsCourier(face) && LookUp(u'i').advance != LookUp(u'W').advance) {
             cairo_scaled_font_destroy(std::exchange(scaled_, Open("Liberation Mono", IsBold(face))));
@@ -80,12 +84,13 @@ private:
                                                nullptr, nullptr));
         cairo_text_extents_t extents;
         cairo_scaled_font_glyph_extents(scaled_, glyphs, count, &extents);
-        const Glyph glyph{count > 0 ? glyphs->index : 0, extents.x_advance / kDesignSize};
+        const Glyph glyph{count > 0 ? glyphs->index : 0, extents.x_advance / kDesignSize * narrowing_};
         cairo_glyph_free(glyphs);
         return glyph;
     }
 
     cairo_scaled_font_t* scaled_;
+    double narrowing_;
     std::array<Glyph, 256> latin1_;
 };
 
@@ -188,8 +193,9 @@ private:
         const Font& font = Font::Of(mark.face);
         const double size = mark.FontSize();
         const bool upwards = mark.kind == Mark::kRotatedText;
+        const double across = size * font.Narrowing();  // the advances are narrowed already
         const cairo_matrix_t matrix =
-            upwards ? cairo_matrix_t{0, -size, size, 0, 0, 0} : cairo_matrix_t{size, 0, 0, size, 0, 0};
+            upwards ? cairo_matrix_t{0, -across, size, 0, 0, 0} : cairo_matrix_t{across, 0, 0, size, 0, 0};
         cairo_set_font_face(cr_, font.CairoFace());
         cairo_set_font_matrix(cr_, &matrix);
 
@@ -199,8 +205,7 @@ private:
         for (const char16_t c : document_.texts[mark.content]) {
             const Font::Glyph glyph = font[c];
             glyphs_.push_back({glyph.index, x, y});
-            x += glyph.advance * matrix.xx;
-            y += glyph.advance * matrix.yx;
+            (upwards ? y : x) += (upwards ? -size : size) * glyph.advance;
         }
         if (cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE) {
             // A bitmap's ready-made glyphs stand on whole pixels, which spaces small print unevenly.

@@ -13,6 +13,8 @@
 namespace pelmo::report {
 namespace {
 
+static_assert(kNarrowing == 0.82, "the scale of .narrow below");
+
 // On a screen a module is one pixel, so that a telephone can read the bars from it.
 constexpr std::string_view kStyle = R"(
 body{margin:0;color:#000}
@@ -23,6 +25,7 @@ p{white-space:pre;line-height:0;font-family:Arial,"Liberation Sans",sans-serif;t
 font-kerning:none;font-variant-ligatures:none;-webkit-text-size-adjust:none}
 .mono{font-family:"Courier New","Liberation Mono",monospace}
 .bold{font-weight:bold}
+.narrow{transform:scaleX(.82);transform-origin:0 0}
 .up{transform:rotate(-90deg);transform-origin:0 0}
 @media screen{body{background:#ddd}.page{margin:12px auto}.bars{shape-rendering:crispEdges}}
 @media print{.bars{width:var(--width)}}
@@ -100,9 +103,9 @@ private:
         const double drop = (kAscent - aboveBaseline) * mark.FontSize();
         const bool upwards = mark.kind == Mark::kRotatedText;
         Put("<p class=\"", IsCourier(mark.face) ? "mono" : "sans", IsBold(mark.face) ? " bold" : "",
-            upwards ? " up" : "", "\" style=\"left:", mark.x + (upwards ? drop : 0),
-            "mm;top:", mark.y + (upwards ? mark.height : drop), "mm;font-size:", mark.FontSize() / kPixel, "px\">",
-            document_.texts[mark.content], "</p>\n");
+            IsNarrow(mark.face) ? " narrow" : "", upwards ? " up" : "",
+            "\" style=\"left:", mark.x + (upwards ? drop : 0), "mm;top:", mark.y + (upwards ? mark.height : drop),
+            "mm;font-size:", mark.FontSize() / kPixel, "px\">", document_.texts[mark.content], "</p>\n");
     }
 
     // Markup is 8-bit and content is `Text`, so no content can go out unescaped.

@@ -9,6 +9,7 @@
 namespace pelmo::bands {
 
 using report::Arial;
+using report::ArialNarrow;
 using report::Band;
 using report::Box;
 using report::Courier;
@@ -22,6 +23,10 @@ Band RLBand2(const Slip& slip);                   ///< Compensation form.
 
 Band RLBand3(const Slip& slip);  ///< Booklet leaf.
 Band RLBand5(const Slip& slip);  ///< Receipt on top of the compensation form.
+/// Two of them fill an A4 sheet, cut apart under the first: the cut lies 12.6 mm below its bars' centre, where the
+/// banks want 12 or more.
+inline constexpr double kRLBand5Height = 143.4;
+inline constexpr Box kCutUnderRLBand5 = {1.6, 139.9, 199.5, 4.2};
 Band RLBand7(const Slip& slip);  ///< Thermal slip.
 
 // The detailed invoice.
@@ -34,8 +39,21 @@ Band rlVerso(const Slip& slip);               ///< Back page, a mailing cover.
 /// The captions of the fields.
 inline constexpr Style kTitle = Arial(8);
 
-/// The bars in their control: FEBRABAN's 103 x 13 mm in every report.
-constexpr Box BarsIn(Box control, double leftMargin = 1) {
+/// The typed line, which a payer keys in when the bars will not scan. Its digits stand 3.7 mm high: Banco do Brasil
+/// (2.3.5) and Itaú (8.4.2) ask for 3.5 to 4.5 mm, Caixa's manual for 3.5 to 4. In Arial that wants 145 mm, more
+/// than the first rows have beside the logo and the bank code, so the narrow face sets it in 119 mm.
+inline constexpr Style kTypedLine = ArialNarrow(19.5);
+inline constexpr double kTypedLineWidth = 119.2;
+
+/// The guarantor's name and document, then its address, as one line: Banco do Brasil's field reads
+/// "SACADOR/AVALISTA: Nome e CNPJ/CPF". Empty without a guarantor.
+inline Text GuarantorLine(const Slip& slip) {
+    return slip.enderecoAvalista.empty() ? slip.linhaAvalista : slip.linhaAvalista + u" " + slip.enderecoAvalista;
+}
+
+/// The bars in their control: FEBRABAN's 103 x 13 mm in every report. Beside them the banks want 5 mm of blank paper
+/// (Banco do Brasil 2.3.3 b, Itaú 8.3.4, Caixa 4.2.10.1), which no layout may print on, cut lines included.
+constexpr Box BarsIn(Box control, double leftMargin) {
     return {control.x + leftMargin, control.y + (control.height - 13) / 2, 103, 13};
 }
 

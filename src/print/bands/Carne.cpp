@@ -50,7 +50,7 @@ void CompensationForm(Band& band) {
     band.Caption(170.1, 75.1, kTitle, u"Autenticação Mecânica");
     band.Caption(170.4, 82.0, kTitle, u"Ficha de Compensação");
 
-    band.VerticalRules(3.7, 11.1, {67.2, 86.3});
+    band.VerticalRules(3.7, 11.1, {60.8, 77.8});
     band.HorizontalRules(39.7, kEdge, {11.1, 18.5, 25.1, 31.7, 38.3, 59.8, 74.4});
     band.HorizontalRules(kColumnRule, kEdge, {45.5, 52.6, 66.6});
     band.VerticalRules(11.1, 74.4, {kColumnRule});
@@ -81,9 +81,11 @@ void StubFields(Band& band, const Slip& slip) {
 
 void CompensationFields(Band& band, const Slip& slip) {
     const SlipParty& sacado = slip.sacado;
-    band.Image("imgBancoCarne", {40.2, 0, 26.7, 10.8}, slip.logoBanco, Band::Anchor::kCentre);
-    band.Label("txtNumeroBanco", {67.2, 3.2, 19.1}, Arial(24).Bold().Centred(), slip.numeroBanco);
-    band.Label("txtLinhaDigitavelCarne", {87.3, 5.0, 110.2}, Arial(15), slip.linhaDigitavel);
+    // The typed line takes what it needs of the first row; the logo and the bank code make do with the rest.
+    band.Image("imgBancoCarne", {40.2, 0, 20.3, 10.8}, slip.logoBanco, Band::Anchor::kCentre);
+    band.Label("txtNumeroBanco", {61.1, 3.2, 16.4}, Arial(24).Bold().Centred(), slip.numeroBanco);
+    band.Label("txtLinhaDigitavelCarne", {198.0 - kTypedLineWidth, 4.6, kTypedLineWidth}, kTypedLine,
+               slip.linhaDigitavel);
     band.Memo("txtLocal", {40.7, 13.8, 109.0, 4.4}, Arial(11), {slip.localPagamento});
     band.Label("txtVencCarne2", InColumn(14.5), kFigure.Bold(), slip.vencimento);
     band.Label("txtEndCedenteCarne", {52.4, 18.8, 97.4}, Arial(9), slip.cedente.SpacedAddress());
@@ -103,8 +105,8 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Label("txtEndSacado", {49.7, 63.5, 100.1}, Arial(11), sacado.Street() + u" " + sacado.bairro);
     band.Label("txtCidadeSacado", {49.7, 66.9, 100.1}, Arial(11), sacado.PostalLine());
     band.FixedMemo("txtNomeSacadorAval4", {63.5, 70.1, 86.0, 4.1}, Arial(11).VerticallyCentred(),
-                   {slip.linhaAvalista + u" " + slip.enderecoAvalista});
-    band.Barcode("imgBarrasCarne", BarsIn({40.7, 74.6, 123.0, 17.5}), slip.codigoBarras);
+                   {GuarantorLine(slip)});
+    band.Barcode("imgBarrasCarne", BarsIn({40.7, 74.6, 123.0, 17.5}, 5), slip.codigoBarras);  // clear of the stub's cut
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ Band RLBand4(const Slip& slip) {
     band.Label("txtNumeroBanco4", {48.4, 3.2, 27.0}, Arial(30).Bold().Centred(), slip.numeroBanco);
     band.Label("txtNomeCedente4", {2.4, 15.1, 72.9}, Arial(9), slip.linhaCedente);
     band.Label("txtCodigoCedente4", {76.5, 15.1, 44.9}, Arial(9).Right(), slip.codigoCedente);
-    band.Label("txtNomeSacado4", {2.4, 22.2, 72.9}, kValue, slip.sacado.nome);
+    band.FixedMemo("txtNomeSacado4", {2.4, 22.0, 72.9, 4.0}, kValue, {slip.sacado.nome});  // two lines for a long one
     band.Label("txtNossoNumero4", {76.5, 22.2, 44.9}, Arial(9).Right(), slip.nossoNumero);
     band.Label("txtDataVencimento4", {2.4, 29.9, 17.6}, kValue, slip.vencimento);
     band.Label("txtNumeroDocumento4", {21.2, 29.9, 38.7}, kValue, slip.numeroDocumento);
@@ -102,7 +102,7 @@ Band rlbndComprovanteEntrega2(const Slip& slip) {
     DeliveryFormWithTypedLine(band);
     band.Image("imgBanco5", {0.3, 0.8, 47.4, 10.1}, slip.logoBanco);
     band.Label("txtNumeroBanco5", {48.4, 3.2, 27.0}, Arial(30).Bold().Centred(), slip.numeroBanco);
-    band.Label("txtLinhaDigitavelComprovanteRec", {77.0, 6.1, 125.1}, Arial(16), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelComprovanteRec", {77.0, 5.6, 125.1}, kTypedLine, slip.linhaDigitavel);
     band.Memo("rlmCedente5", {12.7, 12.2, 75.7, 9.0}, Arial(9), {slip.linhaCedente, enderecoCedente});
     band.Label("txtDataVencimento5", {166.0, 13.2, 33.5}, Arial(11).Bold().Right(), slip.vencimento);
     band.Label("txtNossoNumero5", {151.9, 20.2, 47.6}, Arial(9).Right(), slip.nossoNumero);

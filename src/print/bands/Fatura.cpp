@@ -140,7 +140,7 @@ Band RLBand8(const Slip& slip) {
     CompensationForm(band);
     band.Image("imgBancoDet", {0.3, -0.8, 47.4, 10.6}, slip.logoBanco);
     band.Label("txtNumeroBancoDet", {49.5, 1.9, 20.6}, kBankCode, slip.numeroBanco);
-    band.Label("txtLinhaDigitavelDet", {72.0, 4.2, 129.1}, Arial(15), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelDet", {72.0, 3.8, 129.1}, kTypedLine, slip.linhaDigitavel);
     band.Memo("txtLocalPagamentoDet", {1.1, 13.0, 141.0, 5.8}, Arial(9), {slip.localPagamento});
     band.Label("txtDataVencimentoDet", InColumn(15.1), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("txtNomeCedenteDet", {12.7, 19.3, 132.0}, Arial(11), slip.linhaCedente);
@@ -162,8 +162,9 @@ Band RLBand8(const Slip& slip) {
     band.Label("txtCpfCnpjSacadoDet", InColumn(70.4), Arial(11), slip.sacado.documento);
     band.Label("txtEnderecoSacadoDet", {28.6, 71.4, 116.1}, Arial(11), CloseStreet(slip.sacado));
     band.Label("txtCidadeSacadodet", {28.6, 74.9, 116.1}, Arial(11), Locality(slip.sacado, u" "));
-    band.Label("txtSacadorAvalistaDet", {28.6, 77.8, 116.1}, Arial(11), slip.avalista.nome);
-    band.Barcode("imgCodigoBarraDet", BarsIn({2.6, 83.3, 109.5, 15.3}), slip.codigoBarras);
+    band.Label("txtSacadorAvalistaDet", {28.6, 77.8, 116.1}, Arial(11), GuarantorLine(slip));
+    band.Barcode("imgCodigoBarraDet", BarsIn({2.6, 83.3, 109.5, 15.3}, 5),
+                 slip.codigoBarras);  // clear of the margin's text
     return band;
 }
 

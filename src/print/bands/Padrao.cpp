@@ -116,7 +116,7 @@ Band RLBand2(const Slip& slip) {
     CompensationForm(band);
     band.Image("imgBanco3", {1.1, 2.9, 47.4, 10.1}, slip.logoBanco);
     band.Label("txtNumeroBanco3", {49.2, 4.8, 21.2}, Arial(30).Bold().Centred(), slip.numeroBanco);
-    band.Label("txtLinhaDigitavel", {72.0, 7.9, 128.5}, Arial(17), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavel", {72.0, 7.6, 128.5}, kTypedLine, slip.linhaDigitavel);
     band.Memo("txtLocalPagamento3", {1.1, 16.9, 141.0, 4.5}, Arial(9), {slip.localPagamento});
     band.Label("txtDataVencimento3", InColumn(17.5), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("txtNomeCedente3", {13.2, 21.6, 137.1}, Arial(11), slip.linhaCedente);

@@ -67,7 +67,7 @@ void ReceiptFields(Band& band, const Slip& slip) {
     constexpr Style kValue = Arial(9).Bold();
     band.Image("imgBancoRecTop", {1.3, 2.2, 42.3, 8.2}, slip.logoBanco);  // clear of the scissors above
     band.Label("txtNumeroBancoRecTop", {47.4, 1.6, 20.6}, kBankCode, slip.numeroBanco);
-    band.Label("txtLinhaDigitavelRecTopRecPag", {69.8, 5.3, 129.6}, Arial(15), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelRecTopRecPag", {69.8, 4.9, 129.6}, kTypedLine, slip.linhaDigitavel);
     band.Label("txtNomeCedenteRecTop", {1.6, 14.8, 88.2}, Arial(9), slip.linhaCedente);
     band.Label("txtCodigoCedenteRecTop", {92.6, 14.8, 29.0}, Arial(9).Right(), slip.codigoCedente);
     band.Label("txtNomeSacadoRecTop", {1.6, 22.0, 88.2}, kValue, slip.sacado.nome);
@@ -84,7 +84,7 @@ void CompensationFields(Band& band, const Slip& slip) {
     const Text enderecoCedente = slip.cedente.SpacedAddress();
     band.Image("imgBancoRecTop1", {1.3, 46.0, 42.3, 8.7}, slip.logoBanco);
     band.Label("txtNumeroBancoRecTop1", {47.4, 46.0, 20.6}, kBankCode, slip.numeroBanco);
-    band.Label("txtLinhaDigitavelRecTop", {69.8, 49.7, 129.6}, Arial(15), slip.linhaDigitavel);
+    band.Label("txtLinhaDigitavelRecTop", {69.8, 49.3, 129.6}, kTypedLine, slip.linhaDigitavel);
     band.Memo("txtLocalPagamentoRecTop1", {1.1, 59.0, 141.0, 4.8}, Arial(9), {slip.localPagamento});
     band.Label("txtDataVencimentoRecTop1", InColumn(60.1), kFigure.Bold(), slip.vencimento);
     band.Label("txtNomeCedenteRecTop1", {12.7, 64.6, 131.9}, Arial(12), slip.linhaCedente);
@@ -104,14 +104,14 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Label("txtCpfCnpjSacadoRecTop1", InColumn(110.9), Arial(12), sacado.documento);
     band.Label("txtEnderecoSacadoRecTop1", {26.7, 111.7, 117.9}, Arial(11), sacado.Street() + u" " + sacado.bairro);
     band.Label("txtCidadeSacadoRecTop1", {26.7, 115.1, 117.9}, Arial(11), sacado.PostalLine());
-    band.Label("txtSacadorAvalistaRecTop1", {26.7, 118.0, 117.9}, Arial(11), slip.avalista.nome);
+    band.Label("txtSacadorAvalistaRecTop1", {26.7, 118.0, 117.9}, Arial(11), GuarantorLine(slip));
     band.Barcode("imgBarrasRecTop1", BarsIn({1.1, 122.8, 111.4, 13.2}, 5), slip.codigoBarras);
 }
 
 }  // namespace
 
 Band RLBand5(const Slip& slip) {
-    Band band(137.8);
+    Band band(kRLBand5Height);
     ReceiptForm(band);
     ReceiptFields(band, slip);
     CutLineWithSign(band, {0, 41.8, 203.2, 4.2});

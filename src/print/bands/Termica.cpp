@@ -1,4 +1,7 @@
 // The slip for an 80 mm roll, printed along it. The paper has no room to spare, so no memo here grows.
+//
+// An 80 mm printer reaches about 72 mm of its roll, and the banks want the bars' centre 12 mm above the ficha's foot,
+// here the roll's edge: the bars stand from 61 to 74 mm down the page, and the payer's rows above them are tight.
 #include "print/bands/Bands.h"
 
 namespace pelmo::bands {
@@ -47,12 +50,12 @@ void CompensationForm(Band& band) {
                                             {40.7, u"( - ) Outras Deducoes"}, {44.7, u"( + ) Mora / Multa / Juros"},
                                             {48.9, u"( + ) Outros Acrescimos"}, {53.2, u"( = ) Valor Cobrado"},
                                             {57.1, u"CPF / CNPJ"}, {61.4, u"Código de Baixa"}});
-    band.CaptionsDown(45.5, Arial(11), {{52.7, u"Pagador"}, {58.7, u"Sacador/"}});
+    band.CaptionsDown(45.5, Arial(11), {{48.1, u"Pagador"}, {54.1, u"Sacador/"}});
     band.Caption(184.7, 65.1, kBoldTitle, u"Autenticação - Ficha de Compensação");
 
     band.VerticalRules(6.1, 13.6, {92.4, 109.7});
     band.HorizontalRules(45.2, kEdge, {13.6, 18.0, 24.1, 31.3, 36.1});
-    band.HorizontalRules(45.2, kColumnRule, {52.4, 63.1});
+    band.HorizontalRules(45.2, kColumnRule, {47.8, 58.5});
     band.HorizontalRules(kColumnRule, kEdge, {40.3, 44.4, 48.6, 52.8, 56.7, 61.0, 64.6});
     band.VerticalRules(13.6, 64.6, {kColumnRule});
     band.VerticalRules(24.1, 36.1, {78.5, 111.6, 150.5});
@@ -80,7 +83,7 @@ void StubFields(Band& band, const Slip& slip) {
 void CompensationFields(Band& band, const Slip& slip) {
     band.Image("lTerImgBanco", {45.5, 2.9, 46.0, 10.1}, slip.logoBanco);
     band.Label("lTertxtNumeroBanco", {92.6, 6.1, 16.9}, Arial(24).Bold().Centred(), slip.numeroBanco);
-    band.Label("lTertxtLinhaDigitavel", InColumn(110.8, 7.9), Arial(16).Bold(), slip.linhaDigitavel);
+    band.Label("lTertxtLinhaDigitavel", InColumn(110.8, 7.5), kTypedLine.Bold(), slip.linhaDigitavel);
     band.FixedMemo("lTerlblLocalPagto", {66.6, 14.3, 117.3, 3.6}, Arial(9), {slip.localPagamento});
     band.Label("lTertxtDataVencimento", InColumn(199.8, 14.0), kFigure.Bold(), slip.vencimentoOuVazio);
     band.Label("lTertxtNomeCedente", {58.2, 18.3, 125.7}, Arial(9), slip.linhaCedente);
@@ -96,13 +99,13 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Label("lTertxtCarteira", {87.5, 32.0, 7.0}, kFigure, slip.carteira);
     band.Label("lTertxtEspecie", {104.0, 32.0, 6.8}, kFigure, slip.especieMoeda);
     band.Label("ltertxtValorDocumento", InColumn(211.6, 32.0), kFigure.Bold(), slip.valorOuVazio);
-    band.FixedMemo("lTertxtInstrucoes", {45.8, 40.0, 138.6, 12.2}, Courier(8).Bold(), slip.instrucoes);
-    band.Label("lTertxtNomePagador", {58.5, 52.7, 125.4}, Arial(11), slip.sacado.nome);
-    band.Label("lTertxtEndPagador", {58.5, 55.8, 125.4}, Arial(11), slip.sacado.LongAddress());
+    band.FixedMemo("lTertxtInstrucoes", {45.8, 40.0, 138.6, 7.6}, Courier(8).Bold(), slip.instrucoes);
+    band.Label("lTertxtNomePagador", {58.5, 48.1, 125.4}, Arial(11), slip.sacado.nome);
+    band.Label("lTertxtEndPagador", {58.5, 51.2, 125.4}, Arial(11), slip.sacado.LongAddress());
     band.Label("lTertxtCpfCnpjPagador", InColumn(198.2, 56.9), kFigure.Bold(), slip.sacado.documento);
-    band.FixedMemo("lTertxtNomeSacado", {58.5, 59.1, 125.4, 3.8}, Arial(11),
+    band.FixedMemo("lTertxtNomeSacado", {58.5, 54.5, 125.4, 3.8}, Arial(11),
                    {slip.linhaAvalista + slip.enderecoAvalista});
-    band.Barcode("lTertxtCodBarras", BarsIn({45.5, 64.6, 109.5, 12.2}), slip.codigoBarras);
+    band.Barcode("lTertxtCodBarras", BarsIn({45.5, 59.2, 109.5, 13.0}, 5.5), slip.codigoBarras);  // clear of the cut
 }
 
 }  // namespace

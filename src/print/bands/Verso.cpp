@@ -6,17 +6,22 @@ namespace {
 
 constexpr Style kAddress = Arial(13);
 
+// A letter that comes back must name its sender, and not every beneficiary has a trade name.
+const Text& SenderName(const Slip& slip) {
+    return slip.fantasiaCedente.empty() ? slip.cedente.nome : slip.fantasiaCedente;
+}
+
 void Cover(Band& band, const Slip& slip) {
     band.Frame({4.8, 6.1, 192.6, 78.3});
     band.Image("imgVersoBancoTopDet", {11.1, 20.6, 42.6, 11.1}, slip.logoEmpresa);
-    band.Label("txtEmpNome", {55.0, 23.8, 140.0}, Arial(16), slip.fantasiaCedente);
+    band.Label("txtEmpNome", {55.0, 23.8, 140.0}, Arial(16), SenderName(slip));
 }
 
 void Addressee(Band& band, const Slip& slip) {
     const SlipParty& sacado = slip.sacado;
     band.Frame({4.2, 98.2, 192.6, 85.7});
     band.Image("imgVersoBancoTopDet2", {11.1, 101.1, 42.6, 11.1}, slip.logoEmpresa);
-    band.Label("txtEmpNome2", {55.0, 104.2, 140.0}, Arial(16), slip.fantasiaCedente);
+    band.Label("txtEmpNome2", {55.0, 104.2, 140.0}, Arial(16), SenderName(slip));
     band.Frame({7.9, 127.0, 184.7, 35.5});
     band.Label("txtDestinatarioNome", {14.8, 129.6, 176.0}, kAddress, sacado.nome);
     band.Label("txtDestinatarioEndereco", {14.8, 135.2, 176.0}, kAddress,
@@ -30,8 +35,7 @@ void Sender(Band& band, const Slip& slip) {
     const SlipParty& cedente = slip.cedente;
     band.Label("", {5.3, 195.8, 191.0}, Arial(16).Centred(), u"Remetente");
     band.Frame({5.0, 202.4, 190.2, 33.1});
-    band.Label("txtRemententeNome", {12.7, 205.1, 181.0}, kAddress,
-               slip.fantasiaCedente + u"  " + slip.telefoneCedente);
+    band.Label("txtRemententeNome", {12.7, 205.1, 181.0}, kAddress, SenderName(slip) + u"  " + slip.telefoneCedente);
     band.Label("txtRemetenteEndereco", {12.7, 210.6, 181.0}, kAddress, cedente.Street());
     band.Label("txtRemetenteBairro", {12.7, 217.0, 181.0}, kAddress, cedente.bairro);
     band.Label("txtRemetenteCidade", {12.7, 223.3, 181.0}, kAddress, cedente.cidade + u" " + cedente.uf);
