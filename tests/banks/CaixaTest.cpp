@@ -241,7 +241,9 @@ TEST_F(Caixa, Retorno240) {
     EXPECT_EQ(t.Liquidacao.Banco, 104);
     EXPECT_EQ(boleto.DataCreditoLanc, EncodeDate(2024, 4, 17));
     EXPECT_EQ(Title(1).DescricaoMotivoRejeicaoComando, (Lines{u"10-Carteira Inválida", u"08-Nosso Número Inválido"}));
-    EXPECT_EQ(Title(2).OcorrenciaOriginal.CodigoBanco(), u"");
+    // A code that the table lacks is the file's code, without words.
+    EXPECT_EQ(Title(2).OcorrenciaOriginal.CodigoBanco(), u"98");
+    EXPECT_EQ(Title(2).OcorrenciaOriginal.Descricao(), u"");
 }
 
 // Segment T's 214-223 hold up to five reasons of a refusal; a settlement's 214-217 are its channel and means.

@@ -107,7 +107,7 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     LerNossoNumero(DigitsOnly(linha.whole(38, 50)), titulo);
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.whole(59, 73);
