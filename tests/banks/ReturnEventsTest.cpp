@@ -1,5 +1,7 @@
 // A return says what the bank did: the event's code as the file wrote it, and the words of the bank's own table.
 
+#include <algorithm>
+
 #include "support/Returns.h"
 
 namespace pelmo {
@@ -46,6 +48,86 @@ TEST_P(EveryReaderEvent, GivesTheFilesOwnCode) {
         EXPECT_EQ(Title(0).OcorrenciaOriginal.CodigoBanco(), code);
     }
 }
+
+/// What a host does with an event: a payment settles the title; a refusal sends the host back to its remittance.
+bool IsPayment(TOrvoTipoOcorrencia tipo) {
+    constexpr TOrvoTipoOcorrencia kPayments[] = {toRetornoLiquidado,
+                                                 toRetornoLiquidadoPorConta,
+                                                 toRetornoLiquidadoEmCartorio,
+                                                 toRetornoLiquidadoSemRegistro,
+                                                 toRetornoLiquidadoAposBaixaOuNaoRegistro,
+                                                 toRetornoTituloPagoEmCheque,
+                                                 toRetornoChequeCompensado,
+                                                 toRetornoLiquidadoOnLine,
+                                                 toRetornoLiquidadoParcialmente};
+    return std::ranges::find(kPayments, tipo) != std::end(kPayments);
+}
+
+bool IsRefusal(TOrvoTipoOcorrencia tipo) {
+    constexpr TOrvoTipoOcorrencia kRefusals[] = {
+        toRetornoRegistroRecusado,         toRetornoComandoRecusado,
+        toRetornoInstrucaoRejeitada,       toRetornoBaixaRejeitada,
+        toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+        toRetornoEmailSMSRejeitado,        toRetornoTituloDDARecusadoCIP};
+    return std::ranges::find(kRefusals, tipo) != std::end(kRefusals);
+}
+
+/// Codes as two-digit words separated by blanks.
+bool Lists(TextView codes, TextView code) {
+    for (std::size_t at = 0; at + 2 <= codes.size(); at += 3) {
+        if (codes.substr(at, 2) == code) return true;
+    }
+    return false;
+}
+
+// Each bank's own table, from its manual: the codes it defines, those that pay and those that refuse. A code of another
+// bank's table reads as the file's code without words.
+struct OwnTable {
+    TOrvoTipoCobranca banco;
+    TOrvoLayoutRemessa layout;
+    TextView defined;
+    TextView payments;
+    TextView refusals;
+};
+
+constexpr OwnTable kOwnTables[] = {
+    {cobHSBC, c400,
+     u"02 03 06 07 09 10 11 12 13 14 15 16 17 18 21 22 23 27 31 32 33 36 37 38 39 49 51 52 69 70 71 72 73 74",
+     u"06 07 15 16 31 32 33 36 38 39", u"03 71"},
+    {cobBancoDoNordeste, c400, u"02 04 06 07 08 09 10 11 12 13 14 15 18 19 20 21 22 51 52 54 55 56 58 59 68 69 81",
+     u"06 07 08", u"51 52 54 55 56 58 59 68 69 81"},
+    {cobBancoob, c240,
+     u"02 03 04 05 06 07 08 09 11 12 13 14 15 17 19 20 23 24 25 26 27 28 29 30 33 34 35 36 37 38 39 44 45 50 51 52 53",
+     u"06 17 45", u"03 26 30 37 53"},
+};
+
+class OwnTableOf : public ::testing::TestWithParam<OwnTable>, public BankRun {
+protected:
+    OwnTableOf() : BankRun(GetParam().banco) {}
+};
+
+TEST_P(OwnTableOf, ReadsEveryCodeAsItsManualMeansIt) {
+    const OwnTable& table = GetParam();
+    for (int number = 0; number <= 99; ++number) {
+        const Text code = ZeroPadInt(number, 2);
+        SCOPED_TRACE(ToUtf8(code));
+        Lines file = GoodReturn(*this, table.layout);
+        file[table.layout == c400 ? 1 : 2].replace(table.layout == c400 ? 108 : 15, 2, code);
+        LerRetorno(file);
+        ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+        const TOrvoOcorrencia& evento = Title(0).OcorrenciaOriginal;
+        EXPECT_EQ(evento.CodigoBanco(), code);
+        EXPECT_EQ(IsPayment(evento.Tipo), Lists(table.payments, code));
+        EXPECT_EQ(IsRefusal(evento.Tipo), Lists(table.refusals, code));
+        if (Lists(table.defined, code)) {
+            EXPECT_TRUE(evento.Descricao().starts_with(code + u"-")) << ToUtf8(evento.Descricao());
+        } else {
+            EXPECT_EQ(evento.Descricao(), u"");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, OwnTableOf, ::testing::ValuesIn(kOwnTables));
 
 std::string NameOf(const ::testing::TestParamInfo<Reader>& reader) {
     return std::string(reader.param.sample->Name) + (reader.param.layout == c400 ? "_400" : "_240");

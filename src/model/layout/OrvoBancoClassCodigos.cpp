@@ -34,9 +34,9 @@ Text TOrvoBancoClass::TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const 
 
 Text TOrvoBancoClass::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const {
     const std::optional<int> numero = TryTextToInt(codigo);
-    if (!numero || tipo == toRetornoOutrasOcorrencias || tipo == toTipoOcorrenciaNenhum) return {};
-    const TabelaOcorrencias tabela = OcorrenciasRetorno();
-    if (const Ocorrencia* row = tabela.DoCodigo(*numero, tipo)) return Text(row->Descricao);
+    if (!numero) return {};
+    if (const Ocorrencia* row = OcorrenciasRetorno().DoCodigo(*numero, tipo)) return Text(row->Descricao);
+    if (tipo == toRetornoOutrasOcorrencias || tipo == toTipoOcorrenciaNenhum) return {};
     // A code that shares its type's row: the type's words, under the file's code.
     const Text palavras = TipoOcorrenciaToDescricao(tipo);
     const std::size_t hifen = palavras.find(u'-');
