@@ -129,6 +129,43 @@ TEST_P(OwnTableOf, ReadsEveryCodeAsItsManualMeansIt) {
 
 INSTANTIATE_TEST_SUITE_P(Banks, OwnTableOf, ::testing::ValuesIn(kOwnTables));
 
+// Payments that banks' manuals name and a reader once took for nothing, or for a transfer.
+TEST(Payments, ReadAsPayments) {
+    const struct {
+        TOrvoTipoCobranca banco;
+        TOrvoLayoutRemessa layout;
+        TextView code;
+    } cases[] = {
+        {cobCaixaEconomica, c400, u"35"},  // liquidação on-line
+        {cobBancoCECRED, c240, u"76"},     // liquidação CEE
+        {cobBancoCECRED, c240, u"77"},     // liquidação após baixa CEE
+        {cobBancoob, c400, u"05"},         // liquidação sem registro
+    };
+    for (const auto& [banco, layout, code] : cases) {
+        SCOPED_TRACE(ToUtf8(code));
+        BankRun run(banco);
+        Lines file = GoodReturn(run, layout);
+        file[layout == c400 ? 1 : 2].replace(layout == c400 ? 108 : 15, 2, code);
+        run.LerRetorno(file);
+        ASSERT_EQ(run.boleto.ListadeBoletos.Count(), 1);
+        EXPECT_TRUE(IsPayment(run.Title(0).OcorrenciaOriginal.Tipo));
+        EXPECT_TRUE(run.Title(0).OcorrenciaOriginal.Descricao().starts_with(code + u"-"));
+    }
+}
+
+// Caixa's CNAB 400 reason has three digits (NE032), and one that the table lacks keeps its code without words.
+TEST(CaixaReasons, HaveThreeDigits) {
+    BankRun run(cobCaixaEconomica);
+    for (const auto& [code, words] : {std::pair{u"012", u"012-Movimento duplicado"}, {u"097", u""}}) {
+        Lines file = GoodReturn(run, c400);
+        file[1].replace(108, 2, u"99");
+        file[1].replace(79, 3, code);
+        run.LerRetorno(file);
+        EXPECT_EQ(run.Title(0).MotivoRejeicaoComando, Lines{code});
+        EXPECT_EQ(run.Title(0).DescricaoMotivoRejeicaoComando, Lines{words});
+    }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<Reader>& reader) {
     return std::string(reader.param.sample->Name) + (reader.param.layout == c400 ? "_400" : "_240");
 }

@@ -74,8 +74,8 @@ void TOrvoBancoSicredi::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     // The answer to a protest instruction.
     if (linha.number(109, 110) == 19) return TOrvoBancoClass::LerMotivosRetorno400(linha, titulo);
 
+    // 319-328 hold up to five reasons, "cada dois dígitos... um motivo", whatever the wallet.
     AdicionarMotivoAlfanumerico(titulo, linha.reason(319));
-    if (!Registrado(titulo)) return;
     for (int coluna = 321; coluna <= 327; coluna += 2) {
         if (linha.reason(coluna) != u"00") AdicionarMotivoAlfanumerico(titulo, linha.reason(coluna));
     }
