@@ -191,6 +191,10 @@ Text TOrvoBanco::TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const {
     return fBancoClass->TipoOcorrenciaToDescricao(tipo);
 }
 
+Text TOrvoBanco::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const {
+    return fBancoClass->CodOcorrenciaToDescricao(codigo, tipo);
+}
+
 Text TOrvoBanco::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const {
     return fBancoClass->CodMotivoRejeicaoToDescricao(tipo, CodMotivo);
 }

@@ -92,6 +92,7 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const;
     Text TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const;
     Text TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const;
+    Text CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const;
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const;
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const;
     Text TipoOcorrenciaToCodRemessa(TOrvoTipoOcorrencia tipo) const;

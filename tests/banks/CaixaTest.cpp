@@ -12,7 +12,7 @@ Lines Retorno400(TextView codigo) {
             MakeLine(400, {{1, u"1"},
                            {32, u"77"},
                            {57, u"14123456789012345"},
-                           {80, u"09"},
+                           {80, u"012"},
                            {109, u"99150424NF-1001"},
                            {147, u"1404240000000123456"},
                            {176, u"0000000000201"},
@@ -216,7 +216,7 @@ TEST_F(Caixa, Retorno400) {
                            EncodeDate(2024, 4, 17)}));
     EXPECT_EQ(
         (Lines{t.OcorrenciaOriginal.Descricao(), t.MotivoRejeicaoComando[0], t.DescricaoMotivoRejeicaoComando[0]}),
-        (Lines{u"99-Rejeição do Título", u"9", u"Código do Banco Inválido"}));
+        (Lines{u"99-Rejeição do Título", u"012", u"012-Movimento duplicado"}));  // three digits (NE032)
 
     EXPECT_TRUE(Contains(ErrorOf([&] { LerRetorno(Retorno400(u"6543211")); }), u"não correspondem"));
     boleto.LeCedenteRetorno = true;
@@ -241,7 +241,9 @@ TEST_F(Caixa, Retorno240) {
     EXPECT_EQ(t.Liquidacao.Banco, 104);
     EXPECT_EQ(boleto.DataCreditoLanc, EncodeDate(2024, 4, 17));
     EXPECT_EQ(Title(1).DescricaoMotivoRejeicaoComando, (Lines{u"10-Carteira Inválida", u"08-Nosso Número Inválido"}));
-    EXPECT_EQ(Title(2).OcorrenciaOriginal.CodigoBanco(), u"");
+    // A code that the table lacks is the file's code, without words.
+    EXPECT_EQ(Title(2).OcorrenciaOriginal.CodigoBanco(), u"98");
+    EXPECT_EQ(Title(2).OcorrenciaOriginal.Descricao(), u"");
 }
 
 // Segment T's 214-223 hold up to five reasons of a refusal; a settlement's 214-217 are its channel and means.

@@ -208,7 +208,7 @@ TEST(Nordeste, RetornoHasFlagsForReasons) {
     EXPECT_EQ(run.Title(0).DescricaoMotivoRejeicaoComando, Lines{u"01-Falta valor do IOC."});
     EXPECT_EQ(run.Title(1).DescricaoMotivoRejeicaoComando,
               (Lines{u"01-Falta valor do IOC.", u"18-Vencimento Inválido."}));
-    EXPECT_EQ(run.Title(1).OcorrenciaOriginal.Descricao(), u"51-Entrada Rejeitada");
+    EXPECT_EQ(run.Title(1).OcorrenciaOriginal.Descricao(), u"51-Entrada rejeitada");
 }
 
 // Columns 296-301 "may hold" the credit date of a settlement, among the flags; a real day's file holds "001110" there.

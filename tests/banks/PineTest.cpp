@@ -90,7 +90,8 @@ TEST(Pine, Retorno) {
     EXPECT_EQ(t.ValorRecebido, 1230_brl);  // 254-266, which already holds the interest of 267-279
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (Lines{u"07 - Outros Motivos", u"14-Registro em duplicidade"}));
     EXPECT_EQ(run.Title(1).MotivoRejeicaoComando, Lines{});
-    EXPECT_EQ(run.Title(2).OcorrenciaOriginal.CodigoBanco(), u"");
+    EXPECT_EQ(run.Title(2).OcorrenciaOriginal.CodigoBanco(), u"98");  // the file's code, which the table lacks
+    EXPECT_EQ(run.Title(2).OcorrenciaOriginal.Descricao(), u"");
 
     run.cedente.CodigoCedente = u"1";
     EXPECT_EQ(ErrorOf([&] {
@@ -169,7 +170,7 @@ TEST(Daycoval, Retorno) {
     run.LerRetorno({Header(u"707"), Detail(u"99"), kTrailer});
     const TOrvoTitulo& t = run.Title(0);
     EXPECT_EQ((Lines{t.NossoNumero(), t.Carteira(), t.OcorrenciaOriginal.CodigoBanco()}),
-              (Lines{u"0000098765", u"002", u"28"}));
+              (Lines{u"0000098765", u"002", u"99"}));  // the file's code, though its type is also code 28
     EXPECT_EQ((std::vector{t.ValorDespesaCobranca, t.ValorRecebido, t.ValorMoraJuros}),
               (std::vector{2.01_brl, 1230_brl, 7.06_brl}));
     EXPECT_EQ(t.MotivoRejeicaoComando, Lines{u"07"});

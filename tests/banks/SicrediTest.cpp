@@ -196,6 +196,15 @@ TEST_F(Sicredi, Retorno400) {
     EXPECT_EQ(ErrorOf([&] { LerRetorno(Retorno400(u"")); }), u"Agencia\\Conta do arquivo inválido");
 }
 
+// "Cada dois dígitos... um motivo": five reasons, in a wallet without registration too.
+TEST_F(Sicredi, Retorno400ReadsEveryReasonInEveryWallet) {
+    Lines file = Retorno400(u"11222333000181");
+    file[1].replace(13, 1, u"C");
+    file[1].replace(318, 10, u"0314A8B2ZZ");
+    LerRetorno(file);
+    EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"03", u"14", u"A8", u"B2", u"ZZ"}));
+}
+
 TEST_F(Sicredi, Retorno400TellsACpfFromACnpjThatBeginsWithZeros) {
     boleto.LeCedenteRetorno = true;
     LerRetorno(Retorno400(u"00052998224725"));

@@ -175,7 +175,7 @@ void TOrvoBancoBRB::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoBancoBRB::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetNossoNumero(linha.whole(71, 82));
     titulo.SeuNumero = linha.whole(93, 105);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 118);
     titulo.NumeroDocumento = linha.whole(129, 140);
     titulo.SetVencimento(linha.date(149, 156));

@@ -168,7 +168,7 @@ void TOrvoBancoBanese::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoBanese::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetCarteira(linha.text(40, 41));
     titulo.SetNossoNumero(StripLeadingZeros(Trim(linha.whole(42, 56))));
     titulo.NumeroDocumento = linha.whole(59, 69);

@@ -258,7 +258,7 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoBanestes::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetNossoNumero(linha.whole(38, 45));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.whole(59, 73);

@@ -17,6 +17,7 @@ public:
     void GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) override;
     Text GerarRegistroTransacao240(TOrvoTitulo& titulo) override;
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const override;
+    Text CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const override;
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:

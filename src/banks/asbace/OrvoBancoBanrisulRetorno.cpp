@@ -81,7 +81,7 @@ void TOrvoBanrisul::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBanrisul::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const int movimento = linha.text(16, 17) == u"AB" ? kEmTransito : linha.number(16, 17);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
+    titulo.OcorrenciaOriginal.SetDoArquivo(linha.text(16, 17), CodOcorrenciaToTipo(movimento));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.SetNossoNumero(Trim(linha.whole(38, 37 + fpTamanhoMaximoNossoNum)));
     LerTituloESacadoT(linha, titulo);

@@ -182,6 +182,11 @@ TabelaOcorrencias TOrvoBanrisul::OcorrenciasRetorno() const {
     return EhCnab240() ? TabelaOcorrencias{kRetorno240} : TabelaOcorrencias{kRetorno400};
 }
 
+// "AB" is the one movement of letters, the row of `kEmTransito`.
+Text TOrvoBanrisul::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const {
+    return TOrvoBancoClass::CodOcorrenciaToDescricao(codigo == u"AB" ? u"999" : codigo, tipo);
+}
+
 Text TOrvoBanrisul::CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const {
     if (tipo == toRetornoBaixado && CodMotivo == u"AA") return u"Baixa por pagamento";
     if (tipo == toRetornoDebitoTarifas && CodMotivo == u"AA") return u"Tarifa de formulário Pré-Impresso";

@@ -131,7 +131,7 @@ void TOrvoBancoob::ConferirCedente240(const CedenteDoArquivo& arquivo) const {
 
 void TOrvoBancoob::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const int movimento = linha.number(16, 17);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetNossoNumero(linha.whole(40, 46));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.whole(59, 73);

@@ -9,7 +9,7 @@ constexpr Ocorrencia kRetorno[] = {
     {2, toRetornoRegistroConfirmado, u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
     {3, toRetornoRegistroRecusado, u"03-COMANDO RECUSADO"},
     {4, toRetornoTransferenciaCarteiraEntrada, u"04-TRANSFERENCIA DE CARTEIRA - ENTRADA"},
-    {5, toRetornoTransferenciaCarteiraBaixa, u"05-LIQUIDAÇÃO SEM REGISTRO"},
+    {5, toRetornoLiquidadoSemRegistro, u"05-LIQUIDAÇÃO SEM REGISTRO"},
     {6, toRetornoLiquidado, u"06-LIQUIDAÇÃO NORMAL"},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-RECEBIMENTO INSTRUÇÃO CONCEDER DESCONTO"},
     {7, toRetornoBaixaTransferenciaParaDesconto, {}, kSoTipoParaCodigo},
@@ -49,6 +49,47 @@ constexpr Ocorrencia kRetorno[] = {
     {98, toRetornoProtestado, u"98-PROTESTADO"},
     {98, toRetornoDebitoCustasAntecipadas, u"98-DESPESAS DE CUSTAS ANTECIPADAS", kSoTipoParaCodigo},
     {99, toRetornoRegistroRecusado, {}, kSoCodigoParaTipo},
+};
+
+// Sicoob's CNAB 240 is FEBRABAN's "Código de Movimento de Retorno" (its layouts of February 2017), not its CNAB 400.
+constexpr Ocorrencia kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada rejeitada"},
+    {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de carteira, entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de carteira, baixa"},
+    {6, toRetornoLiquidado, u"06-Liquidação"},
+    {7, toRetornoDescontoConcedido, u"07-Desconto confirmado"},
+    {8, toRetornoDescontoCancelado, u"08-Desconto cancelado"},
+    {9, toRetornoBaixado, u"09-Baixa"},
+    {11, toRetornoTituloEmSer, u"11-Em ser"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento alterado"},
+    {15, toRetornoBaixadoFrancoPagamento, u"15-Franco de pagamento"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após baixa ou de título não registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação de sustação de protesto"},
+    {23, toRetornoEncaminhadoACartorio, u"23-Remessa a cartório"},
+    {24, toRetornoRetiradoDeCartorio, u"24-Retirada de cartório"},
+    {25, toRetornoBaixaPorProtesto, u"25-Protestado e baixado"},
+    {26, toRetornoInstrucaoRejeitada, u"26-Instrução rejeitada"},
+    {27, toRetornoDadosAlterados, u"27-Alteração de outros dados"},
+    {28, toRetornoDebitoTarifas, u"28-Débito de tarifas"},
+    {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrências do pagador"},
+    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração rejeitada"},
+    {33, toRetornoAcertoDadosRateioCredito, u"33-Confirmação da alteração dos dados do rateio de crédito"},
+    {34, toRetornoCancelamentoDadosRateio, u"34-Confirmação do cancelamento dos dados do rateio de crédito"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Confirmação do desagendamento do débito automático"},
+    {36, toRetornoConfirmacaoEmailSMS, u"36-Confirmação de envio de e-mail/SMS"},
+    {37, toRetornoEmailSMSRejeitado, u"37-Envio de e-mail/SMS rejeitado"},
+    {38, toRetornoAlterarPrazoLimiteRecebimento, u"38-Confirmação de alteração do prazo limite de recebimento"},
+    {39, toRetornoDispensarPrazoLimiteRecebimento, u"39-Confirmação de dispensa de prazo limite de recebimento"},
+    {44, toRetornoChequeDevolvido, u"44-Pago com cheque devolvido"},
+    {45, toRetornoChequeCompensado, u"45-Pago com cheque compensado"},
+    {50, toRetornoChequePendenteCompensacao, u"50-Pago com cheque pendente"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA reconhecido pelo pagador"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo pagador"},
+    {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA recusado pela CIP"},
 };
 
 constexpr Ocorrencia kRemessa400[] = {
@@ -264,7 +305,7 @@ constexpr Especie kEspeciesBancoob400[] = {
 }  // namespace
 
 TabelaOcorrencias TOrvoBancoob::OcorrenciasRetorno() const {
-    return {kRetorno};
+    return EhCnab240() ? TabelaOcorrencias{kRetorno240} : TabelaOcorrencias{kRetorno};
 }
 
 TOrvoTipoOcorrencia TOrvoBancoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

@@ -42,7 +42,8 @@ void TOrvoFamiliaBrasil::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoFamiliaBrasil::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo) {
     titulo.SeuNumero = linha.whole(38, 62);
-    LerOcorrencia400(titulo, IntToStr(linha.number(109, 110)));
+    LerOcorrencia400(titulo, IntToStr(linha.number(109, 110)));  // a settlement's code without its zero
+    titulo.OcorrenciaOriginal.SetDoArquivo(linha.text(109, 110), titulo.OcorrenciaOriginal.Tipo);
     LerDocumento400(linha, titulo);
     AtribuirNossoNumero(titulo, NossoNumeroRegistro1(linha, titulo));
     if (TemMotivo400(linha)) LerMotivoRegistro1(linha, titulo);
@@ -73,7 +74,7 @@ void TOrvoFamiliaBrasil::LerDocumento400(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoFamiliaBrasil::LerOcorrencia400(TOrvoTitulo& titulo, TextView codigo) const {
     const int ocorrencia = TextToIntDef(codigo, 0);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+    titulo.OcorrenciaOriginal.SetDoArquivo(codigo, CodOcorrenciaToTipo(ocorrencia));
     if ((ocorrencia >= 5 && ocorrencia <= 8) || ocorrencia == 15 || ocorrencia == 46) {
         titulo.CodigoLiquidacao = codigo;
         titulo.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(titulo.OcorrenciaOriginal.Tipo);
@@ -108,7 +109,7 @@ void TOrvoFamiliaBrasil::LerHeaderComConvenioLargo240(const ReturnFile& arquivo)
 }
 
 void TOrvoFamiliaBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetCarteira(linha.whole(58, 58));  // the nosso número is read by its wallet
     AtribuirNossoNumero(titulo, LerNossoNumeroSegmentoT(linha));
     titulo.NumeroDocumento = linha.whole(59, 73);

@@ -191,7 +191,7 @@ void TOrvoBancoBrasilSICOOB::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoBrasilSICOOB::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetNossoNumero(linha.whole(38, 57));
     titulo.SetCarteira(linha.text(58, 59));
     titulo.NumeroDocumento = linha.whole(60, 74);

@@ -33,6 +33,9 @@ constexpr Ocorrencia kRetorno240[] = {
     {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Dados Rejeitada"},
     {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"42-Confirmação da Alteração dos dados do Sacado"},
     {46, toRetornoProtestoOuSustacaoEstornado, u"46-Instrução para Cancelar Protesto Confirmada"},
+    // Payments of the CEE: the title is paid, after a write-off or not.
+    {76, toRetornoLiquidado, u"76-Liquidação CEE", kSoCodigoParaTipo},
+    {77, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"77-Liquidação após baixa CEE", kSoCodigoParaTipo},
 };
 
 constexpr Ocorrencia kRetorno400[] = {

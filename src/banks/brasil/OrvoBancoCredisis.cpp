@@ -96,6 +96,7 @@ void TOrvoBancoCredisis::LerRetorno400Registro1(Line linha, TOrvoTitulo& titulo)
     titulo.SeuNumero = linha.whole(31, 50);
     titulo.SetNossoNumero(linha.whole(71, 76));
     LerOcorrencia400(titulo, IntToStr(linha.number(77, 78)));
+    titulo.OcorrenciaOriginal.SetDoArquivo(linha.text(77, 78), titulo.OcorrenciaOriginal.Tipo);
     titulo.DataOcorrencia = titulo.DataBaixa = linha.date(79, 84);
     titulo.NumeroDocumento = linha.whole(85, 94);
     titulo.ValorIOF = linha.cents(166, 175);

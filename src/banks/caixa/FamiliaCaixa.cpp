@@ -120,7 +120,7 @@ void TOrvoFamiliaCaixa::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoFamiliaCaixa::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.NumeroDocumento = linha.whole(59, 69);
     LerTituloT(linha, titulo);
 }

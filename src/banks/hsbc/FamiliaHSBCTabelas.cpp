@@ -37,7 +37,8 @@ constexpr Ocorrencia kRetornoComum[] = {
     {99, toRetornoRegistroRecusado, {}, kSoCodigoParaTipo},
 };
 
-constexpr Ocorrencia kRetornoHSBC[] = {
+// HSBC's CNAB 240 departs from the family's rows in a few.
+constexpr Ocorrencia kRetornoHSBC240[] = {
     {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
     {16, toRetornoLiquidado, {}, kSoCodigoParaTipo},
     {16, toRetornoTituloPagoEmCheque, u"16-Titulo Pago em Cheque - Vinculado", kSoTipoParaCodigo},
@@ -46,11 +47,75 @@ constexpr Ocorrencia kRetornoHSBC[] = {
     {38, toRetornoLiquidadoSemRegistro, u"38-Liquidação de título não registrado - em dinheiro"},
 };
 
+// HSBC's own table (its CNAB 400 manual, note 13), whole: a cheque, a notary's payment or a write-off is an event of
+// its own, and Bradesco's codes mean other things here.
+constexpr Ocorrencia kRetornoHSBC[] = {
+    {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada ou instrução rejeitada"},
+    {6, toRetornoLiquidado, u"06-Liquidação normal em dinheiro"},
+    {7, toRetornoLiquidadoPorConta, u"07-Liquidação por conta em dinheiro"},
+    {9, toRetornoBaixaAutomatica, u"09-Baixa automática"},
+    {10, toRetornoBaixadoInstAgencia, u"10-Baixado conforme instruções"},
+    {11, toRetornoTituloEmSer, u"11-Títulos em ser"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento prorrogado"},
+    {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em cartório em dinheiro"},
+    {16, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"16-Liquidação, baixado/devolvido em data anterior, dinheiro"},
+    {17, toRetornoEncaminhadoACartorio, u"17-Entregue em cartório"},
+    {18, toRetornoRecebimentoInstrucaoProtestar, u"18-Instrução automática de protesto/Serasa"},
+    {21, toRetornoRecebimentoInstrucaoAlterarJuros, u"21-Instrução de alteração de mora"},
+    {22, toRetornoRecebimentoInstrucaoProtestar, u"22-Instrução de protesto/Serasa processada"},
+    {23, toRetornoRecebimentoInstrucaoSustarProtesto, u"23-Cancelamento de protesto/Serasa processado"},
+    {27, toRetornoAcertoControleParticipante, u"27-Número do cedente ou controle do participante alterado"},
+    {31, toRetornoTituloPagoEmCheque, u"31-Liquidação normal em cheque"},
+    {32, toRetornoLiquidadoEmCartorio, u"32-Liquidação em cartório em cheque"},
+    {33, toRetornoLiquidadoPorConta, u"33-Liquidação por conta em cheque"},
+    {36, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"36-Liquidação, baixado/devolvido em data anterior, em cheque"},
+    {37, toRetornoBaixaPorProtesto, u"37-Baixa de título protestado"},
+    {38, toRetornoLiquidadoSemRegistro, u"38-Liquidação de título não registrado, em dinheiro"},
+    {39, toRetornoLiquidadoSemRegistro, u"39-Liquidação de título não registrado, em cheque"},
+    {49, toRetornoVencimentoAlterado, u"49-Vencimento alterado"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA aceito"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido"},
+    {69, toRetornoDespesaCartorio, u"69-Despesas de cartório"},
+    {70, toRetornoOutrasOcorrencias, u"70-Ressarcimento"},
+    {71, toRetornoComandoRecusado, u"71-Ocorrência não permitida para título em garantia"},
+    {72, toRetornoDescontoConcedido, u"72-Desconto aceito"},
+    {73, toRetornoDescontoCancelado, u"73-Desconto cancelado"},
+    {74, toRetornoDescontoCancelado, u"74-Desconto cancelado"},
+};
+
+// Banco do Nordeste's own table (Padrão BNB CNAB 400, note 5). A command that the bank refuses comes back as its own
+// code plus 50: 51 for an entry, 52 for a write-off, 54 for a rebate, and so on.
 constexpr Ocorrencia kRetornoNordeste[] = {
-    {16, toRetornoLiquidado, {}, kSoCodigoParaTipo},
-    {16, toRetornoTituloPagoEmCheque, u"16-Titulo Pago em Cheque - Vinculado", kSoTipoParaCodigo},
-    {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrências do Sacado"},
-    {51, toRetornoRegistroRecusado, u"51-Entrada Rejeitada"},
+    {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
+    {4, toRetornoDadosAlterados, u"04-Alteração"},
+    {6, toRetornoLiquidado, u"06-Liquidação normal"},
+    {7, toRetornoLiquidadoPorConta, u"07-Pagamento por conta"},
+    {8, toRetornoLiquidadoEmCartorio, u"08-Pagamento por cartório"},
+    {9, toRetornoBaixaSimples, u"09-Baixa simples"},
+    {10, toRetornoBaixaPorProtesto, u"10-Devolvido, protestado"},
+    {11, toRetornoTituloEmSer, u"11-Em ser"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento alterado"},
+    {15, toRetornoBaixaAutomatica, u"15-Baixa automática"},
+    {18, toRetornoAcertoDepositaria, u"18-Alteração depositária"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação de sustar protesto"},
+    {21, toRetornoAcertoControleParticipante, u"21-Alteração de informações de controle da empresa"},
+    {22, toRetornoAlteracaoSeuNumero, u"22-Alteração do \"seu número\""},
+    {51, toRetornoRegistroRecusado, u"51-Entrada rejeitada"},
+    {52, toRetornoBaixaRejeitada, u"52-Pedido de baixa rejeitado"},
+    {54, toRetornoComandoRecusado, u"54-Concessão de abatimento rejeitada"},
+    {55, toRetornoComandoRecusado, u"55-Cancelamento de abatimento rejeitado"},
+    {56, toRetornoComandoRecusado, u"56-Alteração de vencimento rejeitada"},
+    {58, toRetornoComandoRecusado, u"58-Alteração do número de controle rejeitada"},
+    {59, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"59-Pedido de protesto rejeitado"},
+    {68, toRetornoComandoRecusado, u"68-Sustação de protesto e baixa rejeitada"},
+    {69, toRetornoComandoRecusado, u"69-Sustação de protesto rejeitada"},
+    {81, toRetornoComandoRecusado, u"81-Alteração de outros dados rejeitada"},
 };
 
 // Bic reports a type without a row as code 01, which has no text.
@@ -211,7 +276,7 @@ Text TOrvoFamiliaHSBC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 // ---- Each bank's own
 
 TabelaOcorrencias TOrvoBancoHSBC::OcorrenciasRetorno() const {
-    return {kRetornoHSBC, kRetornoComum};
+    return EhCnab240() ? TabelaOcorrencias{kRetornoHSBC240, kRetornoComum} : TabelaOcorrencias{kRetornoHSBC};
 }
 
 // The host may type the species in small letters: "dm" is the bank's DM all the same.
@@ -220,7 +285,7 @@ Text TOrvoBancoHSBC::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
 }
 
 TabelaOcorrencias TOrvoBancoNordeste::OcorrenciasRetorno() const {
-    return {kRetornoNordeste, kRetornoComum};
+    return {kRetornoNordeste};
 }
 
 Text TOrvoBancoNordeste::MotivoRejeicaoColuna(int Coluna) {

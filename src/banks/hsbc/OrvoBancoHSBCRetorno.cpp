@@ -71,6 +71,10 @@ void TOrvoBancoHSBC::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorRecebido = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
     LerMotivosRetorno400(linha, titulo);
+    // An entry or instruction refused (03) has its reason in 302-303 (note 13), a code whose words we do not have.
+    if (linha.number(109, 110) == 3 && !linha.trimmed(302, 303).empty()) {
+        titulo.AdicionarMotivo(linha.text(302, 303), u"");
+    }
     LerNossoNumero(DigitsOnly(fRetornoCNR ? linha.whole(63, 75) : linha.whole(127, 137)), titulo);
     if (fRetornoCNR) {
         titulo.DataCredito = linha.date(83, 88);
@@ -107,7 +111,7 @@ void TOrvoBancoHSBC::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoHSBC::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     LerNossoNumero(DigitsOnly(linha.whole(38, 50)), titulo);
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.whole(59, 73);

@@ -189,7 +189,7 @@ void TOrvoBancoPine::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(83, 85));
     AtribuirNossoNumeroRetorno(linha, titulo);
     titulo.CaracTitulo = CodigoToCaracTitulo(linha.at(108));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.SeuNumero = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));

@@ -36,7 +36,7 @@ void TOrvoBancoSafra::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoSafra::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetNossoNumero(linha.whole(38, 37 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.NumeroDocumento = linha.whole(59, 73);

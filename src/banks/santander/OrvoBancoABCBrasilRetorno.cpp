@@ -26,7 +26,7 @@ void TOrvoBancoABCBrasil::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoABCBrasil::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetNossoNumero(linha.whole(47, 46 + fpTamanhoMaximoNossoNum));
     titulo.SetCarteira(linha.text(58, 58));
     titulo.SeuNumero = titulo.NumeroDocumento = linha.whole(59, 73);

@@ -87,7 +87,7 @@ void TOrvoBancoSantander::LerHeaderRetorno240(const ReturnFile& arquivo) {
 
 void TOrvoBancoSantander::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     const bool fisica = linha.at(128) == u'1';
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.GuardarNossoNumero(ZeroPadText(DigitsOnly(linha.whole(41, 53)), 13));  // with its check digit
     titulo.SetCarteira(linha.text(54, 54));
     titulo.NumeroDocumento = linha.whole(55, 69);

@@ -55,7 +55,7 @@ void TOrvoBancoSicredi::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoBancoSicredi::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.SetCarteira(linha.text(14, 14));
     titulo.SetNossoNumero(linha.whole(48, Registrado(titulo) ? 62 : 56));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.SeuNumero = titulo.NumeroDocumento = linha.whole(117, 126);
     if (Registrado(titulo)) {
@@ -74,8 +74,8 @@ void TOrvoBancoSicredi::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     // The answer to a protest instruction.
     if (linha.number(109, 110) == 19) return TOrvoBancoClass::LerMotivosRetorno400(linha, titulo);
 
+    // 319-328 hold up to five reasons, "cada dois dígitos... um motivo", whatever the wallet.
     AdicionarMotivoAlfanumerico(titulo, linha.reason(319));
-    if (!Registrado(titulo)) return;
     for (int coluna = 321; coluna <= 327; coluna += 2) {
         if (linha.reason(coluna) != u"00") AdicionarMotivoAlfanumerico(titulo, linha.reason(coluna));
     }
@@ -115,7 +115,7 @@ void TOrvoBancoSicredi::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoSicredi::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     // The nine digits as the bank prints them, "182xxxxxD" with the check digit (Sicredi CNAB 240 manual, field
     // 13.3T), as the CNAB 400 reader takes them: eight of them with a zero in front would be another number.
     titulo.SetNossoNumero(linha.whole(38, 46));

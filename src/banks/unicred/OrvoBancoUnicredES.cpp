@@ -92,7 +92,7 @@ void TOrvoBancoUnicredES::LerHeaderRetorno400(const ReturnFile& arquivo) {
 void TOrvoBancoUnicredES::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     const ScopedValue tamanho(fpTamanhoMaximoNossoNum, 17);
     titulo.SetNossoNumero(linha.whole(46, 62));
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));

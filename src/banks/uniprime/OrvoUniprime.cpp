@@ -57,7 +57,7 @@ void TOrvoUniprime::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoUniprime::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetCarteira(linha.text(58, 58));
     titulo.SetNossoNumero(linha.whole(38, 48));
     titulo.NumeroDocumento = linha.whole(59, 73);

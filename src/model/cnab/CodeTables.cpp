@@ -21,6 +21,12 @@ const Ocorrencia* TabelaOcorrencias::PorCodigo(int codigo) const {
     return FindRow(*this, [=](const Ocorrencia& row) { return row.Codigo == codigo && row.Uso != kSoTipoParaCodigo; });
 }
 
+const Ocorrencia* TabelaOcorrencias::DoCodigo(int codigo, TOrvoTipoOcorrencia tipo) const {
+    return FindRow(*this, [=](const Ocorrencia& row) {
+        return row.Codigo == codigo && row.Tipo == tipo && !row.Descricao.empty();
+    });
+}
+
 const Ocorrencia* TabelaOcorrencias::PorTipo(TOrvoTipoOcorrencia tipo) const {
     return FindRow(*this, [=](const Ocorrencia& row) { return row.Tipo == tipo && row.Uso != kSoCodigoParaTipo; });
 }

@@ -31,6 +31,8 @@ struct TabelaOcorrencias {
     bool IsEmpty() const { return Proprias.empty() && Comuns.empty(); }
     const Ocorrencia* PorCodigo(int codigo) const;
     const Ocorrencia* PorTipo(TOrvoTipoOcorrencia tipo) const;
+    /// The row of that code and type that has words, whatever lookups it serves.
+    const Ocorrencia* DoCodigo(int codigo, TOrvoTipoOcorrencia tipo) const;
     TOrvoTipoOcorrencia TipoOu(int codigo, TOrvoTipoOcorrencia padrao) const;
     /// The row that a type is reported by: its own, else that of `CodigoPadrao`. An unknown event of a return file
     /// (`toRetornoOutrasOcorrencias`) never borrows that one, which would report it as a confirmed entry.

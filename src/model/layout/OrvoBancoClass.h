@@ -114,6 +114,9 @@ public:
     virtual TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const;
     virtual Text TipoOCorrenciaToCod(TOrvoTipoOcorrencia tipo) const;
     virtual Text TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const;
+    /// The words of an event's code as a return file wrote it, which was read as `tipo`: the code's own row, else
+    /// the type's words under that code; empty for a code that the table lacks.
+    virtual Text CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const;
     virtual Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const;
     /// For the banks whose reason codes have letters.
     virtual Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, TextView CodMotivo) const;
@@ -180,6 +183,8 @@ protected:
 
     /// The return events; `CodOcorrenciaToTipo`, `TipoOCorrenciaToCod` and the descriptions answer from it.
     virtual TabelaOcorrencias OcorrenciasRetorno() const;
+    /// The title's event from the code in those columns of a return's record, which the title keeps as written.
+    void LerOcorrencia(TOrvoTitulo& titulo, Line linha, int first, int last) const;
     /// The remittance commands; `CodOcorrenciaToTipoRemessa` and `TipoOcorrenciaToCodRemessa` answer from it.
     virtual TabelaOcorrencias OcorrenciasRemessa() const;
     /// `TipoOcorrenciaToCodRemessa` of the title's command.

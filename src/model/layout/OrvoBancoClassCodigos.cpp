@@ -32,6 +32,22 @@ Text TOrvoBancoClass::TipoOcorrenciaToDescricao(TOrvoTipoOcorrencia tipo) const 
     return row != nullptr ? Text(row->Descricao) : Text{};
 }
 
+Text TOrvoBancoClass::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorrencia tipo) const {
+    const std::optional<int> numero = TryTextToInt(codigo);
+    if (!numero) return {};
+    if (const Ocorrencia* row = OcorrenciasRetorno().DoCodigo(*numero, tipo)) return Text(row->Descricao);
+    if (tipo == toRetornoOutrasOcorrencias || tipo == toTipoOcorrenciaNenhum) return {};
+    // A code that shares its type's row: the type's words, under the file's code.
+    const Text palavras = TipoOcorrenciaToDescricao(tipo);
+    const std::size_t hifen = palavras.find(u'-');
+    if (palavras.empty() || hifen == Text::npos || !IsAllDigits(TextView(palavras).substr(0, hifen))) return palavras;
+    return DoisDigitos(*numero) + palavras.substr(hifen);
+}
+
+void TOrvoBancoClass::LerOcorrencia(TOrvoTitulo& titulo, Line linha, int first, int last) const {
+    titulo.OcorrenciaOriginal.SetDoArquivo(linha.text(first, last), CodOcorrenciaToTipo(linha.number(first, last)));
+}
+
 TOrvoTipoOcorrencia TOrvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
     return OcorrenciasRemessa().TipoOu(CodOcorrencia, toRemessaRegistrar);
 }

@@ -285,7 +285,7 @@ void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
 
 void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
     titulo.SeuNumero = linha.whole(38, 62);
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(109, 110));
+    LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 116);
     titulo.NumeroDocumento = linha.whole(117, 126);
     titulo.SetVencimento(linha.date(147, 152));
@@ -380,7 +380,7 @@ void TOrvoBancoClass::LerHeaderRetorno240(const ReturnFile& arquivo) {
 }
 
 void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(linha.number(16, 17));
+    LerOcorrencia(titulo, linha, 16, 17);
     titulo.SetCarteira(linha.text(PosicaoCarteiraRetorno(), PosicaoCarteiraRetorno() + fpTamanhoCarteira - 1));
     titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
     constexpr TOrvoCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};

@@ -30,12 +30,26 @@ bool IsAccepted(TextView code, TextView accepted) {
 
 }  // namespace
 
+void TOrvoOcorrencia::SetDoArquivo(TextView codigo, TOrvoTipoOcorrencia tipo) {
+    codigo = Trim(codigo).substr(0, fCodigo.size());
+    std::ranges::copy(codigo, fCodigo.begin());
+    fTamanhoCodigo = static_cast<std::uint8_t>(codigo.size());
+    Tipo = fTipoDoCodigo = tipo;
+}
+
+TextView TOrvoOcorrencia::CodigoArquivo() const {
+    return Tipo == fTipoDoCodigo ? TextView(fCodigo.data(), fTamanhoCodigo) : TextView();
+}
+
 Text TOrvoOcorrencia::Descricao() const {
-    return fOwner.OrvoBoleto().Banco.TipoOcorrenciaToDescricao(Tipo);
+    const TOrvoBanco& banco = fOwner.OrvoBoleto().Banco;
+    const TextView codigo = CodigoArquivo();
+    return codigo.empty() ? banco.TipoOcorrenciaToDescricao(Tipo) : banco.CodOcorrenciaToDescricao(codigo, Tipo);
 }
 
 Text TOrvoOcorrencia::CodigoBanco() const {
-    return fOwner.OrvoBoleto().Banco.TipoOCorrenciaToCod(Tipo);
+    const TextView codigo = CodigoArquivo();
+    return codigo.empty() ? fOwner.OrvoBoleto().Banco.TipoOCorrenciaToCod(Tipo) : Text(codigo);
 }
 
 TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)

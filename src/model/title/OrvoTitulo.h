@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -27,12 +28,22 @@ public:
     TOrvoTipoOcorrencia Tipo = toRemessaRegistrar;
     TOrvoComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
 
-    // In the words and codes of the bank that is chosen now.
+    /// The event as a return file reports it: its type and the code that the file wrote, such as "16" or "AB".
+    void SetDoArquivo(TextView codigo, TOrvoTipoOcorrencia tipo);
+    /// The code that the return file wrote, while `Tipo` is still the type read with it; else empty.
+    TextView CodigoArquivo() const;
+
+    // In the words and codes of the bank that is chosen now. Of an event read from a return, the code is the file's
+    // and the words are those of that code, empty when the bank's table has none: codes that share a type are
+    // different events to the bank.
     Text Descricao() const;
     Text CodigoBanco() const;
 
 private:
     const TOrvoTitulo& fOwner;
+    std::array<char16_t, 3> fCodigo{};
+    std::uint8_t fTamanhoCodigo = 0;
+    TOrvoTipoOcorrencia fTipoDoCodigo = toRemessaRegistrar;
 };
 
 /// Where and how a title was paid.
