@@ -52,9 +52,12 @@ Text TOrvoBancoItau::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
     return Text(CodigoPessoa240(titulo.Sacado.Pessoa));
 }
 
+// Note 11 of the CNAB 400 manual (July 2021) has three protest instructions: 09, as the beneficiary's registration
+// at the bank says, and, printed on the slip, 81 after N calendar days and 82 after N working days, N in 392-393.
+// The former 34 and 35 are gone from it.
 Text TOrvoBancoItau::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
     if (!titulo.AposVencimento(titulo.DataProtesto())) return {};
-    return titulo.TipoDiasProtesto() == diUteis ? u"35" : u"34";
+    return titulo.TipoDiasProtesto() == diUteis ? u"82" : u"81";
 }
 
 // ---- CNAB 400
