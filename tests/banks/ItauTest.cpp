@@ -82,6 +82,35 @@ TEST_F(Itau, Remessa400ProtestsWithTheCodesOfTheCurrentManual) {
     }
 }
 
+// The protest goes in the first instruction that the title leaves free; an instruction of protest of its own stands,
+// and a title with no room for one is refused by name rather than sent with days that ask for nothing.
+TEST_F(Itau, Remessa400PutsTheProtestInTheFirstFreeInstruction) {
+    const struct {
+        TextView Instrucao1;
+        TextView Instrucao2;
+        TextView Esperado;
+    } cases[] = {
+        {u"05", u"", u"0581"},
+        {u"09", u"", u"0900"},
+        {u"05", u"82", u"0582"},
+        {u"05", u"06", u"não há lugar para a instrução de protesto 81 do Itaú"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobItau);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.SetDiasDeProtesto(7);
+        titulo.Instrucao1 = c.Instrucao1;
+        titulo.Instrucao2 = c.Instrucao2;
+        if (c.Esperado.size() == 4) {
+            EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{157, Text(c.Esperado)}, {392, u"07"}})) << ToUtf8(c.Esperado);
+        } else {
+            EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"Título NF-1001 (nosso número 00012345): "))
+                << ToUtf8(c.Esperado);
+            EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), c.Esperado));
+        }
+    }
+}
+
 TEST_F(Itau, Remessa400) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);

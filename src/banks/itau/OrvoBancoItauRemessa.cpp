@@ -74,8 +74,27 @@ Record TOrvoBancoItau::MontarHeader400(int) const {
 
 void TOrvoBancoItau::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     RecusarCarteiraEspecial(titulo);  // before the title changes
+    // Note 11: the protest goes as an instruction, in the first that the title leaves free; the days of 392-393 alone
+    // ask the bank for nothing. Record 61 carries no instruction.
     const Text protesto = MontarCodigosInstrucao(titulo);
-    if (!protesto.empty() && ZeroPadText(titulo.Instrucao1, 2) == u"00") titulo.Instrucao1 = protesto;
+    const auto livre = [](TextView codigo) { return ZeroPadText(codigo, 2) == u"00"; };
+    const auto deProtesto = [](TextView codigo) {
+        const Text instrucao = ZeroPadText(codigo, 2);
+        return instrucao == u"09" || instrucao == u"81" || instrucao == u"82";
+    };
+    if (!protesto.empty() && !deProtesto(titulo.Instrucao1) && !deProtesto(titulo.Instrucao2)) {
+        if (livre(titulo.Instrucao1)) {
+            titulo.Instrucao1 = protesto;
+        } else if (!EmitidaPeloBanco(titulo.Carteira())) {
+            if (!livre(titulo.Instrucao2)) {
+                throw EFieldError(
+                    u"Instrucao1 e Instrucao2 já estão tomadas: não há lugar para a instrução de "
+                    u"protesto " +
+                    protesto + u" do Itaú");
+            }
+            titulo.Instrucao2 = protesto;
+        }
+    }
 
     if (EmitidaPeloBanco(titulo.Carteira())) {
         AppendNumbered(ARemessa, Emissao400(titulo));
