@@ -254,6 +254,21 @@ TEST_F(Banestes, Retorno240) {
     EXPECT_EQ(cedente.Conta(), u"09876543210");
 }
 
+// The remittance names the account with its digit: the bank's return file may name it so too, or as it was stored.
+TEST(BanestesReturn, NamesTheAccountWithItsDigitOrWithout) {
+    const Fields segmentT{{8, u"300001T 06"}, {38, u"0001234552"}};
+    const auto read = [&](const Lines& file) {
+        BankRun run(cobBanestes);
+        return ErrorOf([&] { run.LerRetorno(file); });
+    };
+    for (const Text conta : {u"00000678901", u"00000067890"}) {
+        EXPECT_EQ(read(Return400(u"021", conta)), u"(no error)") << ToUtf8(conta);
+        EXPECT_EQ(read(Return240(u"021", segmentT, u"0" + conta)), u"(no error)") << ToUtf8(conta);
+    }
+    EXPECT_EQ(read(Return400(u"021", u"00000678902")), u"Agencia\\Conta do arquivo inválido");
+    EXPECT_EQ(read(Return240(u"021", segmentT, u"000000678902")), u"Conta do arquivo inválida.");
+}
+
 TEST_F(Banestes, APaymentIsReadFromLongerLinesButNotFromCutOnes) {
     const Lines whole = Return240(u"021", {{8, u"300001T 06"}, {38, u"0001234552"}, {82, u"000000000123456"}});
     Lines file = whole;

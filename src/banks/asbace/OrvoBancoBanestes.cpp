@@ -247,7 +247,9 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
     const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
     ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido.", true);
-    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta()))) {
+    // The account as the remittance wrote it, with its digit, or as the beneficiary stored it.
+    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta())) &&
+        !SameNumber(header.text(59, 70), ContaComDigito())) {
         throw Exception(u"Conta do arquivo inválida.");
     }
     AdotarCedente({.TipoInscricao = pessoa,
