@@ -33,6 +33,11 @@ TDateTime DataMulta400(const TOrvoTitulo& titulo) {
     return vencimento.IsSet() && vespera < vencimento ? vencimento : vespera;
 }
 
+EFieldError SemLugarParaOProtesto(TextView codigo) {
+    return EFieldError(u"Instrucao1 e Instrucao2 já estão tomadas: não há lugar para a instrução de protesto " +
+                       Text(codigo) + u" do Itaú");
+}
+
 bool EmitidaPeloBanco(TextView carteira) {
     static constexpr TextView kCarteiras[] = {u"102", u"103", u"172", u"173"};
     return std::ranges::count(kCarteiras, Trim(carteira)) > 0;
@@ -86,12 +91,7 @@ void TOrvoBancoItau::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AReme
         if (livre(titulo.Instrucao1)) {
             titulo.Instrucao1 = protesto;
         } else if (!EmitidaPeloBanco(titulo.Carteira())) {
-            if (!livre(titulo.Instrucao2)) {
-                throw EFieldError(
-                    u"Instrucao1 e Instrucao2 já estão tomadas: não há lugar para a instrução de "
-                    u"protesto " +
-                    protesto + u" do Itaú");
-            }
+            if (!livre(titulo.Instrucao2)) throw SemLugarParaOProtesto(protesto);
             titulo.Instrucao2 = protesto;
         }
     }
