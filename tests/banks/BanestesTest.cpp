@@ -1,5 +1,7 @@
 // Banestes, and Banese where it differs.
 
+#include <tuple>
+
 #include "banks/asbace/OrvoBancoBanestes.h"
 #include "support/BankRun.h"
 
@@ -44,10 +46,40 @@ Lines Return240(const Text& bank, const Fields& segmentT, const Text& account = 
 TEST_F(Banestes, PrintedFields) {
     TOrvoTitulo& titulo = AddTitle();
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"00012345-52");
-    EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"123/00000067890");
+    EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"123/00000678901");
     const TOrvoBancoBanestes layout(banco);
     layout.MontarCodigoBarras(titulo);
-    EXPECT_EQ(layout.ASBACE(), u"0001 2345 0000 0067 8904 0215 1");
+    EXPECT_EQ(layout.ASBACE(), u"0001 2345 0000 0678 9014 0211 5");
+}
+
+// The bank's own worked slip: agency 274, account 1454204-7, nosso número 69240101, due 26/06/2015, R$ 1.278,90. The
+// key carries the account with its digit in eleven places, whether the digit was typed apart or as the account's
+// last; slip and files are the same either way.
+TEST_F(Banestes, TheAccountGoesWithItsDigitHoweverItWasTyped) {
+    const auto run = [](TextView conta, TextView digito) {
+        BankRun banestes(cobBanestes);
+        banestes.cedente.SetAgencia(u"274");
+        banestes.cedente.SetConta(conta);
+        banestes.cedente.ContaDigito = digito;
+        banestes.cedente.Modalidade = u"2";
+        TOrvoTitulo& titulo = banestes.AddTitle();
+        titulo.SetVencimento(EncodeDate(2015, 6, 26));
+        titulo.SetValorDocumento(1278.90_brl);
+        titulo.SetNossoNumero(u"69240101");
+        return std::tuple{banestes.banco.MontarCodigoBarras(titulo), banestes.banco.MontarCampoCodigoCedente(titulo),
+                          banestes.Remessa(c400), banestes.Remessa(c240)};
+    };
+    const auto apart = run(u"1454204", u"7");
+    const auto [barcode, printed, file400, file240] = apart;
+    EXPECT_EQ(barcode, u"02199647100001278906924010100014542047202193");
+    EXPECT_EQ(printed, u"274/00014542047");
+    EXPECT_TRUE(HasFields(file400[0], {{27, u"00014542047"}}));
+    EXPECT_TRUE(HasFields(file400[1], {{18, u"00014542047"}}));
+    EXPECT_TRUE(HasFields(file240[0], {{59, u"000014542047"}}));
+    EXPECT_TRUE(HasFields(file240[1], {{60, u"000014542047"}}));
+    EXPECT_TRUE(HasFields(file240[2], {{24, u"000014542047"}}));
+    EXPECT_EQ(run(u"14542047", u""), apart);
+    EXPECT_EQ(run(u"00014542047", u""), apart);
 }
 
 TEST_F(Banestes, Remessa400) {
@@ -99,13 +131,13 @@ TEST_F(Banestes, Remessa240) {
     ASSERT_EQ(file.size(), 20u);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"02100000"},
                                    {18, u"211222333000181"},
-                                   {53, u"00000 00000006789000Padaria São João Ltda"},
+                                   {53, u"00000 00000067890100Padaria São João Ltda"},
                                    {103, u"BANESTES"},
                                    {143, u"11503202410203000004204000000REMESSA"}}));
     EXPECT_TRUE(IsRecord(file[1], {{1, u"02100011R01  040 2011222333000181"},
-                                   {54, u"00000 0000000678900 Padaria São João Ltda"},
+                                   {54, u"00000 0000006789010 Padaria São João Ltda"},
                                    {184, u"000000421503202400000000"}}));
-    EXPECT_TRUE(IsRecord(file[2], {{1, u"0210001300001P 0700000 0000000678900 0001234552"},
+    EXPECT_TRUE(IsRecord(file[2], {{1, u"0210001300001P 0700000 0000006789010 0001234552"},
                                    {58, u"11 22NF-1001"},
                                    {78, u"15042024000000000123456"},
                                    {101, u"00000002N10032024"},
@@ -220,6 +252,21 @@ TEST_F(Banestes, Retorno240) {
     boleto.LeCedenteRetorno = true;
     LerRetorno(file);
     EXPECT_EQ(cedente.Conta(), u"09876543210");
+}
+
+// The remittance names the account with its digit: the bank's return file may name it so too, or as it was stored.
+TEST(BanestesReturn, NamesTheAccountWithItsDigitOrWithout) {
+    const Fields segmentT{{8, u"300001T 06"}, {38, u"0001234552"}};
+    const auto read = [&](const Lines& file) {
+        BankRun run(cobBanestes);
+        return ErrorOf([&] { run.LerRetorno(file); });
+    };
+    for (const Text conta : {u"00000678901", u"00000067890"}) {
+        EXPECT_EQ(read(Return400(u"021", conta)), u"(no error)") << ToUtf8(conta);
+        EXPECT_EQ(read(Return240(u"021", segmentT, u"0" + conta)), u"(no error)") << ToUtf8(conta);
+    }
+    EXPECT_EQ(read(Return400(u"021", u"00000678902")), u"Agencia\\Conta do arquivo inválido");
+    EXPECT_EQ(read(Return240(u"021", segmentT, u"000000678902")), u"Conta do arquivo inválida.");
 }
 
 TEST_F(Banestes, APaymentIsReadFromLongerLinesButNotFromCutOnes) {

@@ -150,6 +150,17 @@ TEST_F(Banrisul, Remessa240) {
     EXPECT_TRUE(IsRecord(file[8], {{1, u"04199999"}, {18, u"000001000009000000"}}));
 }
 
+// FEBRABAN's segment Q, which Banrisul's CNAB 240 keeps: 154 the guarantor's kind, 155-169 its document, 170-209
+// its name.
+TEST_F(Banrisul, Remessa240SendsTheGuarantor) {
+    TOrvoTitulo& titulo = AddTitle();
+    AddGuarantor(titulo);
+    EXPECT_TRUE(HasFields(Remessa(c240)[3], {{152, u"SP2011444777000161Fiança Certa SA"}, {210, u"000"}}));
+    titulo.Sacado.SacadoAvalista.Pessoa = pFisica;
+    titulo.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+    EXPECT_TRUE(HasFields(Remessa(c240)[3], {{152, u"SP1000052998224725Fiança Certa SA"}}));
+}
+
 // The same title through the DLL and through the INI form: the interest's kind in 161 is the same, "0" a daily
 // amount; and the fine's days in 325-326 count from the due date to the fine's first day.
 TEST_F(Banrisul, Remessa400TakesTheInterestsKindAndTheFinesDaysFromTheTitle) {

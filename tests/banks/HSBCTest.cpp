@@ -40,10 +40,7 @@ TEST(HSBC, Remessa) {
     AddTerms(titulo);
     AddGuarantor(titulo);
     titulo.EspecieDoc = u"DP";
-    // Note 9: a protest's days go with the bank's protest instruction, which the host takes from its manual.
-    titulo.Instrucao2 = u"00";
-    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }),
-                         u"Um título com protesto leva a instrução de protesto do HSBC em Instrucao1 ou Instrucao2"));
+    // Note 9: a protest's days go with the bank's protest instruction, here the host's own.
     titulo.Instrucao2 = u"77";
     const Lines file = run.Remessa(c400);
     EXPECT_TRUE(IsRecord(file[0], {{1, u"01REMESSA01COBRANCA"},
@@ -64,18 +61,92 @@ TEST(HSBC, Remessa) {
                                    {350, u"SPFIANÇA CERTA SA"},
                                    {392, u"109000002"}}));
 
-    for (const auto& [instrucao, multa] : {std::pair{u"15", u"1604240200   "},
-                                           {u"22", u"0000002469001"},
+    // Note 9: the fine of 17/04, two days after the due date; 2 % of R$ 1.234,56 is R$ 24,69.
+    for (const auto& [instrucao, multa] : {std::pair{u"15", u"1704240200   "},
+                                           {u"22", u"0000002469002"},
                                            {u"24", u"0000002469000"},
-                                           {u"74", u"      0200001"}}) {
+                                           {u"74", u"      0200002"}}) {
         titulo.Instrucao1 = instrucao;
         EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{206, multa}}));
     }
     titulo.MultaValorFixo = true;
     titulo.DataMoraJuros = {};
-    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{206, u"      0016000"}})) << "R$ 2,00 of R$ 1.234,56";
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{206, u"      0016002"}})) << "R$ 2,00 of R$ 1.234,56";
     titulo.OcorrenciaOriginal.Tipo = toRemessaConcederAbatimento;
     EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{109, u"04"}, {206, u"0000000000567"}}));
+}
+
+// Note 9: the instruction, in either place, says what 206-218 carry. The fine is 2 % of R$ 1.234,56 (R$ 24,69) from
+// 17/04, two days after the due date; interest runs from 16/04.
+TEST(HSBC, Remessa400WritesWhatTheFineInstructionAsksFor) {
+    const struct {
+        TextView Instrucao1;
+        TextView Instrucao2;
+        TextView Valores;
+    } cases[] = {
+        {u"15", u"", u"1704240200   "}, {u"", u"15", u"1704240200   "}, {u"16", u"", u"1704240200   "},
+        {u"19", u"", u"0000002469002"}, {u"", u"22", u"0000002469002"}, {u"24", u"", u"0000002469000"},
+        {u"29", u"", u"160424       "}, {u"73", u"", u"      0200002"}, {u"", u"74", u"      0200002"},
+        {u"", u"", u"0000000000000"},   {u"08", u"", u"0000000000000"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobHSBC);
+        TOrvoTitulo& titulo = run.AddTitle();
+        AddTerms(titulo);
+        titulo.SetDiasDeProtesto(0);
+        titulo.Instrucao1 = c.Instrucao1;
+        titulo.Instrucao2 = c.Instrucao2;
+        EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{206, Text(c.Valores)}}))
+            << ToUtf8(c.Instrucao1) << "/" << ToUtf8(c.Instrucao2);
+    }
+    BankRun run(cobHSBC);
+    TOrvoTitulo& titulo = run.AddTitle();
+    AddTerms(titulo);
+    titulo.SetDiasDeProtesto(0);
+    titulo.Instrucao1 = u"15";
+    titulo.Instrucao2 = u"29";
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"Instrucao1 15 e Instrucao2 29 pedem ambas"));
+}
+
+// Note 9: 75 protests N calendar days after the due date (2 to 45), 77 N working days (2 to 35), N in 392-393. A
+// title that names neither gets the one of its kind in its first free instruction; one with no room, or with days
+// the bank does not take, is refused by name.
+TEST(HSBC, Remessa400AsksForTheProtestItsDaysNeed) {
+    const struct {
+        TOrvoTipoDiasIntrucao Tipo;
+        int Dias;
+        TextView Instrucao1;
+        TextView Instrucao2;
+        TextView Esperado;  // 157-160 and 392-393, or the refusal
+    } cases[] = {
+        {diCorridos, 10, u"", u"", u"7500 10"},
+        {diUteis, 5, u"", u"", u"7700 05"},
+        {diCorridos, 45, u"15", u"", u"1575 45"},
+        {diUteis, 35, u"", u"24", u"7724 35"},
+        {diUteis, 20, u"75", u"", u"7500 20"},
+        {diCorridos, 2, u"08", u"77", u"0877 02"},
+        {diCorridos, 46, u"", u"", u"o HSBC protesta de 2 a 45 dias corridos após o vencimento, não 46"},
+        {diUteis, 36, u"", u"", u"o HSBC protesta de 2 a 35 dias úteis após o vencimento, não 36"},
+        {diCorridos, 1, u"", u"", u"o HSBC protesta de 2 a 45 dias corridos após o vencimento, não 1"},
+        {diCorridos, 10, u"15", u"08", u"não há lugar para a instrução de protesto 75 do HSBC"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobHSBC);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.SetTipoDiasProtesto(c.Tipo);
+        titulo.SetDiasDeProtesto(c.Dias);
+        titulo.Instrucao1 = c.Instrucao1;
+        titulo.Instrucao2 = c.Instrucao2;
+        if (c.Esperado.size() == 7) {
+            const Lines file = run.Remessa(c400);
+            const Text esperado(c.Esperado);
+            EXPECT_TRUE(HasFields(file[1], {{157, esperado.substr(0, 4)}, {392, esperado.substr(5)}})) << c.Dias;
+        } else {
+            const Text error = ErrorOf([&] { run.Remessa(c400); });
+            EXPECT_TRUE(error.starts_with(u"Título NF-1001")) << ToUtf8(error);
+            EXPECT_TRUE(Contains(error, c.Esperado)) << ToUtf8(error);
+        }
+    }
 }
 
 TEST(HSBC, Retorno400) {

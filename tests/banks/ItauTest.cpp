@@ -57,6 +57,60 @@ TEST_F(Itau, PrintedFields) {
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"112/00012345-8");
 }
 
+// Itaú's slip specification: the escriturais wallets, 115 and 188 among them, take the DAC over wallet and number
+// alone (modulo 10 of "115" + "00012345" is 1; with agency and account it would be 7). The barcode carries the same
+// digit right after the number.
+TEST_F(Itau, EscrituralWalletsLeaveAgencyAndAccountOutOfTheDigit) {
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto& [carteira, digito] : {std::pair{u"115", u"1"}, {u"188", u"8"}, {u"109", u"0"}}) {
+        titulo.SetCarteira(carteira);
+        EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), Text(carteira) + u"/00012345-" + digito) << ToUtf8(carteira);
+        EXPECT_EQ(banco.MontarCodigoBarras(titulo).substr(19, 12), Text(carteira) + u"00012345" + digito)
+            << ToUtf8(carteira);
+    }
+}
+
+// Note 11 of the CNAB 400 manual (July 2021): a protest printed on the slip is 81 after calendar days and 82 after
+// working days, the days in 392-393; 34 and 35 are no longer in it.
+TEST_F(Itau, Remessa400ProtestsWithTheCodesOfTheCurrentManual) {
+    for (const auto& [tipo, codigo] : {std::pair{diCorridos, u"81"}, {diUteis, u"82"}}) {
+        BankRun run(cobItau);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.SetTipoDiasProtesto(tipo);
+        titulo.SetDiasDeProtesto(7);
+        EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{157, Text(codigo) + u"00"}, {392, u"07"}})) << ToUtf8(codigo);
+    }
+}
+
+// The protest goes in the first instruction that the title leaves free; an instruction of protest of its own stands,
+// and a title with no room for one is refused by name rather than sent with days that ask for nothing.
+TEST_F(Itau, Remessa400PutsTheProtestInTheFirstFreeInstruction) {
+    const struct {
+        TextView Instrucao1;
+        TextView Instrucao2;
+        TextView Esperado;
+    } cases[] = {
+        {u"05", u"", u"0581"},
+        {u"09", u"", u"0900"},
+        {u"05", u"82", u"0582"},
+        {u"05", u"06", u"não há lugar para a instrução de protesto 81 do Itaú"},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobItau);
+        TOrvoTitulo& titulo = run.AddTitle();
+        titulo.SetDiasDeProtesto(7);
+        titulo.Instrucao1 = c.Instrucao1;
+        titulo.Instrucao2 = c.Instrucao2;
+        if (c.Esperado.size() == 4) {
+            EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{157, Text(c.Esperado)}, {392, u"07"}})) << ToUtf8(c.Esperado);
+        } else {
+            EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"Título NF-1001 (nosso número 00012345): "))
+                << ToUtf8(c.Esperado);
+            EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), c.Esperado));
+        }
+    }
+}
+
 TEST_F(Itau, Remessa400) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
@@ -77,7 +131,7 @@ TEST_F(Itau, Remessa400) {
                                    {63, u"00012345" + Zeros(13) + u"109"},
                                    {108, u"I01NF-1001"},
                                    {121, u"1504240000000123456"},
-                                   {140, u"3410000001N1003243500"},
+                                   {140, u"3410000001N1003248200"},
                                    {161, u"00000000000410504240000000001234"},
                                    {193, u"00000000000890000000000567"},
                                    {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
@@ -91,7 +145,7 @@ TEST_F(Itau, Remessa400) {
                                    {122, u"0211444777000161RUA DA PRAIA 9"},
                                    {178, u"CENTRO      90010123PORTO ALEGRE   RS"},
                                    {395, u"000004"}}));
-    EXPECT_EQ(titulo.Instrucao1, u"35");
+    EXPECT_EQ(titulo.Instrucao1, u"82");
 
     // An e-mail without a guarantor: record 5 names no kind of inscription.
     titulo.Sacado.SacadoAvalista = {};

@@ -41,6 +41,7 @@ TEST_F(Safra, Remessa400) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
     AddGuarantor(titulo);
+    titulo.SetDiasDeProtesto(0);
     titulo.Instrucao3 = u"5";
     TOrvoTitulo& fined = AddTitle();
     fined.PercentualMulta = 2;
@@ -55,9 +56,9 @@ TEST_F(Safra, Remessa400) {
     EXPECT_TRUE(IsRecord(file[1], {{1, u"1021122233300018101234000678901      pedido 77"},
                                    {63, u"000012345"},
                                    {102, u"000 05101NF-1001   1504240000000123456"},
-                                   {140, u"4220000001N1003240010"},
+                                   {140, u"4220000001N1003241610"},
                                    {161, u"00000000000410504240000000001234"},
-                                   {193, u"00000000000890000000000567"},
+                                   {193, u"0000000000089" + Text(u"1704240200000")},
                                    {219, u"0100052998224725Maria da Conceição"},
                                    {275, u"Av. Paulista 1578"},
                                    {315, u"Bela Vista  01310100São Paulo      SPFiança Certa SA"},
@@ -67,6 +68,51 @@ TEST_F(Safra, Remessa400) {
 
     fined.EspecieDoc = u"DMI";
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"Espécie de documento informada incorretamente!"));
+}
+
+// Safra's CNAB 400 layout, notes 6.1.5 to 6.1.9: on an entry a fine is instruction 16 in 157-158, its date in
+// 206-211, its rate in 212-215 and zeros in 216-218; a protest is instruction 10 in 159-160 with its days in 106-107.
+// A host's instruction in either place is no room for them, and the title is refused by name.
+TEST_F(Safra, Remessa400SendsTheTitlesFineAndProtest) {
+    const struct {
+        const char* Caso;
+        void (*Change)(TOrvoTitulo&);
+        Fields Expected;
+    } cases[] = {
+        {"fine",
+         [](TOrvoTitulo& t) { t.PercentualMulta = 2.5, t.DataMulta = EncodeDate(2024, 4, 20); },
+         {{106, u"00"}, {157, u"1600"}, {206, u"2004240250000"}}},
+        {"protest", [](TOrvoTitulo& t) { t.SetDiasDeProtesto(7); }, {{106, u"07"}, {157, u"0010"}, {206, Zeros(13)}}},
+        {"both",
+         [](TOrvoTitulo& t) { t.PercentualMulta = 2, t.SetDiasDeProtesto(7); },
+         {{106, u"07"}, {157, u"1610"}, {206, u"1604240200000"}}},
+        {"the host's 16 and 10 stand",
+         [](TOrvoTitulo& t) {
+             t.PercentualMulta = 2, t.SetDiasDeProtesto(7), t.Instrucao1 = u"16", t.Instrucao2 = u"10";
+         },
+         {{106, u"07"}, {157, u"1610"}, {206, u"1604240200000"}}},
+        {"a fine out of an entry",
+         [](TOrvoTitulo& t) { t.PercentualMulta = 2, t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; },
+         {{109, u"06"}, {157, u"0000"}, {206, Zeros(13)}}},
+    };
+    for (const auto& c : cases) {
+        BankRun run(cobBancoSafra);
+        c.Change(run.AddTitle());
+        EXPECT_TRUE(HasFields(run.Remessa(c400)[1], c.Expected)) << c.Caso;
+    }
+
+    TOrvoTitulo& titulo = AddTitle();
+    titulo.PercentualMulta = 2;
+    titulo.Instrucao1 = u"05";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }),
+                         u"Título NF-1001 (nosso número 000012345): Instrucao1: \"05\" toma o lugar da instrução 16"));
+    titulo.PercentualMulta = 0;
+    titulo.SetDiasDeProtesto(7);
+    titulo.Instrucao2 = u"16";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"Instrucao2: \"16\" toma o lugar da instrução 10"));
+    titulo.Instrucao2.clear();
+    titulo.Instrucao3 = u"5";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"Instrucao3: 5 dias de protesto, e o título diz 7"));
 }
 
 TEST_F(Safra, Remessa240) {

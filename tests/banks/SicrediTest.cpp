@@ -180,6 +180,21 @@ TEST_F(Sicredi, Remessa240) {
     EXPECT_TRUE(IsRecord(file[8], {{1, u"74800015"}, {18, u"000008" + Zeros(92)}}));
 }
 
+// Sicredi's CNAB 240 manual (August 2019): segment P 107-108 takes the bank's species codes. Its duplicatas are by
+// indication, so a DM goes as 03 (DMI) and a DS as 05 (DSI); a species it has no code for is 99.
+TEST_F(Sicredi, Remessa240SendsTheBanksSpeciesCodes) {
+    const std::pair<TextView, TextView> cases[] = {
+        {u"DM", u"03"}, {u"DMI", u"03"}, {u"DS", u"05"},  {u"DSI", u"05"}, {u"DR", u"06"},
+        {u"LC", u"07"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"NS", u"16"},  {u"RC", u"17"},
+        {u"ND", u"19"}, {u"BP", u"99"},  {u"CH", u"99"},
+    };
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto& [especie, codigo] : cases) {
+        titulo.EspecieDoc = especie;
+        EXPECT_TRUE(HasFields(Remessa(c240)[2], {{107, Text(codigo)}})) << ToUtf8(especie);
+    }
+}
+
 TEST_F(Sicredi, Retorno400) {
     LerRetorno(Retorno400(u"11222333000181"));
     const TOrvoTitulo& t = Title(0);

@@ -124,7 +124,6 @@ TEST(UnicredES, Remessas) {
     AddTerms(titulo);
     titulo.CodigoMulta = cmPercentual;
     titulo.CodigoMoraJuros = cjValorMensal;
-    titulo.ValorDescontoAntDia = 0.25_brl;
     titulo.Mensagem = {u"zero", u"um"};
     EXPECT_EQ(run.banco.MontarCampoNossoNumero(titulo), u"0000012345-5");
 
@@ -134,9 +133,9 @@ TEST(UnicredES, Remessas) {
                                    {38, u"PEDIDO 77"},
                                    {63, u"13600"},
                                    {93, u"0200000002003N  01PEDIDO 77"},
-                                   {121, u"1504240000000123456" + Zeros(11)},
+                                   {121, u"1504240000000123456" + Zeros(10) + u"1"},
                                    {151, u"10032401100000000000041"},
-                                   {174, u"0504240000000000025"},
+                                   {174, u"0504240000000001234"},
                                    {193, u"00000123455" + Zeros(15)},
                                    {219, u"0100052998224725MARIA DA CONCEIÇÃO"},
                                    {275, u"AV. PAULISTA 1578"},
@@ -154,6 +153,20 @@ TEST(UnicredES, Remessas) {
                                    {54, u"01234500000123456781Padaria São João Ltda"},
                                    {184, u"0000004215032024" + Zeros(10)}}));
     EXPECT_TRUE(HasFields(file[2], {{118, u"5"}, {127, Zeros(15)}}));
+}
+
+// Unicred's CNAB 400 layout: 150 the discount's code ("0" none, "1" a fixed amount until a date), 174-179 the date,
+// 180-192 the amount. A discount by day of early payment has no place there.
+TEST(UnicredES, Remessa400GrantsTheDiscount) {
+    BankRun run(cobUnicredES);
+    TOrvoTitulo& titulo = run.AddTitle();
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{150, u"0"}, {174, Zeros(19)}}));
+    titulo.ValorDesconto = 10.50_brl;
+    titulo.DataDesconto = EncodeDate(2024, 3, 10);
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{150, u"1"}, {174, u"1003240000000001050"}}));
+    titulo.ValorDescontoAntDia = 0.25_brl;
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }),
+                         u"Título NF-1001 (nosso número 0000012345): ValorDescontoAntDia: a Unicred não tem desconto"));
 }
 
 // 94-104: the fine's kind follows `MultaValorFixo`, so 2 % is "2" with 2,00 and never R$ 2,00.

@@ -747,6 +747,25 @@ TEST_F(Exports, BancoDoBrasilTakesTheAgreementsWholeNossoNumeroInEveryWallet) {
               u"NossoNumero: \"76543210000000042\" Tamanho Máximo do Nosso Número é: 10");
 }
 
+// Banestes' key carries the account with its digit. The refusal of "1454204-7" sends the digit to ContaDigito, and
+// there it gives the bank's own worked slip, the same as the account typed whole.
+TEST_F(Exports, BanestesTakesTheAccountsDigitWhereTheRefusalSendsIt) {
+    UseBank(cobBanestes);
+    EXPECT_EQ(Cedente({{1, "274"}, {2, ""}, {11, "1454204-7"}, {12, ""}, {15, "2"}}),
+              u"Conta: \"1454204-7\" deve ter só dígitos; o dígito vai em ContaDigito");
+    const auto slip = [&](const char* conta, const char* digito) {
+        EXPECT_EQ(Cedente({{1, "274"}, {2, ""}, {11, conta}, {12, digito}, {15, "2"}}), kOk);
+        BOL_LimparBoletos();
+        EXPECT_EQ(NovoTitulo({{1, "01/06/2015"}, {2, "26/06/2015"}, {6, "01/06/2015"}, {7, "11"}, {8, "69240101"}},
+                             1278'9000),
+                  kOk);
+        return Text(BOL_DadosUltimoTitulo());
+    };
+    const Text apart = slip("1454204", "7");
+    EXPECT_TRUE(Contains(apart, u"|02199647100001278906924010100014542047202193|")) << ToUtf8(apart);
+    EXPECT_EQ(slip("14542047", ""), apart);
+}
+
 // What a value's refusal quotes of it: a 100 kB argument must not come back as a 100 kB message box.
 TEST_F(Exports, AMessageQuotesAtMostTheFirstHundredCharactersOfAValue) {
     const std::string huge = "5-" + std::string(100'000, '9');

@@ -40,9 +40,16 @@ TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TOrvoFamiliaBanestes
 
 // ---- The slip
 
+// Banestes' slip specification: the ASBACE key carries the account with its check digit, eleven digits zero-filled
+// ("00014542047" for 1454204-7). The host may type the digit in `ContaDigito` or as the account's last digit; both
+// are the same account, and every record and the printed beneficiary code carry it the same way.
+Text TOrvoBancoBanestes::ContaComDigito() const {
+    return FitDigits(Trim(Cedente().Conta()) + Trim(Cedente().ContaDigito), 11, u"Conta");
+}
+
 Text TOrvoBancoBanestes::MontarInicioDaChave(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return FitDigits(titulo.NossoNumero(), 8, u"NossoNumero") + FitDigits(Trim(cedente.Conta()), 11, u"Conta") +
+    return FitDigits(titulo.NossoNumero(), 8, u"NossoNumero") + ContaComDigito() +
            (cedente.Modalidade.empty() ? u"4" : FitDigits(cedente.Modalidade, 1, u"Modalidade"));
 }
 
@@ -56,14 +63,13 @@ Text TOrvoBancoBanestes::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 }
 
 Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + Cedente().Conta();
+    return Cedente().Agencia() + u"/" + ContaComDigito();
 }
 
 // ---- The CNAB 400 remittance
 
 Text TOrvoBancoBanestes::Conta400() const {
-    // Ten columns: the eleven of the stored account but its first, which is a zero.
-    return FitDigits(Trim(Cedente().Conta()), 10, u"Conta") + Trim(Cedente().ContaDigito);
+    return ContaComDigito();
 }
 
 void TOrvoBancoBanestes::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
@@ -92,7 +98,7 @@ void TOrvoBancoBanestes::SomarNaCarteira(const TOrvoTitulo& titulo) {
 
 void TOrvoBancoBanestes::EscreverConta(Record240& record, int primeira) const {
     record.text(primeira, primeira + 5, u"00000");
-    record.digits(primeira + 6, primeira + 17, Cedente().Conta(), u"Conta");
+    record.digits(primeira + 6, primeira + 17, ContaComDigito(), u"Conta");
     record.text(primeira + 18, primeira + 19, u"0");
 }
 
@@ -241,7 +247,9 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const TOrvoPessoa pessoa = header.at(18) == u'1' ? pFisica : pJuridica;
     const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
     ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido.", true);
-    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta()))) {
+    // The account as the remittance wrote it, with its digit, or as the beneficiary stored it.
+    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta())) &&
+        !SameNumber(header.text(59, 70), ContaComDigito())) {
         throw Exception(u"Conta do arquivo inválida.");
     }
     AdotarCedente({.TipoInscricao = pessoa,

@@ -45,8 +45,10 @@ private:
         Currency Total;
     };
 
+    /// The account and its check digit as one number of eleven digits, however the host typed them.
+    Text ContaComDigito() const;
     void SomarNaCarteira(const TOrvoTitulo& titulo);
-    /// Twenty columns from `primeira`: no agency, then the account, and no digits.
+    /// Twenty columns from `primeira`: no agency, then the account with its digit, and no further digits.
     void EscreverConta(Record240& record, int primeira) const;
     Record240 SegmentoP(const TOrvoTitulo& titulo);
     Record240 SegmentoQ(const TOrvoTitulo& titulo);

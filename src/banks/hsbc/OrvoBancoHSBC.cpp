@@ -34,26 +34,86 @@ void EscreverConta(Record400& record, int primeira, const TOrvoCedente& cedente)
     record.zeroFilled(primeira + 11, primeira + 17, DigitsOnly(cedente.Conta()) + cedente.ContaDigito, u"Conta");
 }
 
-/// 206-218 carry the rebate of a rebate command, or else the fine in the form that the first instruction asks for.
-void EscreverAbatimentoOuMulta(Record400& detail, const TOrvoTitulo& titulo) {
-    const TOrvoTipoOcorrencia comando = titulo.OcorrenciaOriginal.Tipo;
-    const TextView instrucao = titulo.TemMulta() ? Trim(titulo.Instrucao1) : TextView{};
-    const int dias = titulo.DataMoraJuros.IsSet() ? DaysBetween(titulo.DataMoraJuros, titulo.Vencimento()) : 0;
+/// The two instructions of 157-160 as the record writes them.
+struct Instrucoes {
+    Text Primeira;
+    Text Segunda;
 
+    bool Tem(TextView codigo) const { return Primeira == codigo || Segunda == codigo; }
+};
+
+Instrucoes InstrucoesDoTitulo(const TOrvoTitulo& titulo) {
+    return {ZeroPadText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2),
+            ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2)};
+}
+
+// Note 9 of the bank's CNAB 400 manual: instruction 75 protests N calendar days after the due date, N from 02 to 45,
+// and 77 N working days, from 02 to 35; N goes in 392-393. A protested title that names neither gets the one of its
+// kind of days in its first free instruction: the days alone ask the bank for nothing.
+int PedirProtesto(Instrucoes& instrucoes, const TOrvoTitulo& titulo) {
+    if (!instrucoes.Tem(u"75") && !instrucoes.Tem(u"77")) {
+        const Text codigo = titulo.TipoDiasProtesto() == diUteis ? u"77" : u"75";
+        Text& livre = instrucoes.Primeira == u"00" ? instrucoes.Primeira : instrucoes.Segunda;
+        if (livre != u"00") {
+            throw EFieldError(u"Instrucao1 e Instrucao2 já estão tomadas: não há lugar para a instrução de protesto " +
+                              codigo + u" do HSBC");
+        }
+        livre = codigo;
+    }
+    const bool corridos = instrucoes.Tem(u"75");
+    const int dias = titulo.DiasDeProtesto();
+    const int maximo = corridos ? 45 : 35;
+    if (dias < 2 || dias > maximo) {
+        throw EFieldError(u"DiasDeProtesto: o HSBC protesta de 2 a " + IntToStr(maximo) + u" dias " +
+                          (corridos ? u"corridos" : u"úteis") + u" após o vencimento, não " + IntToStr(dias));
+    }
+    return dias;
+}
+
+/// Note 9: the instruction of `Instrucao1` or `Instrucao2` that says what 206-218 carry, if any.
+TextView InstrucaoDeValores(const Instrucoes& instrucoes) {
+    static constexpr TextView kComValores[] = {u"15", u"16", u"19", u"22", u"24", u"29", u"73", u"74"};
+    const auto temValores = [](TextView codigo) { return std::ranges::count(kComValores, codigo) > 0; };
+    if (temValores(instrucoes.Primeira) && temValores(instrucoes.Segunda)) {
+        throw EFieldError(u"Instrucao1 " + instrucoes.Primeira + u" e Instrucao2 " + instrucoes.Segunda +
+                          u" pedem ambas as colunas 206-218 do HSBC");
+    }
+    return temValores(instrucoes.Primeira)  ? instrucoes.Primeira
+           : temValores(instrucoes.Segunda) ? TextView(instrucoes.Segunda)
+                                            : TextView{};
+}
+
+/// 206-218 carry the rebate of a rebate command, or else what the instruction asks for (note 9): 15 and 16 the
+/// fine's date and rate (monthly with 16), 19 and 22 the fine in reais and the days from the due date to the fine's
+/// date, 24 the fine in reais alone, 29 the date that interest starts from, 73 and 74 the rate and those days.
+void EscreverAbatimentoOuMulta(Record400& detail, const TOrvoTitulo& titulo, TextView instrucao) {
+    const TOrvoTipoOcorrencia comando = titulo.OcorrenciaOriginal.Tipo;
+    const TDateTime dataMulta = titulo.DataMulta.IsSet() ? titulo.DataMulta : titulo.Vencimento().AddDays(1);
+    const auto diasAteAMulta = [&] {
+        detail.count(216, 218, titulo.Vencimento().IsSet() ? DaysBetween(titulo.Vencimento(), dataMulta) : 0,
+                     u"dias até DataMulta");
+    };
+
+    detail.zeros(206, 218);
     if ((comando == toRemessaConcederAbatimento || comando == toRemessaCancelarAbatimento) &&
         titulo.ValorAbatimento.IsPositive()) {
         detail.cents(206, 218, titulo.ValorAbatimento, u"ValorAbatimento");
-    } else if (instrucao == u"15" || instrucao == u"16") {
+    } else if (instrucao == u"29") {
         detail.date(206, 211, titulo.DataMoraJuros);
+        detail.blank(212, 218);
+    } else if (!titulo.TemMulta() || instrucao.empty()) {
+        return;
+    } else if (instrucao == u"15" || instrucao == u"16") {
+        detail.date(206, 211, dataMulta);
         detail.percent(212, 215, titulo.MultaEmPercentual(), u"PercentualMulta");
-    } else if (instrucao == u"22" || instrucao == u"24") {
+        detail.blank(216, 218);
+    } else if (instrucao == u"19" || instrucao == u"22" || instrucao == u"24") {
         detail.cents(206, 215, titulo.MultaEmValor(), u"PercentualMulta");
-        detail.count(216, 218, instrucao == u"22" ? dias : 0, u"dias até DataMoraJuros");
-    } else if (instrucao == u"73" || instrucao == u"74") {
+        if (instrucao != u"24") diasAteAMulta();
+    } else {  // 73, 74
+        detail.blank(206, 211);
         detail.percent(212, 215, titulo.MultaEmPercentual(), u"PercentualMulta");
-        detail.count(216, 218, dias, u"dias até DataMoraJuros");
-    } else {
-        detail.zeros(206, 218);
+        diasAteAMulta();
     }
 }
 
@@ -163,13 +223,15 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeros(143, 147);  // collecting agency
     detail.text(148, 149, Especie400(titulo));
     detail.text(150, 150, u"N");
-    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
-    detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
+    Instrucoes instrucoes = InstrucoesDoTitulo(titulo);
+    const int diasDeProtesto = titulo.AposVencimento(titulo.DataProtesto()) ? PedirProtesto(instrucoes, titulo) : 0;
+    detail.text(157, 158, instrucoes.Primeira);
+    detail.text(159, 160, instrucoes.Segunda);
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
     detail.cents(193, 205, titulo.ValorIOF, u"ValorIOF");
-    EscreverAbatimentoOuMulta(detail, titulo);
+    EscreverAbatimentoOuMulta(detail, titulo, InstrucaoDeValores(instrucoes));
     EscreverSacado400(detail, sacado);
     detail.text(275, 312, sacado.Logradouro + sacado.Numero + sacado.Complemento);
     detail.text(315, 326, sacado.Bairro);
@@ -179,15 +241,7 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(350, 351, sacado.UF);
     detail.text(352, 390, sacado.Avalista());
     detail.text(391, 391, Cedente().ResponEmissao == tbCliEmite ? u" " : u"S");
-    if (titulo.DataProtesto().IsSet()) {
-        // Note 9: the days alone protest nothing; the bank wants its protest instruction in 157-158 or 159-160 too.
-        const auto blank = [](TextView codigo) { return Trim(codigo).find_first_not_of(u'0') == TextView::npos; };
-        if (blank(titulo.Instrucao1) && blank(titulo.Instrucao2)) {
-            throw EFieldError(
-                u"Um título com protesto leva a instrução de protesto do HSBC em Instrucao1 ou Instrucao2");
-        }
-        detail.count(392, 393, DaysBetween(titulo.Vencimento(), titulo.DataProtesto()), u"DiasDeProtesto");
-    }
+    if (diasDeProtesto > 0) detail.count(392, 393, diasDeProtesto, u"DiasDeProtesto");
     detail.text(394, 394, u"9");  // reais
     detail.upperCase();
     return detail;

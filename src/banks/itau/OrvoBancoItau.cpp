@@ -5,6 +5,16 @@
 #include "banks/itau/FamiliaItau.h"
 
 namespace pelmo {
+namespace {
+
+/// Itaú's slip specification (March 2015): the nosso número's DAC leaves agency and account out "exceto as carteiras
+/// escriturais e na modalidade direta as carteiras 126, 131, 145, 150 e 168". Its table of note 5 has 115 and 188 as
+/// escriturais (type E), beside those that the list shared with Daycoval already holds.
+bool CarteiraEscritural(TextView carteira) {
+    return carteira == u"115" || carteira == u"188";
+}
+
+}  // namespace
 
 TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
     fpNumero = 341;
@@ -31,7 +41,7 @@ Text TOrvoBancoItau::NossoNumeroComCarteira(const TOrvoTitulo& titulo) {
 
 Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
     Text numero = NossoNumeroComCarteira(titulo);
-    if (DigitoSoDaCarteira(titulo.Carteira())) return numero;
+    if (DigitoSoDaCarteira(titulo.Carteira()) || CarteiraEscritural(titulo.Carteira())) return numero;
     return AgenciaEConta() + numero;
 }
 

@@ -33,6 +33,11 @@ TDateTime DataMulta400(const TOrvoTitulo& titulo) {
     return vencimento.IsSet() && vespera < vencimento ? vencimento : vespera;
 }
 
+EFieldError SemLugarParaOProtesto(TextView codigo) {
+    return EFieldError(u"Instrucao1 e Instrucao2 já estão tomadas: não há lugar para a instrução de protesto " +
+                       Text(codigo) + u" do Itaú");
+}
+
 bool EmitidaPeloBanco(TextView carteira) {
     static constexpr TextView kCarteiras[] = {u"102", u"103", u"172", u"173"};
     return std::ranges::count(kCarteiras, Trim(carteira)) > 0;
@@ -52,9 +57,12 @@ Text TOrvoBancoItau::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
     return Text(CodigoPessoa240(titulo.Sacado.Pessoa));
 }
 
+// Note 11 of the CNAB 400 manual (July 2021) has three protest instructions: 09, as the beneficiary's registration
+// at the bank says, and, printed on the slip, 81 after N calendar days and 82 after N working days, N in 392-393.
+// The former 34 and 35 are gone from it.
 Text TOrvoBancoItau::MontarCodigosInstrucao(const TOrvoTitulo& titulo) const {
     if (!titulo.AposVencimento(titulo.DataProtesto())) return {};
-    return titulo.TipoDiasProtesto() == diUteis ? u"35" : u"34";
+    return titulo.TipoDiasProtesto() == diUteis ? u"82" : u"81";
 }
 
 // ---- CNAB 400
@@ -71,8 +79,22 @@ Record TOrvoBancoItau::MontarHeader400(int) const {
 
 void TOrvoBancoItau::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     RecusarCarteiraEspecial(titulo);  // before the title changes
+    // Note 11: the protest goes as an instruction, in the first that the title leaves free; the days of 392-393 alone
+    // ask the bank for nothing. Record 61 carries no instruction.
     const Text protesto = MontarCodigosInstrucao(titulo);
-    if (!protesto.empty() && ZeroPadText(titulo.Instrucao1, 2) == u"00") titulo.Instrucao1 = protesto;
+    const auto livre = [](TextView codigo) { return ZeroPadText(codigo, 2) == u"00"; };
+    const auto deProtesto = [](TextView codigo) {
+        const Text instrucao = ZeroPadText(codigo, 2);
+        return instrucao == u"09" || instrucao == u"81" || instrucao == u"82";
+    };
+    if (!protesto.empty() && !deProtesto(titulo.Instrucao1) && !deProtesto(titulo.Instrucao2)) {
+        if (livre(titulo.Instrucao1)) {
+            titulo.Instrucao1 = protesto;
+        } else if (!EmitidaPeloBanco(titulo.Carteira())) {
+            if (!livre(titulo.Instrucao2)) throw SemLugarParaOProtesto(protesto);
+            titulo.Instrucao2 = protesto;
+        }
+    }
 
     if (EmitidaPeloBanco(titulo.Carteira())) {
         AppendNumbered(ARemessa, Emissao400(titulo));

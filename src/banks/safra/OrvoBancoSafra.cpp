@@ -42,20 +42,44 @@ Text TOrvoBancoSafra::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
 
 // ---- CNAB 400
 
+// Safra's CNAB 400 layout (September 2010, notes 6.1.5 to 6.1.9): on an entry, a fine is instruction 16 in 157-158,
+// with its date, rate and zeros in 206-218; a protest is instruction 10 in 159-160, with its days in 106-107. A title
+// whose own instruction holds the place that either needs is refused: sent, it would ask for neither.
 Record400 TOrvoBancoSafra::Detalhe400(const TOrvoTitulo& titulo) const {
-    const int diasProtesto = TextToIntDef(titulo.Instrucao3, 0);
-    const bool instruiMulta = titulo.Instrucao1.starts_with(u"16") || titulo.Instrucao2.starts_with(u"16");
-
     Record400 detail = TOrvoFamiliaSafra::Detalhe400(titulo);
+    detail.text(148, 149, Especie400(Trim(titulo.EspecieDoc), titulo));
+
+    Text primeira = ZeroPadText(DigitosDe(titulo.Instrucao1, u"Instrucao1"), 2);
+    Text segunda = ZeroPadText(DigitosDe(titulo.Instrucao2, u"Instrucao2"), 2);
+    const bool multa = titulo.TemMulta() && Movimento400(titulo) == u"01";
+    if (multa && primeira != u"16" && segunda != u"16") {
+        if (primeira != u"00") {
+            throw EFieldError(u"Instrucao1: \"" + primeira + u"\" toma o lugar da instrução 16 do Safra, a da multa");
+        }
+        primeira = u"16";
+    }
+    const bool protesta = titulo.AposVencimento(titulo.DataProtesto()) && titulo.DiasDeProtesto() > 0;
+    const int diasInstrucao3 = TextToIntDef(titulo.Instrucao3, 0);
+    if (protesta && diasInstrucao3 > 0 && diasInstrucao3 != titulo.DiasDeProtesto()) {
+        throw EFieldError(u"Instrucao3: " + IntToStr(diasInstrucao3) + u" dias de protesto, e o título diz " +
+                          IntToStr(titulo.DiasDeProtesto()));
+    }
+    const int diasProtesto = protesta ? titulo.DiasDeProtesto() : diasInstrucao3;
+    if (diasProtesto > 0) {
+        if (segunda != u"00" && segunda != u"10") {
+            throw EFieldError(u"Instrucao2: \"" + segunda + u"\" toma o lugar da instrução 10 do Safra, a do protesto");
+        }
+        segunda = u"10";
+    }
+
     detail.text(18, 31, Agencia() + ContaComDigito());
     detail.text(38, 62, titulo.SeuNumero);
-    detail.count(106, 107, diasProtesto, u"Instrucao3");
+    detail.count(106, 107, diasProtesto, protesta ? u"DiasDeProtesto" : u"Instrucao3");
     detail.text(108, 108, titulo.Carteira());
     detail.zeros(143, 147);  // collecting agency
-    detail.text(148, 149, Especie400(Trim(titulo.EspecieDoc), titulo));
-    detail.zeroFilled(157, 158, DigitosDe(titulo.Instrucao1, u"Instrucao1"));
-    detail.zeroFilled(159, 160, diasProtesto > 0 ? u"10" : DigitosDe(titulo.Instrucao2, u"Instrucao2"));
-    if (instruiMulta && titulo.TemMulta() && Movimento400(titulo) == u"01") EscreverMulta400(detail, titulo);
+    detail.text(157, 158, primeira);
+    detail.text(159, 160, segunda);
+    if (multa) EscreverMulta400(detail, titulo);
     return detail;
 }
 

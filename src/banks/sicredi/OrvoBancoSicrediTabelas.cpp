@@ -88,9 +88,12 @@ constexpr Especie kEspeciesSicredi400[] = {
     {u"RC", u"G"},  {u"LC", u"H"}, {u"ND", u"I"}, {u"DSI", u"J"}, {u"OS", u"K"},
 };
 
+// Sicredi's CNAB 240 manual (August 2019), segment P 107-108: 03 DMI, 05 DSI, 06 DR, 07 LC, 12 NP, 13 NPR, 16 NS,
+// 17 RC, 19 ND and 99 for any other. Sicredi's duplicatas are by indication, so DM and DS are its DMI and DSI, as its
+// CNAB 400 takes a DM for "A", the DMI.
 constexpr Especie kEspeciesSicredi240[] = {
-    {u"DMI", u"03"}, {u"DSI", u"05"}, {u"DR", u"06"}, {u"LC", u"07"}, {u"NP", u"12"},
-    {u"NPR", u"13"}, {u"NS", u"16"},  {u"RC", u"17"}, {u"ND", u"19"}, {u"BP", u"32"},
+    {u"DMI", u"03"}, {u"DM", u"03"},  {u"DSI", u"05"}, {u"DS", u"05"}, {u"DR", u"06"}, {u"LC", u"07"},
+    {u"NP", u"12"},  {u"NPR", u"13"}, {u"NS", u"16"},  {u"RC", u"17"}, {u"ND", u"19"},
 };
 
 struct Complemento {

@@ -1,5 +1,6 @@
 #include "banks/unicred/OrvoBancoUnicredES.h"
 
+#include "banks/common/Cnab400.h"
 #include "model/OrvoBoleto.h"
 #include "platform/ScopedValue.h"
 
@@ -29,6 +30,20 @@ Text TOrvoBancoUnicredES::CodigoJuros400(const TOrvoTitulo& titulo) const {
     return titulo.CodigoMoraJuros == cjValorMensal ? u"3" : MontarCodigoMoraJuros(titulo);
 }
 
+// Unicred's CNAB 400 remittance layout: column 150 is the discount's code, "0" none and "1" a fixed amount until a
+// date, 174-179 that date and 180-192 the amount. It has no discount by day of early payment.
+void TOrvoBancoUnicredES::EscreverDesconto400(Record400& detail, const TOrvoTitulo& titulo) {
+    if (titulo.ValorDescontoAntDia.IsPositive()) {
+        throw EFieldError(
+            u"ValorDescontoAntDia: a Unicred não tem desconto por dia de antecipação no CNAB 400; o "
+            u"desconto vai em ValorDesconto até DataDesconto");
+    }
+    const bool desconto = titulo.ValorDesconto.IsPositive();
+    detail.text(150, 150, desconto ? u"1" : u"0");
+    detail.date(174, 179, desconto ? DataDesconto400(titulo) : TDateTime{});
+    detail.cents(180, 192, desconto ? titulo.ValorDesconto : 0_brl, u"ValorDesconto");
+}
+
 Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
     const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
     const bool protesta = titulo.DataProtesto().IsSet() && titulo.DiasDeProtesto() > 0;
@@ -42,11 +57,10 @@ Record400 TOrvoBancoUnicredES::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(105, 105, CodigoJuros400(titulo));
     detail.text(106, 106, u"N");
     detail.text(111, 120, titulo.SeuNumero);
-    detail.text(150, 150, MontarCodigoDesconto(titulo));
+    EscreverDesconto400(detail, titulo);
     detail.zeros(157, 157);
     detail.text(158, 158, protesta ? TipoDiasProtestoToCodigo(titulo) : u"3");
     detail.count(159, 160, protesta ? titulo.DiasDeProtesto() : 0, u"DiasDeProtesto");
-    detail.cents(180, 192, titulo.ValorDescontoAntDia, u"ValorDescontoAntDia");
     detail.zeroFilled(193, 203, nossoNumero.Numero + nossoNumero.Digito, u"NossoNumero");
     detail.zeros(204, 205);
     detail.cents(206, 218, abate ? titulo.ValorAbatimento : 0_brl, u"ValorAbatimento");

@@ -29,6 +29,7 @@ protected:
 
 private:
     Text CodigoJuros400(const TOrvoTitulo& titulo) const;
+    static void EscreverDesconto400(Record400& detail, const TOrvoTitulo& titulo);
 };
 
 }  // namespace pelmo
