@@ -242,7 +242,7 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
 Record240 TOrvoBanrisul::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, titulo.Sacado);
-    q.text(18, 18, CodigoPessoa240(titulo.Sacado.Pessoa));
+    q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(titulo.Sacado)));
     q.text(74, 113, titulo.Sacado.Logradouro);
     q.zeros(154, 169);  // no guarantor
     q.zeros(210, 212);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OrvoBoleto.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/values/Forms.h"
 
 namespace pelmo {
@@ -94,8 +95,16 @@ Text TOrvoBancoClass::EspecieNumerica400(const TOrvoTitulo& titulo) const {
     return codigo;
 }
 
+TOrvoPessoa TOrvoBancoClass::TipoInscricaoDe(const DadosPessoa& pessoa) {
+    switch (DocumentCharacters(pessoa.CNPJCPF).size()) {
+        case 11: return pFisica;
+        case 14: return pJuridica;
+        default: return pessoa.Pessoa;
+    }
+}
+
 Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    switch (titulo.Sacado.Pessoa) {
+    switch (TipoInscricaoDe(titulo.Sacado)) {
         case pFisica: return u"01";
         case pJuridica: return u"02";
         default: return u"99";
@@ -105,7 +114,7 @@ Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 Text TOrvoBancoClass::PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (!avalista.TemInscricao()) return u"0";
-    switch (avalista.Pessoa) {
+    switch (TipoInscricaoDe(avalista)) {
         case pFisica: return u"1";
         case pJuridica: return u"2";
         case pOutras: return u"9";

@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_BancoBrasil.h"
 
 #include "model/cnab/Record.h"
+#include "model/layout/OrvoBancoClass.h"
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
@@ -88,7 +89,7 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, const TOrvoCedente& c
 }
 
 void WritePagador(TGerador& xml, const TOrvoSacado& sacado) {
-    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(sacado.Pessoa));
+    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(TOrvoBancoClass::TipoInscricaoDe(sacado)));
     xml.wCampo(u"numeroInscricaoPagador", DocumentCharacters(sacado.CNPJCPF));
     xml.wCampo(u"nomePagador", sacado.NomeSacado);
     xml.wCampo(u"textoEnderecoPagador", sacado.Logradouro);
@@ -101,7 +102,7 @@ void WritePagador(TGerador& xml, const TOrvoSacado& sacado) {
 
 void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
     if (Trim(avalista.CNPJCPF).empty()) return;
-    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(avalista.Pessoa));
+    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(TOrvoBancoClass::TipoInscricaoDe(avalista)));
     xml.wCampo(u"numeroInscricaoAvalista", DocumentCharacters(avalista.CNPJCPF));
     xml.wCampo(u"nomeAvalistaTitulo", avalista.NomeAvalista);
 }

@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_Caixa.h"
 
 #include "model/cnab/Record.h"
+#include "model/layout/OrvoBancoClass.h"
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "webservice/OrvoBoletoConversao.h"
@@ -61,7 +62,7 @@ void WritePosVencimento(TGerador& xml, const TOrvoTitulo& titulo) {
 void WritePagador(TGerador& xml, const TOrvoSacado& sacado, bool inclusao) {
     xml.wGrupo(u"PAGADOR");
     if (inclusao) xml.wCampoCNPJCPF(DocumentCharacters(sacado.CNPJCPF));
-    WriteNome(xml, sacado.Pessoa, sacado.NomeSacado);
+    WriteNome(xml, TOrvoBancoClass::TipoInscricaoDe(sacado), sacado.NomeSacado);
     xml.wGrupo(u"ENDERECO");
     xml.wCampo(u"LOGRADOURO", sacado.Logradouro);
     xml.wCampo(u"BAIRRO", sacado.Bairro);
@@ -76,7 +77,7 @@ void WriteAvalista(TGerador& xml, const TOrvoSacadoAvalista& avalista) {
     if (avalista.CNPJCPF.empty()) return;
     xml.wGrupo(u"SACADOR_AVALISTA");
     xml.wCampoCNPJCPF(DocumentCharacters(avalista.CNPJCPF));
-    WriteNome(xml, avalista.Pessoa, avalista.NomeAvalista);
+    WriteNome(xml, TOrvoBancoClass::TipoInscricaoDe(avalista), avalista.NomeAvalista);
     xml.wGrupo(u"/SACADOR_AVALISTA");
 }
 
