@@ -127,6 +127,9 @@ public:
 
     void EraseSectionsIf(const IniSection::NameTest& test);
 
+    /// In the order of the text, a repeated one too.
+    const std::vector<IniSection>& Sections() const { return sections_; }
+
 private:
     IniSection& Append(TextView name);
 
