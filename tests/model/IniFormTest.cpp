@@ -241,6 +241,10 @@ TEST_F(IniForm, AValueThatIsNotOneStopsTheRunAndNamesItsSectionKeyAndValue) {
         {u"Titulo1", u"Sacado.SacadoAvalista.CNPJCPF", u"1234567890123456", u"não é um CPF nem um CNPJ"},
         {u"Titulo1", u"Sacado.SacadoAvalista.CNPJCPF", u"11.444.777/0001-62", u"CNPJ inválido."},
         {u"Banco", u"VersaoLote", u"4.5", u"não é um número inteiro"},
+        // A layout's name, as the DLL takes it, is no ordinal; the refusal gives the one it stands for.
+        {u"Banco", u"TipoCobranca", u"cobItau", u"não é um número inteiro: cobItau é 6"},
+        {u"Banco", u"IndiceOrvo", u"cobcredisis", u"não é um número inteiro: cobCrediSIS é 25"},
+        {u"Banco", u"IndiceOrvo", u"cobItaú", u"não é um número inteiro"},
         {u"Banco", u"NumeroCorrespondente", u"x", u"não é um número inteiro"},
     };
     for (const auto& c : cases) {
@@ -441,7 +445,10 @@ TEST_F(IniForm, WritesTheRunWithWhatTheReturnBrought) {
         u"ValorOutrasDespesas=5|ValorOutrosCreditos=7|ValorRecebido=1230,01|SeuNumero=a [Titulo2]|"
         u"CodTipoOcorrencia=toRetornoLiquidado|DescricaoTipoOcorrencia=06-Liquidação Normal|"
         u"MotivoRejeicao1=Pago com dinheiro||");
-    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GravarArqIni(directory / u"missing"); }), u"Retorno.ini"));
+    const Text missing = directory / u"missing";
+    EXPECT_EQ(ErrorOf([&] { boleto.GravarArqIni(missing); }), u"O arquivo \"" + missing + os::kPathSeparator +
+                                                                  u"Retorno.ini\" não pôde ser criado: a pasta " +
+                                                                  missing + u" não existe");
 }
 
 TEST_F(IniForm, DropsWhatALongerRunLeftAndKeepsTheHostsOwn) {

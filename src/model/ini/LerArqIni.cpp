@@ -81,11 +81,30 @@ void ReadCedente(const IniSection& ini, TOrvoCedente& cedente, TOrvoBoletoFCClas
     cedente.ResponEmissao = ReadOrdinal(ini, u"RespEmis", cedente.ResponEmissao, tbBancoPreEmite);
 }
 
+/// A layout's ordinal. A layout's name is no ordinal, but the refusal says which one it stands for.
+int ReadTipoCobranca(const IniSection& ini, TextView key, int fallback) {
+    int ordinal = fallback;
+    ini.Read(key, [&](IniValue value) {
+        try {
+            ordinal = value.Integer(fallback);
+        } catch (const Exception& error) {
+            const Text name = UpperCase(value.String());
+            for (int i = 0; i <= cobUnicredSC; ++i) {
+                if (UpperCase(kNomesTiposCobranca[i]) == name) {
+                    throw Exception(error.Message() + u": " + kNomesTiposCobranca[i] + u" é " + IntToStr(i));
+                }
+            }
+            throw;
+        }
+    });
+    return ordinal;
+}
+
 // Every key is read before anything is set. An ordinal above 0 chooses the layout, "IndiceOrvo" before "TipoCobranca";
 // only without one does the bank's number. "NumeroCorrespondente" is checked and no more: it belongs to the layout.
 void ReadBanco(const IniSection& ini, TOrvoBoleto& boleto) {
     const int numero = ini.ReadInteger(u"Numero");
-    const int ordinal = ini.ReadInteger(u"IndiceOrvo", ini.ReadInteger(u"TipoCobranca"));
+    const int ordinal = ReadTipoCobranca(ini, u"IndiceOrvo", ReadTipoCobranca(ini, u"TipoCobranca", 0));
     const TextView ordinalKey = ini.Find(u"IndiceOrvo").value_or(u"").empty() ? u"TipoCobranca" : u"IndiceOrvo";
     ini.ReadInteger(u"NumeroCorrespondente");
     const int versaoArquivo = ini.ReadInteger(u"VersaoArquivo");
