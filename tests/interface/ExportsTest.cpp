@@ -232,6 +232,20 @@ TEST_F(Exports, TakesACNPJOfLettersAndRefusesWhatIsNeitherACPFNorACNPJ) {
     EXPECT_EQ(NovoTitulo({{10, ""}}), kOk);  // a payer without a document, as before
 }
 
+// The bank gets the kind of inscription that the document has, whatever Pessoa says: Bradesco refuses a CPF sent as
+// a company's.
+TEST_F(Exports, WritesThePayersKindOfInscriptionFromTheDocument) {
+    BOL_LimparBoletos();
+    ASSERT_EQ(NovoTitulo({{10, "529.982.247-25"}, {26, "pJuridica"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "43"}, {10, "11.222.333/0001-81"}, {26, "pFisica"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "44"}, {10, "11.222.333/0001-81"}, {26, ""}}), kOk);
+    Lines kinds;
+    for (const Text& record : Remittance()) {
+        if (record.starts_with(u"1")) kinds.emplace_back(MidText(record, 219, 16));
+    }
+    EXPECT_EQ(kinds, (Lines{u"0100052998224725", u"0211222333000181", u"0211222333000181"}));
+}
+
 // A call's answer does not hang on the call before it: the number is checked against the kind given, also when it is
 // the one already stored.
 TEST_F(Exports, ChecksTheBeneficiarysNumberAgainstTheKindEveryTime) {

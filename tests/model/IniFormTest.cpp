@@ -1,6 +1,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
+#include "support/BankRun.h"
 #include "support/Samples.h"
 #include "support/Support.h"
 
@@ -152,6 +153,23 @@ TEST_F(IniForm, TakesACNPJOfLettersWithItsLetters) {
     };
     EXPECT_EQ(read(u"12abc34501de35", u"ab.cde.fgh/ijkl-80"), (Lines{u"12.ABC.345/01DE-35", u"ABCDEFGHIJKL80"}));
     EXPECT_EQ(read(u"11.222.333/0001-81", u"529.982.247-25"), (Lines{u"11.222.333/0001-81", u"52998224725"}));
+}
+
+// The form's default kind of payer is "other", a code that neither Itaú's nor Sicoob's CNAB 400 has: the bank gets the
+// document's kind, and a payer without one goes as a person.
+TEST_F(IniForm, ThePayersKindIsItsDocuments) {
+    for (const TOrvoTipoCobranca tipo : {cobItau, cobBancoob}) {
+        BankRun run(tipo);
+        const Text title = u"Carteira=" + Text(run.sample.Carteira) + u"\nNossoNumero=1\nValorDocumento=10,00\n";
+        run.boleto.LerArqIni(u"[Titulo1]\nNumeroDocumento=1\n" + title + u"Sacado.CNPJCPF=11.222.333/0001-81\n" +
+                             u"[Titulo2]\nNumeroDocumento=2\nSacado.Pessoa=0\n" + title +
+                             u"Sacado.CNPJCPF=11.222.333/0001-81\n[Titulo3]\nNumeroDocumento=3\n" + title);
+        Lines kinds;
+        for (const Text& record : run.Remessa(c400)) {
+            if (record.starts_with(u"1")) kinds.emplace_back(MidText(record, 219, 2));
+        }
+        EXPECT_EQ(kinds, (Lines{u"02", u"02", u"01"})) << int{tipo};
+    }
 }
 
 // The form has no key for the guarantor's kind, which its document tells: a CNPJ goes out as a company's.
