@@ -354,7 +354,8 @@ TEST(TipoInscricao, IsTheDocumentsAndPessoaOnlyWithoutOne) {
     for (const auto& [documento, pessoa, tipo] :
          {Case{u"529.982.247-25", pJuridica, pFisica}, Case{u"52998224725", pOutras, pFisica},
           Case{u"11.222.333/0001-81", pFisica, pJuridica}, Case{u"12.abc.345/01de-35", pNenhum, pJuridica},
-          Case{u"", pJuridica, pJuridica}, Case{u"", pOutras, pOutras}, Case{u" ./- ", pNenhum, pNenhum}}) {
+          Case{u"529.982.247-25 (CPF)", pJuridica, pFisica}, Case{u"", pJuridica, pJuridica},
+          Case{u"", pOutras, pOutras}, Case{u" ./- ", pNenhum, pNenhum}}) {
         DadosPessoa parte;
         parte.CNPJCPF = documento;
         parte.Pessoa = pessoa;

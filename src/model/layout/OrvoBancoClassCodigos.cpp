@@ -96,7 +96,16 @@ Text TOrvoBancoClass::EspecieNumerica400(const TOrvoTitulo& titulo) const {
 }
 
 TOrvoPessoa TOrvoBancoClass::TipoInscricaoDe(const DadosPessoa& pessoa) {
-    switch (DocumentCharacters(pessoa.CNPJCPF).size()) {
+    // Counted as `DocumentCharacters` counts them, but without making the text for a number without letters, which
+    // its digits alone make: every record of every title asks.
+    const TextView documento = pessoa.CNPJCPF;
+    std::size_t digitos = 0;
+    bool letras = false;
+    for (const char16_t c : documento) {
+        digitos += IsDigit(c) ? 1 : 0;
+        letras = letras || (IsAlphanumeric(c) && !IsDigit(c));
+    }
+    switch (letras ? DocumentCharacters(documento).size() : digitos) {
         case 11: return pFisica;
         case 14: return pJuridica;
         default: return pessoa.Pessoa;
