@@ -201,7 +201,11 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
         titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
-        sacado.CNPJCPF = AsForm(u"CNPJCPF", AsText(CNPJCPF), ConferirCNPJCPF);
+        try {
+            sacado.CNPJCPF = AsForm(u"CNPJCPF", AsText(CNPJCPF), ConferirCNPJCPF);
+        } catch (const Exception& error) {
+            throw Exception(titulo.Identificacao() + u": " + error.Message());  // not the beneficiary's
+        }
         sacado.Logradouro = AsText(Logradouro);
         sacado.Numero = AsText(Numero);
         sacado.Bairro = AsText(Bairro);

@@ -47,6 +47,9 @@ enum TOrvoTipoCobranca : std::uint8_t {
     cobUnicredSC,
 };
 
+/// The identifiers of the layouts, each at its ordinal.
+extern const TextView kNomesTiposCobranca[cobUnicredSC + 1];
+
 enum TOrvoLayoutRemessa : std::uint8_t { c400, c240 };
 
 enum TOrvoTipoDesconto : std::uint8_t {

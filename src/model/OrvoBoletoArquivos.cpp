@@ -125,7 +125,18 @@ Text TOrvoBoleto::NomeDaRemessa() const {
                                   : DirArqRemessa + os::kPathSeparator + NomeArqRemessa;
 }
 
+/// The most titles that a CNAB 400 remittance holds: its records are numbered in six digits, and the header and the
+/// trailer take a number each.
+constexpr int kTitulosCnab400 = 999'997;
+
 std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
+    // Refused before any record is made: past the limit the trailer's number would not fit, and its refusal would
+    // name no title.
+    if (LayoutRemessa == c400 && ListadeBoletos.Count() > kTitulosCnab400) {
+        throw Exception(ListadeBoletos[kTitulosCnab400].Identificacao() + u", o " + IntToStr(kTitulosCnab400 + 1) +
+                        u"º, passa do limite de " + IntToStr(kTitulosCnab400) +
+                        u" títulos de uma remessa CNAB 400: divida-os em mais de um arquivo");
+    }
     RemessaBuffer file(ListadeBoletos.Count(), RemoveAcentosArqRemessa);
     if (LayoutRemessa == c240) {
         file.entries.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));

@@ -19,8 +19,9 @@ Text ZeroFillNumber(TextView value, int size, TextView field) {
 
 }  // namespace
 
+// Checked every time, the stored number too: the kind may have changed since, and a CNPJ kept under a person's kind
+// would go to the bank as a CPF.
 void TOrvoCedente::SetCNPJCPF(TextView value) {
-    if (value == fCNPJCPF) return;
     if (Trim(value).empty()) return fCNPJCPF.clear();
     const Text documento = DocumentoDe(value);
 

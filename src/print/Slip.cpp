@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OrvoBoleto.h"
+#include "model/layout/OrvoBancoClass.h"
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
@@ -82,13 +83,13 @@ void DescribeBeneficiary(Slip& slip, const TOrvoCedente& cedente) {
 }
 
 void DescribePayer(Slip& slip, const TOrvoSacado& sacado) {
-    const bool hasCnpj = DocumentCharacters(sacado.CNPJCPF).size() > 11;
-    slip.sacado = DescribeParty(sacado.NomeSacado, hasCnpj ? pJuridica : pFisica, sacado);
-    slip.sacadoPessoaJuridica = sacado.Pessoa == pJuridica;
+    const TOrvoPessoa pessoa = TOrvoBancoClass::TipoInscricaoDe(sacado);
+    slip.sacado = DescribeParty(sacado.NomeSacado, pessoa == pJuridica ? pJuridica : pFisica, sacado);
+    slip.sacadoPessoaJuridica = pessoa == pJuridica;
 
     const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
     if (avalista.NomeAvalista.empty()) return;
-    slip.avalista = DescribeParty(avalista.NomeAvalista, avalista.Pessoa, avalista);
+    slip.avalista = DescribeParty(avalista.NomeAvalista, TOrvoBancoClass::TipoInscricaoDe(avalista), avalista);
     slip.linhaAvalista = slip.avalista.nome + u" - " + slip.avalista.prefixo + u" " + slip.avalista.documento;
     slip.enderecoAvalista = slip.avalista.LongAddress();
 }

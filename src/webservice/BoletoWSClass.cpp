@@ -39,13 +39,6 @@ Text EnderecoCompleto(const DadosPessoa& pessoa) {
     return endereco;
 }
 
-bool EhPessoaFisica(TextView documento, TOrvoPessoa pessoa) {
-    const Text characters = DocumentCharacters(documento);
-    if (characters.size() == 11) return true;
-    if (characters.size() == 14) return false;
-    return pessoa == pFisica;
-}
-
 TBoletoWSClass::TBoletoWSClass(TBoletoWS& boletoWS) : OAuth(MakeOAuth(boletoWS.Boleto)), BoletoWS(boletoWS) {}
 
 Text TBoletoWSClass::GerarRemessa() {

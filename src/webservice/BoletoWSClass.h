@@ -120,8 +120,5 @@ const Text& HostSetting(const Text& value, TextView name);
 Text TextoDoCampo(const TOrvoTitulo& titulo, TextView field, TextView value, int size);
 /// A payer's or guarantor's street with its number and complement, as the remittances send it.
 Text EnderecoCompleto(const DadosPessoa& pessoa);
-/// Whether a document of that kind is a person's CPF: eleven digits are, fourteen characters are a company's CNPJ,
-/// whatever `pessoa` says; `pessoa` decides only for a document of neither size.
-bool EhPessoaFisica(TextView documento, TOrvoPessoa pessoa);
 
 }  // namespace pelmo

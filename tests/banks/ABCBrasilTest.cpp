@@ -48,7 +48,8 @@ TEST_F(ABCBrasil, Remessa240) {
     titulo.CriarNFeNaLista() = {u"CHAVE", EncodeDate(2024, 3, 9), u"1001", 99.9_brl};
     TOrvoTitulo& other = AddTitle();
     other.CaracTitulo = tcCaucionada;
-    other.Sacado.Pessoa = pNenhum;
+    other.Sacado.Pessoa = pNenhum;  // which decides only for a payer without a document
+    other.Sacado.CNPJCPF.clear();
     other.OcorrenciaOriginal.Tipo = toRemessaConcederDesconto;
 
     const Lines file = Remessa(c240);

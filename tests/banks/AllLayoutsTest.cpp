@@ -1,6 +1,7 @@
 // What every layout must give, whatever its bank.
 
 #include <algorithm>
+#include <optional>
 
 #include "support/BankRun.h"
 
@@ -314,6 +315,66 @@ TEST_P(EveryLayout, PrintsNoSeparatorForAnAgencyDigitThatIsNotThere) {
     cedente.AgenciaDigito.clear();
     const Text impresso = banco.MontarCampoCodigoCedente(titulo);
     EXPECT_FALSE(Contains(impresso, u"-/") || Contains(impresso, u"- /")) << ToUtf8(impresso);
+}
+
+// A bank takes the kind of inscription from the number it comes with: a CPF with the code of a company, or a CNPJ
+// with that of a person, is rejected. So every record writes the document's kind, for payer and guarantor, and a
+// `Pessoa` that says otherwise changes nothing in the file.
+TEST_P(EveryLayout, WritesTheKindOfInscriptionThatTheDocumentHas) {
+    constexpr TextView kCpf = u"529.982.247-25", kCnpj = u"34.028.316/0001-03";
+    AddThreeTitles();
+    Title(1).Sacado.CNPJCPF = kCnpj;
+    AddGuarantor(Title(1));
+    Title(1).Sacado.SacadoAvalista.CNPJCPF = kCpf;
+    const auto fileWith = [&](std::optional<TOrvoPessoa> pessoa, TOrvoLayoutRemessa layout) {
+        for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
+            for (DadosPessoa* parte :
+                 std::initializer_list<DadosPessoa*>{&titulo.Sacado, &titulo.Sacado.SacadoAvalista}) {
+                if (parte->CNPJCPF.empty()) continue;  // there Pessoa decides
+                const bool cnpj = DigitsOnly(parte->CNPJCPF).size() == 14;
+                parte->Pessoa = pessoa.value_or(cnpj ? pJuridica : pFisica);
+            }
+        }
+        return Remessa(layout);
+    };
+    for (const auto layout : Written()) {
+        const Lines told = fileWith(std::nullopt, layout);
+        for (const TOrvoPessoa pessoa : {pFisica, pJuridica, pOutras, pNenhum}) {
+            EXPECT_EQ(fileWith(pessoa, layout), told)
+                << "Pessoa " << int{pessoa} << ", CNAB " << (layout == c240 ? 240 : 400);
+        }
+    }
+}
+
+TEST(TipoInscricao, IsTheDocumentsAndPessoaOnlyWithoutOne) {
+    struct Case {
+        TextView documento;
+        TOrvoPessoa pessoa, tipo;
+    };
+    for (const auto& [documento, pessoa, tipo] :
+         {Case{u"529.982.247-25", pJuridica, pFisica}, Case{u"52998224725", pOutras, pFisica},
+          Case{u"11.222.333/0001-81", pFisica, pJuridica}, Case{u"12.abc.345/01de-35", pNenhum, pJuridica},
+          Case{u"529.982.247-25 (CPF)", pJuridica, pFisica}, Case{u"", pJuridica, pJuridica},
+          Case{u"", pOutras, pOutras}, Case{u" ./- ", pNenhum, pNenhum}}) {
+        DadosPessoa parte;
+        parte.CNPJCPF = documento;
+        parte.Pessoa = pessoa;
+        EXPECT_EQ(TOrvoBancoClass::TipoInscricaoDe(parte), tipo) << ToUtf8(documento) << " " << int{pessoa};
+    }
+}
+
+// Itaú's and Sicoob's CNAB 400 manuals have 01 CPF and 02 CNPJ alone: a payer without a document, of the INI form's
+// "other" kind, goes as a person, and as a company only when the host says so.
+TEST(Cnab400Payer, WithoutADocumentHasOnlyACodeOfItsManual) {
+    for (const TOrvoTipoCobranca tipo : {cobItau, cobBancoob}) {
+        for (const auto& [pessoa, codigo] : {std::pair{pOutras, u"01"}, {pNenhum, u"01"}, {pJuridica, u"02"}}) {
+            BankRun run(tipo);
+            TOrvoSacado& sacado = run.AddTitle().Sacado;
+            sacado.CNPJCPF.clear();
+            sacado.Pessoa = pessoa;
+            EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{219, codigo}})) << int{tipo} << " " << int{pessoa};
+        }
+    }
 }
 
 // Segment Q's kind of guarantor is "0", none, for a title without one, whatever kind its empty guarantor has. A

@@ -115,7 +115,8 @@ TEST_F(Banrisul, Remessa240) {
     Title(0).PercentualMulta = 3;  // 37.0368, which is cut
     Title(0).DataBaixa = EncodeDate(2024, 5, 15);
     AddTitle().OcorrenciaOriginal.Tipo = toRemessaCancelarInstrucaoProtesto;
-    Title(1).Sacado.Pessoa = pOutras;
+    Title(1).Sacado.Pessoa = pOutras;  // which decides only for a payer without a document
+    Title(1).Sacado.CNPJCPF.clear();
 
     const Lines file = Remessa(c240);
     ASSERT_EQ(file.size(), 9u);

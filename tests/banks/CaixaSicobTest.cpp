@@ -112,9 +112,13 @@ TEST_F(CaixaSicob, Remessa240) {
                                    {142, u"105042024000000000001234"},
                                    {166, u"000000000000089000000000000567pedido 77"},
                                    {221, u"110200009"}}));
-    EXPECT_TRUE(HasFields(file[3], {{14, u"Q 319000052998224725"}, {152, u"SP " + Zeros(15) + SpaceString(71)}}));
+    // The payer's CPF makes it a person, whatever Pessoa says; the guarantor without a document has no kind.
+    EXPECT_TRUE(HasFields(file[3], {{14, u"Q 311000052998224725"}, {152, u"SP " + Zeros(15) + SpaceString(71)}}));
     EXPECT_TRUE(IsRecord(file[4], {{1, u"1040001300003R 31"}, {66, u"117042024000000000000200"}}));
     EXPECT_TRUE(IsRecord(file[5], {{1, u"10400015"}, {18, u"000005" + Zeros(23)}, {70, Zeros(23)}}));
+
+    titulo.Sacado.CNPJCPF.clear();  // Pessoa decides alone
+    EXPECT_TRUE(HasFields(Remessa(c240)[3], {{14, u"Q 319" + Zeros(15)}}));
 }
 
 TEST_F(CaixaSicob, Retorno400) {

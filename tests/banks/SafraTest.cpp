@@ -157,7 +157,8 @@ TEST_F(Safra, Remessa240) {
 
 TEST_F(Safra, Cnab240WithoutDatesOrAKindOfPayer) {
     TOrvoTitulo& titulo = AddTitle();
-    titulo.Sacado.Pessoa = pNenhum;
+    titulo.Sacado.Pessoa = pNenhum;  // which decides only for a payer without a document
+    titulo.Sacado.CNPJCPF.clear();
     titulo.ValorDesconto = 5_brl;
     titulo.PercentualMulta = 2;
 

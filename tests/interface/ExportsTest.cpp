@@ -221,14 +221,63 @@ TEST_F(Exports, TakesACNPJOfLettersAndRefusesWhatIsNeitherACPFNorACNPJ) {
     ASSERT_EQ(records.size(), 4u);
     ExpectColumns(records[1], {{219, u"02ABCDEFGHIJKL80JOSÉ "}});
 
+    const Text title = u"Título NF-1 (nosso número 00000000042): ";
     for (const char* documento : {"AB", "CNPJ", "---", "11222333000181x"}) {
         const Text refusal = u"CNPJCPF: \"" + FromAnsi(documento) + u"\" não é um CPF nem um CNPJ";
         EXPECT_EQ(Cedente({{7, documento}}), refusal);
-        EXPECT_EQ(NovoTitulo({{10, documento}}), refusal);
+        EXPECT_EQ(NovoTitulo({{10, documento}}), title + refusal);
     }
     EXPECT_EQ(Cedente({{7, "12ABC34501DE36"}}), u"CNPJCPF: \"12ABC34501DE36\" CNPJ inválido.");
-    EXPECT_EQ(NovoTitulo({{10, "12ABC34501DE36"}}), u"CNPJCPF: \"12ABC34501DE36\" CNPJ inválido.");
+    EXPECT_EQ(NovoTitulo({{10, "12ABC34501DE36"}}), title + u"CNPJCPF: \"12ABC34501DE36\" CNPJ inválido.");
     EXPECT_EQ(NovoTitulo({{10, ""}}), kOk);  // a payer without a document, as before
+}
+
+// The bank gets the kind of inscription that the document has, whatever Pessoa says: Bradesco refuses a CPF sent as
+// a company's.
+TEST_F(Exports, WritesThePayersKindOfInscriptionFromTheDocument) {
+    BOL_LimparBoletos();
+    ASSERT_EQ(NovoTitulo({{10, "529.982.247-25"}, {26, "pJuridica"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "43"}, {10, "11.222.333/0001-81"}, {26, "pFisica"}}), kOk);
+    ASSERT_EQ(NovoTitulo({{8, "44"}, {10, "11.222.333/0001-81"}, {26, ""}}), kOk);
+    Lines kinds;
+    for (const Text& record : Remittance()) {
+        if (record.starts_with(u"1")) kinds.emplace_back(MidText(record, 219, 16));
+    }
+    EXPECT_EQ(kinds, (Lines{u"0100052998224725", u"0211222333000181", u"0211222333000181"}));
+}
+
+// A call's answer does not hang on the call before it: the number is checked against the kind given, also when it is
+// the one already stored.
+TEST_F(Exports, ChecksTheBeneficiarysNumberAgainstTheKindEveryTime) {
+    ASSERT_EQ(Cedente({{7, "11.222.333/0001-81"}, {21, "pJuridica"}}), kOk);
+    EXPECT_EQ(Cedente({{7, "11.222.333/0001-81"}, {21, "pFisica"}}),
+              u"CNPJCPF: \"11.222.333/0001-81\" CPF deve ter 11 dígitos. (Apenas números)");
+    EXPECT_EQ(Cedente({{7, "529.982.247-25"}, {21, "pFisica"}}), kOk);
+    EXPECT_EQ(Cedente({{7, "529.982.247-25"}, {21, "pFisica"}}), kOk);
+    EXPECT_EQ(Cedente({{7, "529.982.247-25"}, {21, "pJuridica"}}),
+              u"CNPJCPF: \"529.982.247-25\" CNPJ deve ter 14 dígitos. (Apenas números)");
+}
+
+// A payer's number goes to the bank as given: one of digits that is neither a whole CPF nor a whole CNPJ would be
+// filled with zeros, or cut, into another's document. The check digits are the validator's.
+TEST_F(Exports, RefusesAPayersNumberThatIsNeitherACPFNorACNPJ) {
+    BOL_LimparBoletos();
+    const Text title = u"Título NF-1 (nosso número 00000000042): CNPJCPF: ";
+    struct Case {
+        const char* documento;
+        TextView refusal;
+    };
+    for (const auto& [documento, refusal] :
+         {Case{"123", u"não é um CPF nem um CNPJ"}, Case{"1234567890", u"não é um CPF nem um CNPJ"},
+          Case{"123456789012", u"não é um CPF nem um CNPJ"}, Case{"1234567890123456", u"não é um CPF nem um CNPJ"},
+          Case{"529.982.247-24", u"CPF inválido."}, Case{"11111111111", u"CPF inválido !"},
+          Case{"11.222.333/0001-80", u"CNPJ inválido."}, Case{"00000000000000", u"CNPJ inválido."}}) {
+        EXPECT_EQ(NovoTitulo({{10, documento}}), title + u"\"" + FromAnsi(documento) + u"\" " + refusal);
+    }
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");  // none was added
+    for (const char* documento : {"529.982.247-25", "52998224725", "11.222.333/0001-81", " 11222333000181 "}) {
+        EXPECT_EQ(NovoTitulo({{10, documento}}), kOk) << documento;
+    }
 }
 
 // With nothing but the arguments that the functions have. The component gives the barcode to compare with, since one

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
 #include "support/BankRun.h"
@@ -101,6 +103,27 @@ TEST_F(Boleto, ARemittanceNeedsTitlesABeneficiaryAndADirectory) {
     // Without a CPF or CNPJ the slip would print "CNPJ:" and nothing, and the remittance zeros.
     cedente.SetCNPJCPF(u"");
     EXPECT_EQ(error(), u"CNPJ ou CPF do cedente não informado (CNPJCPF)");
+}
+
+// A CNAB 400 file numbers its records in six digits, the header first and the trailer last: 999,997 titles of a
+// record each fill it. One more is refused before any record is made, naming the title and the limit.
+TEST_F(Boleto, ACnab400RemittanceHoldsAtMost999997Titles) {
+    if constexpr (sizeof(void*) < 8) GTEST_SKIP() << "a million titles take more than a 32-bit process has";
+    boleto.LayoutRemessa = c400;
+    for (int i = 0; i < 999'998; ++i) boleto.CriarTituloNaLista();
+    Title(999'997).NumeroDocumento = u"NF-999998";
+    std::ostringstream file;
+    EXPECT_EQ(
+        ErrorOf([&] { boleto.GerarRemessaStream(1, file); }),
+        u"Título NF-999998 (nosso número ), o 999998º, passa do limite de 999997 títulos de uma remessa CNAB 400: "
+        u"divida-os em mais de um arquivo");
+    EXPECT_TRUE(file.str().empty());
+
+    boleto.ListadeBoletos.Delete(999'997);
+    Title(0).NumeroDocumento = u"NF-1";
+    Title(0).SetValorDocumento(0_brl - 1_brl);  // so that the writing stops at once, past the limit's check
+    const Text error = ErrorOf([&] { boleto.GerarRemessaStream(1, file); });
+    EXPECT_TRUE(Contains(error, u"NF-1") && Contains(error, u"ValorDocumento")) << ToUtf8(error);
 }
 
 TEST_F(Boleto, RemittancesTakeTheDaysNextFreeName) {

@@ -1,6 +1,7 @@
 #include "model/OrvoBoleto.h"
 #include "model/OrvoBoletoFCClass.h"
 #include "platform/files/Files.h"
+#include "support/BankRun.h"
 #include "support/Samples.h"
 #include "support/Support.h"
 
@@ -45,7 +46,7 @@ TEST_F(IniForm, ReadsTheBankBeforeTheAccountAndLeavesMissingKeysAlone) {
 
     boleto.LerArqIni(u"[Banco]\nNumero=237");
     EXPECT_EQ(boleto.LayoutRemessa, c240);
-    boleto.LerArqIni(u"[Banco]\nCNAB=400");
+    boleto.LerArqIni(u"[Banco]\nCNAB=1");
     EXPECT_EQ(boleto.LayoutRemessa, c400);
     EXPECT_FALSE(boleto.LerArqIni(u"[Outra]\nNome=x"));
 }
@@ -154,6 +155,23 @@ TEST_F(IniForm, TakesACNPJOfLettersWithItsLetters) {
     EXPECT_EQ(read(u"11.222.333/0001-81", u"529.982.247-25"), (Lines{u"11.222.333/0001-81", u"52998224725"}));
 }
 
+// The form's default kind of payer is "other", a code that neither Itaú's nor Sicoob's CNAB 400 has: the bank gets the
+// document's kind, and a payer without one goes as a person.
+TEST_F(IniForm, ThePayersKindIsItsDocuments) {
+    for (const TOrvoTipoCobranca tipo : {cobItau, cobBancoob}) {
+        BankRun run(tipo);
+        const Text title = u"Carteira=" + Text(run.sample.Carteira) + u"\nNossoNumero=1\nValorDocumento=10,00\n";
+        run.boleto.LerArqIni(u"[Titulo1]\nNumeroDocumento=1\n" + title + u"Sacado.CNPJCPF=11.222.333/0001-81\n" +
+                             u"[Titulo2]\nNumeroDocumento=2\nSacado.Pessoa=0\n" + title +
+                             u"Sacado.CNPJCPF=11.222.333/0001-81\n[Titulo3]\nNumeroDocumento=3\n" + title);
+        Lines kinds;
+        for (const Text& record : run.Remessa(c400)) {
+            if (record.starts_with(u"1")) kinds.emplace_back(MidText(record, 219, 2));
+        }
+        EXPECT_EQ(kinds, (Lines{u"02", u"02", u"01"})) << int{tipo};
+    }
+}
+
 // The form has no key for the guarantor's kind, which its document tells: a CNPJ goes out as a company's.
 TEST_F(IniForm, TheGuarantorsKindFollowsItsDocument) {
     for (const auto& [documento, pessoa] : {std::pair<TextView, TOrvoPessoa>{u"11.444.777/0001-61", pJuridica},
@@ -229,8 +247,22 @@ TEST_F(IniForm, AValueThatIsNotOneStopsTheRunAndNamesItsSectionKeyAndValue) {
         {u"Cedente", u"RespEmis", u"5", u"não é uma opção de 0 a 4"},
         {u"Cedente", u"TipoDocumento", u"258", u"não é um número de 0 a 255"},  // not 2, book-entry
         {u"Cedente", u"LAYOUTBOL", u"carne", u"não é um número inteiro"},       // with no printer to take it
-        {u"Banco", u"CNAB", u"400a", u"não é um número inteiro: 0 para não, outro para sim"},
+        {u"Banco", u"CNAB", u"400a", u"não é um número inteiro"},
+        // Read as "not 0", the number of the other layout would give this one.
+        {u"Banco", u"CNAB", u"240", u"não é 0 (CNAB 240) nem 1 (CNAB 400)"},
+        {u"Banco", u"CNAB", u"400", u"não é 0 (CNAB 240) nem 1 (CNAB 400)"},
+        {u"Banco", u"CNAB", u"-1", u"não é 0 (CNAB 240) nem 1 (CNAB 400)"},
+        // A payer's number goes to the bank as it is: a short one would be filled with zeros, a long one cut.
+        {u"Titulo1", u"Sacado.CNPJCPF", u"123", u"não é um CPF nem um CNPJ"},
+        {u"Titulo1", u"Sacado.CNPJCPF", u"123456789012", u"não é um CPF nem um CNPJ"},
+        {u"Titulo1", u"Sacado.CNPJCPF", u"529.982.247-24", u"CPF inválido."},
+        {u"Titulo1", u"Sacado.SacadoAvalista.CNPJCPF", u"1234567890123456", u"não é um CPF nem um CNPJ"},
+        {u"Titulo1", u"Sacado.SacadoAvalista.CNPJCPF", u"11.444.777/0001-62", u"CNPJ inválido."},
         {u"Banco", u"VersaoLote", u"4.5", u"não é um número inteiro"},
+        // A layout's name, as the DLL takes it, is no ordinal; the refusal gives the one it stands for.
+        {u"Banco", u"TipoCobranca", u"cobItau", u"não é um número inteiro: cobItau é 6"},
+        {u"Banco", u"IndiceOrvo", u"cobcredisis", u"não é um número inteiro: cobCrediSIS é 25"},
+        {u"Banco", u"IndiceOrvo", u"cobItaú", u"não é um número inteiro"},
         {u"Banco", u"NumeroCorrespondente", u"x", u"não é um número inteiro"},
     };
     for (const auto& c : cases) {
@@ -321,10 +353,10 @@ TEST_F(IniForm, WhatTheWriterWritesReadsBackAsItWas) {
     EXPECT_FALSE(again.ListadeBoletos[1].Vencimento().IsSet());
 }
 
-TEST_F(IniForm, NumberedSectionsEndAtTheFirstGapAndEveryTitleGetsTheInvoices) {
+TEST_F(IniForm, NumberedSectionsRunFromOneAndEveryTitleGetsTheInvoices) {
     boleto.LerArqIni(
         u"[Banco]\nNumero=237\n[Titulo2]\nNumeroDocumento=B\nCarteira=9\n[Titulo]\nNumeroDocumento=A\nCarteira=9\n"
-        u"[Titulo4]\nNumeroDocumento=D\n"
+        u"[Titulo3]\nNumeroDocumento=FIM\n[TitulosDoCliente]\nNumeroDocumento=Z\n"
         u"[NFe1]\nChaveNFe=k1\n[NFe2]\nChaveNFe=k2\nValorNFe=7,5\n[NFe3]\nChaveNFe=\n[NFe4]\nChaveNFe=k4");
 
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 2);
@@ -332,6 +364,32 @@ TEST_F(IniForm, NumberedSectionsEndAtTheFirstGapAndEveryTitleGetsTheInvoices) {
     for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
         ASSERT_EQ(titulo.ListaDadosNFe.Count(), 2);
         EXPECT_EQ(titulo.ListaDadosNFe[1].ValorNFe, 7.5_brl);
+    }
+}
+
+// A title's section that the list does not reach, after a gap or past its end, or one without a document number,
+// would be a title lost while the run answers success: the run is refused, naming the section, with no title added.
+TEST_F(IniForm, RefusesATitlesSectionThatTheListDoesNotReach) {
+    const Text gap = u"os títulos são numerados de 1 em diante, sem lacuna";
+    const std::pair<TextView, Text> cases[] = {
+        {u"[Titulo1]\nNumeroDocumento=A\n[Titulo3]\nNumeroDocumento=C",
+         u"Seção [Titulo3]: não é um título da lista, pois a lista termina em [Titulo1]; " + gap},
+        {u"[Titulo2]\nNumeroDocumento=B",
+         u"Seção [Titulo2]: não é um título da lista, pois a lista não tem nenhum título; " + gap},
+        {u"[Titulo1]\nNumeroDocumento=A\n[Titulo2]\nNumeroDocumento=FIM\n[Titulo3]\nNumeroDocumento=C",
+         u"Seção [Titulo3]: não é um título da lista, pois a lista termina em [Titulo1]; " + gap},
+        {u"[Titulo1]\nNumeroDocumento=A\n[titulo02]\nNumeroDocumento=B",
+         u"Seção [titulo02]: não é um título da lista, pois a lista termina em [Titulo1]; " + gap},
+        {u"[Titulo]\nNumeroDocumento=A\n[Titulo1]\nNumeroDocumento=B",
+         u"Seção [Titulo]: não é um título da lista, pois a lista termina em [Titulo1]; " + gap},
+        {u"[Titulo1]\nCarteira=09", u"Seção [Titulo1]: um título precisa de NumeroDocumento"},
+        {u"[Titulo1]\nNumeroDocumento=A\n[Titulo2]\nSacado.NomeSacado=B",
+         u"Seção [Titulo2]: um título precisa de NumeroDocumento"},
+    };
+    for (const auto& [titles, refusal] : cases) {
+        TOrvoBoleto fresh;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerArqIni(u"[Banco]\nNumero=237\n" + titles + u"\nCarteira=09"); }), refusal);
+        EXPECT_EQ(fresh.ListadeBoletos.Count(), 0) << ToUtf8(refusal);
     }
 }
 
@@ -422,7 +480,10 @@ TEST_F(IniForm, WritesTheRunWithWhatTheReturnBrought) {
         u"ValorOutrasDespesas=5|ValorOutrosCreditos=7|ValorRecebido=1230,01|SeuNumero=a [Titulo2]|"
         u"CodTipoOcorrencia=toRetornoLiquidado|DescricaoTipoOcorrencia=06-Liquidação Normal|"
         u"MotivoRejeicao1=Pago com dinheiro||");
-    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GravarArqIni(directory / u"missing"); }), u"Retorno.ini"));
+    const Text missing = directory / u"missing";
+    EXPECT_EQ(ErrorOf([&] { boleto.GravarArqIni(missing); }), u"O arquivo \"" + missing + os::kPathSeparator +
+                                                                  u"Retorno.ini\" não pôde ser criado: a pasta " +
+                                                                  missing + u" não existe");
 }
 
 TEST_F(IniForm, DropsWhatALongerRunLeftAndKeepsTheHostsOwn) {

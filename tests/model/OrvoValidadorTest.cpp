@@ -225,5 +225,33 @@ TEST(Validador, TakesAHostsDocumentOnlyAsACPFOrACNPJ) {
     }
 }
 
+// A payer's number is checked without a validator of its own, for speed, but must pass or fail as the validator's CPF
+// and CNPJ do, with their words: every pair of check digits on a few bodies, and numbers of equal digits.
+TEST(Validador, ChecksAPayersNumberAsTheValidatorDoes) {
+    const auto refusal = [](TextView documento) -> Text {
+        try {
+            ConferirCNPJCPF(documento);
+            return {};
+        } catch (const Exception& error) {
+            return error.Message();
+        }
+    };
+    std::vector<Text> numbers;
+    for (const TextView body : {u"529982247", u"000000001", u"123456789", u"999999999", u"112223330001",
+                                u"000000000000", u"340283160001", u"999999999999"}) {
+        for (int check = 0; check < 100; ++check) numbers.push_back(Text(body) + ZeroPadInt(check, 2));
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        numbers.push_back(Text(11, static_cast<char16_t>(u'0' + digit)));
+        numbers.push_back(Text(14, static_cast<char16_t>(u'0' + digit)));
+    }
+    for (const Text& number : numbers) {
+        EXPECT_EQ(refusal(number), number.size() == 11 ? ValidarCPF(number) : ValidarCNPJ(number)) << ToUtf8(number);
+    }
+    EXPECT_EQ(refusal(u"529.982.247-25"), u"");
+    EXPECT_EQ(refusal(u"1234567890"), u"não é um CPF nem um CNPJ");
+    EXPECT_EQ(refusal(u"ab.cde.fgh/ijkl-80"), u"");
+}
+
 }  // namespace
 }  // namespace pelmo

@@ -27,10 +27,16 @@ TEST(Files, AnAbandonedWriteLeavesTheEarlierFileAndNothingElse) {
 TEST(Files, FailuresNameTheFile) {
     const TempDirectory directory;
     const Text missing = directory / u"missing";
-    EXPECT_TRUE(Contains(ErrorOf([&] { ReadAllBytes(missing); }), u"Cannot open file \"" + missing + u"\". "));
+    EXPECT_EQ(ErrorOf([&] { ReadAllBytes(missing); }),
+              u"O arquivo \"" + missing + u"\" não pôde ser aberto: não existe");
+    const Text inMissing = directory / u"none" + os::kPathSeparator + u"x.pdf";
+    EXPECT_EQ(
+        ErrorOf([&] { WriteAllBytes(inMissing, "x"); }),
+        u"O arquivo \"" + inMissing + u"\" não pôde ser criado: a pasta " + (directory / u"none") + u" não existe");
 
     ASSERT_TRUE(ForceDirectories(directory / u"folder"));
-    EXPECT_TRUE(Contains(ErrorOf([&] { WriteAllBytes(directory / u"folder", "x"); }), u"Cannot create file"));
+    EXPECT_TRUE(Contains(ErrorOf([&] { WriteAllBytes(directory / u"folder", "x"); }),
+                         u"O arquivo \"" + (directory / u"folder") + u"\" não pôde ser criado: "));
     EXPECT_EQ(directory.Entries(), Lines{u"folder"});
 }
 
@@ -87,7 +93,8 @@ TEST(Files, ANewFileTakesOnlyAFreeName) {
     AtomicFile file(directory / u"cb150301.rem");
     file.Write("mine");
     EXPECT_FALSE(file.CommitNew(directory / u"cb150301.rem"));
-    EXPECT_TRUE(Contains(ErrorOf([&] { file.CommitNew(directory / u"cb150302.rem"); }), u"Cannot create file"));
+    EXPECT_TRUE(Contains(ErrorOf([&] { file.CommitNew(directory / u"cb150302.rem"); }),
+                         u"não pôde ser criado: o nome é de algo que não é um arquivo"));
     EXPECT_TRUE(file.CommitNew(directory / u"cb150303.rem"));
     EXPECT_EQ(ReadAllBytes(directory / u"cb150301.rem"), "another writer's");
     EXPECT_EQ(ReadAllBytes(directory / u"cb150303.rem"), "mine");

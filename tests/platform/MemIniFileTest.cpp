@@ -110,6 +110,8 @@ TEST(MemIniFile, TheLoaderTakesTextOrAFileName) {
     EXPECT_EQ(LoadIniFromTextOrFile(u"\uFEFF[s]\nk=São").Section(u"s").ReadString(u"k"), u"São");
 
     EXPECT_EQ(ErrorOf([] { LoadIniFromTextOrFile(u"nenhum.ini"); }), u"Arquivo: nenhum.ini não encontrado.");
+    EXPECT_EQ(ErrorOf([&] { LoadIniFromTextOrFile(directory.Path()); }),
+              u"Arquivo: " + directory.Path() + u" é uma pasta, não um arquivo.");  // it exists, but is no run
     for (TextView neither : {u"", u"Nome=a\nUF=SP"}) {
         EXPECT_EQ(ErrorOf([&] { LoadIniFromTextOrFile(neither); }), u"String INI informada não é válida.");
     }

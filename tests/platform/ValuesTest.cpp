@@ -54,6 +54,8 @@ TEST(DateTime, TextsFollowTheUsersSettings) {
     const StoppedClock clock;
     const ScopedValue brazilian(Formats(), {});
     EXPECT_EQ(EncodeDate(2000, 7, 3).DayNumber(), 36710);
+    EXPECT_EQ(ErrorOf([] { EncodeDate(2027, 2, 29); }), u"Não existe a data: dia 29, mês 2, ano 2027");
+    EXPECT_EQ(ErrorOf([] { EncodeDate(10000, 1, 1); }), u"Não existe a data: dia 1, mês 1, ano 10000");
     EXPECT_EQ(DateToStr({}), u"30/12/1899");
     EXPECT_EQ(DateTimeToStr(Now()), u"15/03/2024 10:20:30");
     EXPECT_EQ(FormatDateTime(u"ddmmyy hhmmss", Now()), u"150324 102030");

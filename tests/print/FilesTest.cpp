@@ -46,7 +46,11 @@ TEST_F(PrintRun, AnUnpayableTitleIsNamedBeforeAnythingIsWritten) {
 TEST_F(PrintRun, AFailedWriteIsAnError) {
     printer.SetNomeArquivo(directory / u"missing" + os::kPathSeparator + u"boletos");
     for (const auto run : {&TOrvoBoleto::GerarPDF, &TOrvoBoleto::GerarHTML, &TOrvoBoleto::GerarJPG}) {
-        EXPECT_TRUE(Contains(ErrorOf([&] { (boleto.*run)(); }), u"Cannot create file"));
+        const Text error = ErrorOf([&] { (boleto.*run)(); });
+        EXPECT_TRUE(error.starts_with(u"O arquivo \"" + directory / u"missing" + os::kPathSeparator + u"boletos"))
+            << ToUtf8(error);
+        EXPECT_TRUE(error.ends_with(u"\" não pôde ser criado: a pasta " + directory / u"missing" + u" não existe"))
+            << ToUtf8(error);
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(LoopbackEmail, ASecondMessageCarriesNothingOfTheFirst) {
 TEST_F(LoopbackEmail, AnOlderFileIsNeverAttached) {
     WriteAllBytes(directory / u"boleto.html", "another payer's");
     stub.writes = false;
-    EXPECT_TRUE(Contains(Failure(), u"Cannot open file"));
+    EXPECT_TRUE(Contains(Failure(), u"não pôde ser aberto: não existe"));
     EXPECT_EQ(Journal(), Lines{});
     EXPECT_EQ(ReadAllBytes(directory / u"boleto.html"), "another payer's");
 }

@@ -308,7 +308,7 @@ TEST_F(LoopbackRegistration, AtCaixaARefusedStatusEndsTheRun) {
 TEST_F(LoopbackRegistration, AReplyThatCannotBeFiledIsStillRecorded) {
     Prepare(cobCaixaEconomica);
     boleto.Configuracoes.Arquivos.PathGravarRegistro = directory / u"missing";
-    EXPECT_TRUE(Contains(Failure(), u"Erro: 0\r\nHTTP_Code=200\r\nCannot create file"));
+    EXPECT_TRUE(Contains(Failure(), u"Erro: 0\r\nHTTP_Code=200\r\nO arquivo \""));
     ASSERT_EQ(replies.Count(), 1);
     EXPECT_EQ(replies[0].DadosRet.IDBoleto.NossoNum, u"14000000012345678");
 }

@@ -62,7 +62,7 @@ Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const 
     detail.text(73, 73, titulo.TemMulta() ? u"1" : u"0");
     detail.percent(74, 82, titulo.MultaEmPercentual(), u"PercentualMulta");
     detail.zeros(89, 92);
-    detail.text(93, 93, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
+    detail.text(93, 93, avalista.TemInscricao() ? CodigoPessoa240(TipoInscricaoDe(avalista)) : u"0");
     detail.document(94, 107, avalista.CNPJCPF);
     detail.number(108, 108, titulo.Carteira());
     detail.text(109, 110, CodigoMovimento(titulo));

@@ -135,7 +135,7 @@ Record400 TOrvoBancoBRB::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(97, 111, sacado.Cidade);
     detail.text(112, 113, sacado.UF);
     detail.text(114, 121, PadRightText(DigitsOnly(sacado.CEP), 8, u'0'));
-    detail.text(122, 122, CodigoPessoa240(sacado.Pessoa));
+    detail.text(122, 122, CodigoPessoa240(TipoInscricaoDe(sacado)));
     detail.text(123, 135, titulo.SeuNumero);
     detail.zeroFilled(136, 136, Cedente().Modalidade, u"Modalidade");
     detail.date(137, 144, titulo.DataDocumento);

@@ -117,7 +117,7 @@ Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
 
     Record240 q = NovoSegmentoDoTitulo(u"Q", titulo);
-    q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
+    q.text(18, 18, TipoInscricaoDe(sacado) == pJuridica ? u"2" : u"1");
     q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, sacado.NomeSacado);
     q.text(74, 113, sacado.Endereco());

@@ -174,8 +174,9 @@ Record240 TOrvoBancoBanestes::SegmentoQ(const TOrvoTitulo& titulo) {
     EscreverSacadoQ(q, titulo.Sacado);
     q.text(74, 113, titulo.Sacado.Logradouro);
     EscreverAvalistaQ(q, avalista);
-    const bool pessoa = avalista.TemInscricao() && (avalista.Pessoa == pFisica || avalista.Pessoa == pJuridica);
-    q.text(154, 154, pessoa ? CodigoPessoa240(avalista.Pessoa) : u"0");
+    const TOrvoPessoa tipo = TipoInscricaoDe(avalista);
+    const bool pessoa = avalista.TemInscricao() && (tipo == pFisica || tipo == pJuridica);
+    q.text(154, 154, pessoa ? CodigoPessoa240(tipo) : u"0");
     q.zeros(210, 212);
     q.zeros(219, 222);
     return q;

@@ -244,11 +244,11 @@ Record240 TOrvoBanrisul::SegmentoQ(const TOrvoTitulo& titulo) {
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, titulo.Sacado);
-    q.text(18, 18, CodigoPessoa240(titulo.Sacado.Pessoa));
+    q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(titulo.Sacado)));
     q.text(74, 113, titulo.Sacado.Logradouro);
     // FEBRABAN's segment Q, which Banrisul's CNAB 240 keeps: 154 the guarantor's kind of document ("0" for none),
     // 155-169 its CPF or CNPJ, 170-209 its name.
-    q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
+    q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(TipoInscricaoDe(avalista)) : u"0");
     q.document(155, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
     q.zeros(210, 212);

@@ -42,6 +42,9 @@ void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
     for (const Text& linha : titulo.Mensagem) mensagem += Trim(linha);
 
     EscreverSacado400(detail, sacado);
+    // Sicoob's manual has 01 CPF and 02 CNPJ alone, and rejects any other kind (46, "Tipo/num. de inscrição do
+    // Pagador inválidos"): a payer without a document goes as a person unless the host says it is a company.
+    detail.text(219, 220, TOrvoBancoClass::TipoInscricaoDe(sacado) == pJuridica ? u"02" : u"01");
     detail.text(275, 311, sacado.Logradouro + u" " + sacado.Numero);
     detail.text(312, 326, sacado.Bairro);
     detail.text(327, 334, DigitsOnly(sacado.CEP));
@@ -156,7 +159,6 @@ Text TOrvoBancoob::MontarCodigoMoraJuros(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoob::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
-    titulo.Sacado.Pessoa = DocumentCharacters(titulo.Sacado.CNPJCPF).size() > 11 ? pJuridica : pFisica;
     titulo.SetCodigoMora(MontarCodigoMoraJuros(titulo));
     SomarTitulo(titulo);
     const Record240 p = SegmentoP(titulo);
@@ -200,7 +202,8 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoob::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
-    const TextView pessoa = avalista.Pessoa == pNenhum ? u" " : CodigoPessoa240(avalista.Pessoa);
+    const TOrvoPessoa tipo = TipoInscricaoDe(avalista);
+    const TextView pessoa = tipo == pNenhum ? u" " : CodigoPessoa240(tipo);
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, titulo.Sacado);

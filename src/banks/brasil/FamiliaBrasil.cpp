@@ -114,7 +114,7 @@ Record400 TOrvoFamiliaBrasil::RegistroMulta400(TextView codigo, TDateTime data, 
 }
 
 Text TOrvoFamiliaBrasil::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    const TOrvoPessoa pessoa = titulo.Sacado.Pessoa;
+    const TOrvoPessoa pessoa = TipoInscricaoDe(titulo.Sacado);
     return pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"00";
 }
 

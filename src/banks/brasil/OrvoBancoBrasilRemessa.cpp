@@ -52,7 +52,7 @@ void EscreverDataDesconto400(Record400& detail, const TOrvoTitulo& titulo) {
 void EscreverMensagemOuAvalista(Record400& detail, const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (avalista.CNPJCPF.empty()) return detail.text(352, 391, titulo.LinhaMensagem(0));
-    if (avalista.Pessoa == pJuridica) {
+    if (TOrvoBancoClass::TipoInscricaoDe(avalista) == pJuridica) {
         detail.text(352, 372, avalista.NomeAvalista);
         detail.text(374, 377, u"CNPJ");
         detail.document(378, 391, avalista.CNPJCPF);

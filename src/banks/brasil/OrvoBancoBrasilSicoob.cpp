@@ -140,7 +140,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     const Text complemento = sacado.Complemento.empty() ? Text{} : u", " + sacado.Complemento;
 
     Record240 q = NovoDetalhe(u"Q", titulo);
-    q.text(18, 19, sacado.Pessoa == pFisica ? u"01" : u"02");
+    q.text(18, 19, TipoInscricaoDe(sacado) == pFisica ? u"01" : u"02");
     q.document(20, 33, sacado.CNPJCPF);
     q.text(34, 73, sacado.NomeSacado);
     q.text(74, 113, sacado.Logradouro + u", " + sacado.Numero + complemento);
@@ -148,11 +148,12 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     q.digits(129, 136, sacado.CEP);
     q.text(137, 151, sacado.Cidade);
     q.text(152, 153, sacado.UF);
+    const TOrvoPessoa tipoAvalista = TipoInscricaoDe(avalista);
     q.text(154, 155,
-           !avalista.TemInscricao()       ? u"00"
-           : avalista.Pessoa == pFisica   ? u"01"
-           : avalista.Pessoa == pJuridica ? u"02"
-                                          : u"09");
+           !avalista.TemInscricao()    ? u"00"
+           : tipoAvalista == pFisica   ? u"01"
+           : tipoAvalista == pJuridica ? u"02"
+                                       : u"09");
     q.document(156, 169, avalista.CNPJCPF);
     q.text(170, 209, avalista.NomeAvalista);
     return q;

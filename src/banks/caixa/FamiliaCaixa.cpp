@@ -53,7 +53,7 @@ void TOrvoFamiliaCaixa::EscreverTitulo400(Record400& detail, const TOrvoTitulo& 
         detail.text(174, 179, u"777777");  // a discount without a date
     }
     EscreverSacado400(detail, sacado);
-    if (sacado.Pessoa != pFisica) detail.text(219, 220, u"02");
+    if (TipoInscricaoDe(sacado) != pFisica) detail.text(219, 220, u"02");
     EscreverEndereco400(detail, 275, sacado);
     detail.text(275, 314, Trim(sacado.Logradouro) + u", " + Trim(sacado.Numero) + u" " + Trim(sacado.Complemento));
     detail.text(335, 349, Trim(sacado.Cidade));

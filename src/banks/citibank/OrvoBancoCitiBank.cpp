@@ -110,10 +110,10 @@ Record240 TOrvoBancoCitiBank::SegmentoQ(const TOrvoTitulo& titulo, TextView movi
 
     Record240 q = NovoSegmento(u"Q", movimento);
     EscreverSacadoQ(q, sacado);
-    q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
+    q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(sacado)));
     q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro.str() : sacado.Logradouro + u", " + sacado.Numero));
     EscreverAvalistaQ(q, avalista);
-    q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(avalista.Pessoa) : u"0");
+    q.text(154, 154, avalista.TemInscricao() ? CodigoPessoa240(TipoInscricaoDe(avalista)) : u"0");
     q.zeros(210, 218);
     return q;
 }

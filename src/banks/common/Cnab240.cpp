@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/layout/OrvoBancoClass.h"
+
 namespace pelmo {
 
 TextView CodigoPessoa240(TOrvoPessoa pessoa) {
@@ -49,7 +51,7 @@ void EscreverBaixaP(Record240& p, const TOrvoTitulo& titulo) {
 }
 
 void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
-    q.text(18, 18, sacado.Pessoa == pJuridica ? u"2" : u"1");
+    q.text(18, 18, TOrvoBancoClass::TipoInscricaoDe(sacado) == pJuridica ? u"2" : u"1");
     q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, sacado.NomeSacado);
     q.text(74, 113, sacado.Endereco());
@@ -60,7 +62,7 @@ void EscreverSacadoQ(Record240& q, const TOrvoSacado& sacado) {
 }
 
 TextView TipoAvalistaQ(const TOrvoSacadoAvalista& avalista) {
-    return !avalista.TemInscricao() ? u"0" : avalista.Pessoa == pJuridica ? u"2" : u"1";
+    return !avalista.TemInscricao() ? u"0" : TOrvoBancoClass::TipoInscricaoDe(avalista) == pJuridica ? u"2" : u"1";
 }
 
 void EscreverAvalistaQ(Record240& q, const TOrvoSacadoAvalista& avalista) {

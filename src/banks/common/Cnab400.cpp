@@ -1,5 +1,7 @@
 #include "banks/common/Cnab400.h"
 
+#include "model/layout/OrvoBancoClass.h"
+
 namespace pelmo {
 
 void EscreverDocumento400(Record400& detail, const TOrvoTitulo& titulo) {
@@ -18,7 +20,8 @@ void EscreverValores400(Record400& detail, const TOrvoTitulo& titulo) {
 }
 
 void EscreverSacado400(Record400& detail, const TOrvoSacado& sacado) {
-    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : sacado.Pessoa == pJuridica ? u"02" : u"99");
+    const TOrvoPessoa pessoa = TOrvoBancoClass::TipoInscricaoDe(sacado);
+    detail.text(219, 220, pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"99");
     detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 274, sacado.NomeSacado);
 }

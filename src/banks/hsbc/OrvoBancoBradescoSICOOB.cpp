@@ -91,12 +91,13 @@ Record400 TOrvoBancoBradescoSICOOB::Detalhe400(const TOrvoTitulo& titulo) const 
     EscreverValores400(detail, titulo);
     detail.zeros(193, 205);  // no IOF
     EscreverSacado400(detail, sacado);
-    detail.text(219, 220, CodigoPessoa(sacado.Pessoa));
+    detail.text(219, 220, CodigoPessoa(TipoInscricaoDe(sacado)));
     detail.text(275, 314, EnderecoComCidade(sacado));
     detail.text(315, 326, titulo.LinhaMensagem(0));
     detail.text(327, 334, DigitsOnly(sacado.CEP));
     detail.document(336, 349, sacado.SacadoAvalista.CNPJCPF);
-    detail.text(350, 351, sacado.SacadoAvalista.TemInscricao() ? CodigoPessoa(sacado.SacadoAvalista.Pessoa) : u"00");
+    detail.text(350, 351,
+                sacado.SacadoAvalista.TemInscricao() ? CodigoPessoa(TipoInscricaoDe(sacado.SacadoAvalista)) : u"00");
     detail.text(352, 394, sacado.Avalista());
     detail.upperCase();
     return detail;

@@ -53,8 +53,10 @@ void EscreverConta400(Record400& record, int primeira, const TOrvoCedente& ceden
 
 }  // namespace
 
+// Itaú's manual has two kinds of payer, 01 CPF and 02 CNPJ, and no code for any other: a payer without a document
+// goes as a person unless the host says it is a company.
 Text TOrvoBancoItau::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    return Text(CodigoPessoa240(titulo.Sacado.Pessoa));
+    return TipoInscricaoDe(titulo.Sacado) == pJuridica ? u"2" : u"1";
 }
 
 // Note 11 of the CNAB 400 manual (July 2021) has three protest instructions: 09, as the beneficiary's registration

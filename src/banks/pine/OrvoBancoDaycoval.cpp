@@ -73,7 +73,8 @@ Record400 TOrvoBancoDaycoval::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.date(174, 179, titulo.DataDesconto);
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
     detail.zeros(193, 218);  // IOF and rebate
-    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : sacado.Pessoa == pJuridica ? u"02" : u"03");
+    const TOrvoPessoa pessoa = TipoInscricaoDe(sacado);
+    detail.text(219, 220, pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"03");
     detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);

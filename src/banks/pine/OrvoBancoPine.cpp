@@ -119,7 +119,7 @@ Record400 TOrvoBancoPine::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.zeroFilled(159, 160, DigitosDe(titulo.Instrucao2, u"Instrucao2"));
     EscreverValores400(detail, titulo);
     detail.date(174, 179, MontarDataDesconto(titulo));
-    detail.text(219, 220, sacado.Pessoa == pFisica ? u"01" : u"02");
+    detail.text(219, 220, TipoInscricaoDe(sacado) == pFisica ? u"01" : u"02");
     detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 264, sacado.NomeSacado);
     EscreverEndereco400(detail, 275, sacado);
@@ -148,7 +148,7 @@ std::optional<Record400> TOrvoBancoPine::GerarRegistroMensagem400(const TOrvoTit
 Record400 TOrvoBancoPine::MontarRegistroSacadorAvalista(const TOrvoSacadoAvalista& avalista) {
     Record400 guarantor;
     guarantor.text(1, 1, u"5");
-    guarantor.text(122, 123, !avalista.TemInscricao() ? u"00" : avalista.Pessoa == pFisica ? u"01" : u"02");
+    guarantor.text(122, 123, !avalista.TemInscricao() ? u"00" : TipoInscricaoDe(avalista) == pFisica ? u"01" : u"02");
     guarantor.document(124, 137, avalista.CNPJCPF);
     EscreverEndereco400(guarantor, 138, avalista);
     guarantor.upperCase();

@@ -80,7 +80,7 @@ TOrvoTipoOcorrencia TOrvoFamiliaSafra::CodOcorrenciaToTipoRemessa(int CodOcorren
 }
 
 Text TOrvoFamiliaSafra::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    const TOrvoPessoa pessoa = titulo.Sacado.Pessoa;
+    const TOrvoPessoa pessoa = TipoInscricaoDe(titulo.Sacado);
     return pessoa == pFisica ? u"01" : pessoa == pJuridica ? u"02" : u"03";
 }
 

@@ -24,7 +24,8 @@ std::int64_t DiasAteProtesto(const TOrvoTitulo& titulo) {
 
 TextView TipoAvalista(const TOrvoSacadoAvalista& avalista) {
     if (!avalista.TemInscricao()) return u"0";
-    return avalista.Pessoa == pNenhum ? u" " : CodigoPessoa240(avalista.Pessoa);
+    const TOrvoPessoa pessoa = TOrvoBancoClass::TipoInscricaoDe(avalista);
+    return pessoa == pNenhum ? u" " : CodigoPessoa240(pessoa);
 }
 
 void EscreverNotaY(Record240& y, int primeira, const TOrvoDadosNFe& nota) {

@@ -79,7 +79,7 @@ void EscreverProtestoP(Record240& p, const TOrvoTitulo& titulo) {
 void EscreverPartesQ(Record240& q, const TOrvoSacado& sacado, TextView tipoAvalista) {
     const Text cep = DigitsOnly(sacado.CEP);
     EscreverSacadoQ(q, sacado);
-    q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
+    q.text(18, 18, CodigoPessoa240(TOrvoBancoClass::TipoInscricaoDe(sacado)));
     q.text(34, 73, Trim(sacado.NomeSacado));
     q.text(114, 128, Trim(sacado.Bairro));
     q.zeroFilled(129, 133, cep);

@@ -108,7 +108,7 @@ Record400 TOrvoBancoSicredi::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");
     detail.date(174, 179, DataDesconto400(titulo));
     detail.cents(180, 192, titulo.ValorDesconto, u"ValorDesconto");
-    detail.text(219, 219, DocumentCharacters(sacado.CNPJCPF).size() > 11 ? u"2" : u"1");
+    detail.text(219, 219, TipoInscricaoDe(sacado) == pJuridica ? u"2" : u"1");
     detail.document(221, 234, sacado.CNPJCPF);
     detail.text(235, 274, RemoveAccents(sacado.NomeSacado));
     detail.zeros(315, 325);
@@ -254,7 +254,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
-    q.text(18, 18, CodigoPessoa240(sacado.Pessoa));
+    q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(sacado)));
     q.document(19, 33, sacado.CNPJCPF);
     q.text(34, 73, RemoveAccents(sacado.NomeSacado));
     q.text(74, 113, Trim(sacado.Numero.empty() ? sacado.Logradouro.str() : sacado.Logradouro + u", " + sacado.Numero));
@@ -262,7 +262,7 @@ Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     q.digits(129, 136, sacado.CEP);
     q.text(137, 151, RemoveAccents(sacado.Cidade));
     q.text(152, 153, sacado.UF);
-    q.text(154, 154, avalista.Pessoa == pOutras ? u"0" : PessoaAvalistaToCodigo(titulo));
+    q.text(154, 154, TipoInscricaoDe(avalista) == pOutras ? u"0" : PessoaAvalistaToCodigo(titulo));
     q.document(155, 169, avalista.CNPJCPF);
     q.text(170, 209, RemoveAccents(avalista.NomeAvalista));
     q.zeros(210, 212);

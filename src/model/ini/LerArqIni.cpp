@@ -3,6 +3,7 @@
 // A value that is there but does not have its key's form stops the run, as any error of a setter does, and the error
 // names the section, the key and the value: a mistyped date or amount must not become a slip due today or of R$ 0,00.
 
+#include <optional>
 #include <utility>
 
 #include "model/OrvoBoleto.h"
@@ -80,18 +81,43 @@ void ReadCedente(const IniSection& ini, TOrvoCedente& cedente, TOrvoBoletoFCClas
     cedente.ResponEmissao = ReadOrdinal(ini, u"RespEmis", cedente.ResponEmissao, tbBancoPreEmite);
 }
 
+/// A layout's ordinal. A layout's name is no ordinal, but the refusal says which one it stands for.
+int ReadTipoCobranca(const IniSection& ini, TextView key, int fallback) {
+    int ordinal = fallback;
+    ini.Read(key, [&](IniValue value) {
+        try {
+            ordinal = value.Integer(fallback);
+        } catch (const Exception& error) {
+            const Text name = UpperCase(value.String());
+            for (int i = 0; i <= cobUnicredSC; ++i) {
+                if (UpperCase(kNomesTiposCobranca[i]) == name) {
+                    throw Exception(error.Message() + u": " + kNomesTiposCobranca[i] + u" é " + IntToStr(i));
+                }
+            }
+            throw;
+        }
+    });
+    return ordinal;
+}
+
 // Every key is read before anything is set. An ordinal above 0 chooses the layout, "IndiceOrvo" before "TipoCobranca";
 // only without one does the bank's number. "NumeroCorrespondente" is checked and no more: it belongs to the layout.
 void ReadBanco(const IniSection& ini, TOrvoBoleto& boleto) {
     const int numero = ini.ReadInteger(u"Numero");
-    const int ordinal = ini.ReadInteger(u"IndiceOrvo", ini.ReadInteger(u"TipoCobranca"));
+    const int ordinal = ReadTipoCobranca(ini, u"IndiceOrvo", ReadTipoCobranca(ini, u"TipoCobranca", 0));
     const TextView ordinalKey = ini.Find(u"IndiceOrvo").value_or(u"").empty() ? u"TipoCobranca" : u"IndiceOrvo";
     ini.ReadInteger(u"NumeroCorrespondente");
     const int versaoArquivo = ini.ReadInteger(u"VersaoArquivo");
     const int versaoLote = ini.ReadInteger(u"VersaoLote");
-    const bool cnab400 = ini.ReadBool(u"CNAB", boleto.LayoutRemessa == c400);
+    // Only the form's two codes: "240" read as any number but 0 would give the other layout.
+    TOrvoLayoutRemessa layout = boleto.LayoutRemessa;
+    ini.Read(u"CNAB", [&](IniValue value) {
+        const int cnab = value.Integer(layout == c400 ? 1 : 0);
+        if (cnab != 0 && cnab != 1) throw Exception(u"não é 0 (CNAB 240) nem 1 (CNAB 400)");
+        layout = cnab == 0 ? c240 : c400;
+    });
 
-    boleto.LayoutRemessa = cnab400 ? c400 : c240;
+    boleto.LayoutRemessa = layout;
     TOrvoBanco& banco = boleto.Banco;
     if (ordinal > 0) {
         ini.Read(ordinalKey, [&](IniValue) {
@@ -274,24 +300,62 @@ void ConferirTitulo(const IniSection& section, TOrvoBoleto& boleto, const TOrvoT
     }
 }
 
-// A section is a title only when it has a document number.
-const IniSection* FindTitle(const TMemIniFile& ini, int number) {
-    const auto find = [&](TextView name) -> const IniSection* {
-        const IniSection* section = ini.FindSection(name);
-        return section != nullptr && section->Find(u"NumeroDocumento").value_or(kEnd) != kEnd ? section : nullptr;
-    };
-    const IniSection* section = find(u"Titulo" + IntToStr(number));
-    return section == nullptr && number == 1 ? find(u"Titulo") : section;
+Text SectionName(int number) {
+    return u"Titulo" + IntToStr(number);
+}
+
+/// Where a title's section, "Titulo" followed by digits alone, stands in the list: its number, 1 for "Titulo", and 0
+/// for a number that no title has, such as "Titulo0" or "Titulo01". None for any other section.
+std::optional<int> TitleNumber(TextView name) {
+    constexpr TextView kTitulo = u"TITULO";
+    if (name.size() < kTitulo.size() || UpperCase(name.substr(0, kTitulo.size())) != kTitulo) return std::nullopt;
+    const TextView digits = name.substr(kTitulo.size());
+    if (digits.empty()) return 1;
+    if (!IsAllDigits(digits)) return std::nullopt;
+    return digits.front() == u'0' || digits.size() > 9 ? 0 : TextToIntDef(digits, 0);
+}
+
+/// The sections of the run's titles: "Titulo1", "Titulo2" and so on without a gap ("Titulo" may stand for the first)
+/// up to the last, or to one whose NumeroDocumento is FIM. A title's section that the list does not reach, or one
+/// without NumeroDocumento, would be a title lost while the run answers success: it is refused, naming it, before any
+/// title is added.
+std::vector<const IniSection*> TitleSections(const TMemIniFile& ini) {
+    std::vector<const IniSection*> titles;
+    const IniSection* end = nullptr;
+    for (int number = 1;; ++number) {
+        const IniSection* section = ini.FindSection(SectionName(number));
+        if (section == nullptr && number == 1) section = ini.FindSection(u"Titulo");
+        if (section == nullptr) break;
+        const std::optional<TextView> numero = section->Find(u"NumeroDocumento");
+        if (!numero) throw Exception(u"Seção [" + section->Name() + u"]: um título precisa de NumeroDocumento");
+        if (*numero == kEnd) {
+            end = section;
+            break;
+        }
+        titles.push_back(section);
+    }
+
+    for (const IniSection& section : ini.Sections()) {
+        const std::optional<int> number = TitleNumber(section.Name());
+        if (!number || &section == end || ini.FindSection(section.Name()) != &section) continue;  // a repeated one
+        const auto index = static_cast<std::size_t>(*number - 1);
+        if (*number > 0 && index < titles.size() && titles[index] == &section) continue;
+        const Text fim = titles.empty() ? Text(u"a lista não tem nenhum título")
+                                        : u"a lista termina em [" + titles.back()->Name() + u"]";
+        throw Exception(u"Seção [" + section.Name() + u"]: não é um título da lista, pois " + fim +
+                        u"; os títulos são numerados de 1 em diante, sem lacuna");
+    }
+    return titles;
 }
 
 /// Tells whether there was a title to read.
 bool ReadTitles(const TMemIniFile& ini, TOrvoBoleto& boleto) {
-    if (ini.FindSection(u"Titulo1") == nullptr && ini.FindSection(u"Titulo") == nullptr) return false;
+    const std::vector<const IniSection*> sections = TitleSections(ini);
+    if (sections.empty()) return false;
     RequireBank(boleto.Banco);
 
     const std::vector<TOrvoDadosNFe> invoices = ReadInvoices(ini);
-    int count = 0;
-    while (const IniSection* section = FindTitle(ini, count + 1)) {
+    for (const IniSection* section : sections) {
         TOrvoTitulo& titulo = boleto.CriarTituloNaLista();
         ReadKinds(*section, titulo);
         ReadDates(*section, titulo);
@@ -301,9 +365,8 @@ bool ReadTitles(const TMemIniFile& ini, TOrvoBoleto& boleto) {
         ReadAvalista(*section, titulo.Sacado.SacadoAvalista);
         for (const TOrvoDadosNFe& invoice : invoices) titulo.CriarNFeNaLista() = invoice;
         ConferirTitulo(*section, boleto, titulo);
-        ++count;
     }
-    return count > 0;
+    return true;
 }
 
 bool LerIni(TOrvoBoleto& boleto, TextView AIniBoletos) {

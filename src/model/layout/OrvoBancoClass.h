@@ -58,6 +58,10 @@ Text ComDigito(TextView numero, TextView digito);
 class TOrvoBancoClass {
 public:
     explicit TOrvoBancoClass(TOrvoBanco& owner) : fpAOwner(owner) {}
+    /// The kind of inscription that every record writes for a payer or a guarantor: a document of 11 digits is a CPF
+    /// and one of 14 characters a CNPJ, whatever `Pessoa` says, for a bank refuses a kind that its number belies.
+    /// `Pessoa` tells only that of a party without a document.
+    static TOrvoPessoa TipoInscricaoDe(const DadosPessoa& pessoa);
     TOrvoBancoClass(const TOrvoBancoClass&) = delete;
     TOrvoBancoClass& operator=(const TOrvoBancoClass&) = delete;
     virtual ~TOrvoBancoClass() = default;
@@ -201,7 +205,9 @@ protected:
     /// `EspecieDocToCodigo` for a CNAB 400 field of digits: a species that the bank's table has no code for raises,
     /// naming it, instead of going out as letters that the bank cannot read.
     Text EspecieNumerica400(const TOrvoTitulo& titulo) const;
+    /// The payer's kind of inscription: "01" CPF, "02" CNPJ, "99" other.
     virtual Text PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const;
+    /// The guarantor's: "0" without a document, "1" CPF, "2" CNPJ, "9" other.
     virtual Text PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text CarteiraEnvioToCodigo(const TOrvoTitulo& titulo) const;
     virtual Text CaracTituloToCodigo(const TOrvoTitulo& titulo) const;

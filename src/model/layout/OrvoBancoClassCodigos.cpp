@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OrvoBoleto.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/values/Forms.h"
 
 namespace pelmo {
@@ -110,8 +111,25 @@ Text TOrvoBancoClass::EspecieNumerica400(const TOrvoTitulo& titulo) const {
     return codigo;
 }
 
+TOrvoPessoa TOrvoBancoClass::TipoInscricaoDe(const DadosPessoa& pessoa) {
+    // Counted as `DocumentCharacters` counts them, but without making the text for a number without letters, which
+    // its digits alone make: every record of every title asks.
+    const TextView documento = pessoa.CNPJCPF;
+    std::size_t digitos = 0;
+    bool letras = false;
+    for (const char16_t c : documento) {
+        digitos += IsDigit(c) ? 1 : 0;
+        letras = letras || (IsAlphanumeric(c) && !IsDigit(c));
+    }
+    switch (letras ? DocumentCharacters(documento).size() : digitos) {
+        case 11: return pFisica;
+        case 14: return pJuridica;
+        default: return pessoa.Pessoa;
+    }
+}
+
 Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
-    switch (titulo.Sacado.Pessoa) {
+    switch (TipoInscricaoDe(titulo.Sacado)) {
         case pFisica: return u"01";
         case pJuridica: return u"02";
         default: return u"99";
@@ -121,7 +139,7 @@ Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 Text TOrvoBancoClass::PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (!avalista.TemInscricao()) return u"0";
-    switch (avalista.Pessoa) {
+    switch (TipoInscricaoDe(avalista)) {
         case pFisica: return u"1";
         case pJuridica: return u"2";
         case pOutras: return u"9";

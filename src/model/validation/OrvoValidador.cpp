@@ -86,6 +86,17 @@ int WeightedSum(TextView digits, TextView weights) {
     return sum;
 }
 
+// The Receita's two check digits at the end of a CPF or a CNPJ of digits: modulo 11 from the right, with weights 2 to
+// 11 for a CPF and 2 to 9 for a CNPJ; the second counts the first.
+bool HasCheckDigits(TextView documento, int ultimoPeso) {
+    const std::size_t body = documento.size() - 2;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const DigitoCalculado digito = Modulo11(documento.substr(0, body + i), 2, ultimoPeso);
+        if (documento[body + i] != u'0' + digito.DigitoFinal) return false;
+    }
+    return true;
+}
+
 Text CheckCNH(TextView number) {
     if (number.size() != 11 || !IsAllDigits(number)) return u"C.N.H. deve ter 11 dígitos. (Apenas números)";
     if (AllEqual(number)) return u"C.N.H. não deve conter números repetidos !";
@@ -347,8 +358,21 @@ Text DocumentoDe(TextView value) {
     return documento;
 }
 
+// The rules of `CheckCPF` and `CheckCNPJ`, with their words, for a number that `DocumentoDe` has cleaned and whose
+// letters it has checked, without a validator of its own: a host adds titles by the hundred thousand.
 Text ConferirCNPJCPF(TextView value) {
-    if (!Trim(value).empty()) DocumentoDe(value);
+    if (Trim(value).empty()) return Text(value);
+    // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
+    const Text documento = DocumentoDe(value);
+    const bool digits = IsAllDigits(documento);
+    if (documento.size() == 11 && digits) {
+        if (AllEqual(documento)) throw Exception(u"CPF inválido !");
+        if (!HasCheckDigits(documento, 11)) throw Exception(u"CPF inválido.");
+    } else if (documento.size() == 14 && digits) {
+        if (documento == u"00000000000000" || !HasCheckDigits(documento, 9)) throw Exception(u"CNPJ inválido.");
+    } else if (!IsCNPJForm(documento)) {
+        throw Exception(u"não é um CPF nem um CNPJ");
+    }
     return Text(value);
 }
 

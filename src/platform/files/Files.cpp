@@ -1,7 +1,6 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -20,14 +19,31 @@ fs::path NativePath(TextView path) {
     return std::u8string(utf8.begin(), utf8.end());
 }
 
-/// Runs a file operation; a failure raises `Cannot <verb> file "<full name>". <the system's reason>`.
+/// Why a file operation failed: the usual reasons in Portuguese, any other in the system's words.
+Text Reason(const std::system_error& error) {
+    if (error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted) {
+        return u"permissão negada";
+    }
+    if (error.code() == std::errc::is_a_directory) return u"é uma pasta";
+    if (error.code() == std::errc::no_space_on_device) return u"o disco está cheio";
+    return os::ErrorText(error.code().value());
+}
+
+/// Runs a file operation; a failure raises `O arquivo "<full name>" não pôde ser <done>: <why>`, in the words of the
+/// library's other messages rather than the system's, which may not be the user's language.
 template <typename Operation>
-void Attempt(TextView verb, TextView path, Operation operation) {
+void Attempt(TextView done, TextView path, Operation operation) {
     try {
         operation();
     } catch (const std::system_error& error) {
-        throw Exception(u"Cannot " + verb + u" file \"" + os::ExpandFileName(path) + u"\". " +
-                        os::ErrorText(error.code().value()));
+        // Asked of the names rather than of the error's code, whose values differ from one system to another.
+        const Text full = os::ExpandFileName(path);
+        const Text folder = ExtractFilePath(full);
+        const Text why = !folder.empty() && !DirectoryExists(folder)
+                             ? u"a pasta " + folder.substr(0, folder.size() - 1) + u" não existe"
+                         : done == u"aberto" && !FileExists(full) ? Text(u"não existe")
+                                                                  : Reason(error);
+        throw Exception(u"O arquivo \"" + full + u"\" não pôde ser " + done + u": " + why);
     }
 }
 
@@ -91,7 +107,7 @@ void RemoveFile(TextView path) noexcept {
 
 std::string ReadAllBytes(TextView path, os::File::Mode mode) {
     std::string bytes;
-    Attempt(u"open", path, [&] {
+    Attempt(u"aberto", path, [&] {
         os::File file(path, mode);
         std::string chunk(1 << 16, '\0');
         while (const std::size_t count = file.Read(chunk)) bytes.append(chunk, 0, count);
@@ -102,14 +118,6 @@ std::string ReadAllBytes(TextView path, os::File::Mode mode) {
 namespace {
 
 constexpr TextView kChanged = u" não pôde ser lido: o arquivo mudou enquanto era lido";
-
-Text Reason(const std::system_error& error) {
-    if (error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted) {
-        return u"permissão negada";
-    }
-    if (error.code() == std::errc::is_a_directory) return u"é uma pasta";
-    return os::ErrorText(error.code().value());
-}
 
 }  // namespace
 
@@ -197,7 +205,7 @@ void WriteAllBytes(TextView path, std::string_view bytes) {
 }
 
 AtomicFile::AtomicFile(TextView path) : path_(path), temporary_(TemporaryBeside(path)) {
-    Attempt(u"create", path_, [&] { file_.emplace(temporary_, os::File::Mode::kCreateNew); });
+    Attempt(u"criado", path_, [&] { file_.emplace(temporary_, os::File::Mode::kCreateNew); });
 }
 
 AtomicFile::~AtomicFile() {
@@ -206,27 +214,27 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Write(std::string_view bytes) {
-    Attempt(u"write", path_, [&] { file_.value().Write(bytes); });
+    Attempt(u"gravado", path_, [&] { file_.value().Write(bytes); });
 }
 
 void AtomicFile::Commit() {
-    Attempt(u"write", path_, [&] { file_.value().Flush(); });
+    Attempt(u"gravado", path_, [&] { file_.value().Flush(); });
     file_.reset();
-    Attempt(u"create", path_, [&] { os::RenameOver(temporary_, path_); });
+    Attempt(u"criado", path_, [&] { os::RenameOver(temporary_, path_); });
     temporary_.clear();
 }
 
 bool AtomicFile::CommitNew(TextView path) {
     if (file_) {
-        Attempt(u"write", path_, [&] { file_->Flush(); });
+        Attempt(u"gravado", path_, [&] { file_->Flush(); });
         file_.reset();
     }
     bool renamed = false;
-    Attempt(u"create", path, [&] { renamed = os::RenameNew(temporary_, path); });
+    Attempt(u"criado", path, [&] { renamed = os::RenameNew(temporary_, path); });
     // Something that is no file, such as a folder, keeps the name for good: trying it again would never end.
     if (!renamed && !FileExists(path)) {
-        throw Exception(u"Cannot create file \"" + os::ExpandFileName(path) + u"\". " +
-                        FromUtf8(std::generic_category().message(EEXIST)));
+        throw Exception(u"O arquivo \"" + os::ExpandFileName(path) +
+                        u"\" não pôde ser criado: o nome é de algo que não é um arquivo, como uma pasta");
     }
     if (renamed) temporary_.clear();
     return renamed;
@@ -235,7 +243,7 @@ bool AtomicFile::CommitNew(TextView path) {
 FileSetAside::FileSetAside(TextView path) : path_(path) {
     if (!FileExists(path_)) return;
     aside_ = TemporaryBeside(path_);
-    Attempt(u"replace", path_, [&] { os::RenameOver(path_, aside_); });
+    Attempt(u"substituído", path_, [&] { os::RenameOver(path_, aside_); });
 }
 
 FileSetAside::~FileSetAside() {

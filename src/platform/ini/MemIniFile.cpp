@@ -193,6 +193,8 @@ TMemIniFile LoadIniFromTextOrFile(TextView textOrFileName) {
     const bool couldNameFile =
         !Trim(textOrFileName).empty() && std::ranges::none_of(textOrFileName, [](char16_t c) { return c < u' '; });
     if (!couldNameFile) throw Exception(u"String INI informada não é válida.");
+    if (DirectoryExists(textOrFileName))
+        throw Exception(u"Arquivo: " + textOrFileName + u" é uma pasta, não um arquivo.");
     if (!FileExists(textOrFileName)) throw Exception(u"Arquivo: " + textOrFileName + u" não encontrado.");
     return TMemIniFile::FromFile(textOrFileName);
 }

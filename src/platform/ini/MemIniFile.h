@@ -132,6 +132,9 @@ public:
     /// keep them.
     void RequireWellFormed() const;
 
+    /// In the order of the text, a repeated one too.
+    const std::vector<IniSection>& Sections() const { return sections_; }
+
 private:
     IniSection& Append(TextView name);
 

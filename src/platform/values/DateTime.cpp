@@ -76,7 +76,8 @@ std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
 
 TDateTime EncodeDate(int year, int month, int day) {
     if (const auto date = TryEncodeDate(year, month, day)) return *date;
-    throw Exception(u"Invalid argument to date encode");
+    throw Exception(u"Não existe a data: dia " + IntToStr(day) + u", mês " + IntToStr(month) + u", ano " +
+                    IntToStr(year));
 }
 
 CalendarDate DecodeDate(TDateTime date) {

@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_BancoBrasil.h"
 
 #include "model/cnab/Record.h"
+#include "model/layout/OrvoBancoClass.h"
 #include "model/validation/OrvoValidador.h"
 
 namespace pelmo {
@@ -17,8 +18,8 @@ Text NumeroTituloCliente(const TOrvoCedente& cedente, const TOrvoTitulo& titulo)
     return u"000" + convenio + (completo ? Text(numero.substr(7)) : FitDigits(numero, 10, u"NossoNumero"));
 }
 
-TextView TipoInscricao(TextView documento, TOrvoPessoa pessoa) {
-    return EhPessoaFisica(documento, pessoa) ? u"1" : u"2";
+TextView TipoInscricao(TOrvoPessoa pessoa) {
+    return pessoa == pFisica ? u"1" : u"2";
 }
 
 void WriteDesconto(TGerador& xml, const TOrvoTitulo& titulo) {
@@ -92,7 +93,7 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, const TOrvoCedente& c
 
 void WritePagador(TGerador& xml, const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
-    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(sacado.CNPJCPF, sacado.Pessoa));
+    xml.wCampo(u"codigoTipoInscricaoPagador", TipoInscricao(TOrvoBancoClass::TipoInscricaoDe(sacado)));
     xml.wCampo(u"numeroInscricaoPagador", DocumentCharacters(sacado.CNPJCPF));
     xml.wCampo(u"nomePagador", TextoDoCampo(titulo, u"nomePagador", sacado.NomeSacado, 60));
     xml.wCampo(u"textoEnderecoPagador", TextoDoCampo(titulo, u"textoEnderecoPagador", EnderecoCompleto(sacado), 60));
@@ -106,7 +107,7 @@ void WritePagador(TGerador& xml, const TOrvoTitulo& titulo) {
 void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
     const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     if (Trim(avalista.CNPJCPF).empty()) return;
-    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(avalista.CNPJCPF, avalista.Pessoa));
+    xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(TOrvoBancoClass::TipoInscricaoDe(avalista)));
     xml.wCampo(u"numeroInscricaoAvalista", DocumentCharacters(avalista.CNPJCPF));
     xml.wCampo(u"nomeAvalistaTitulo", TextoDoCampo(titulo, u"nomeAvalistaTitulo", avalista.NomeAvalista, 60));
 }

@@ -1,6 +1,7 @@
 #include "webservice/clients/OrvoBoletoW_Caixa.h"
 
 #include "model/cnab/Record.h"
+#include "model/layout/OrvoBancoClass.h"
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "webservice/OrvoBoletoConversao.h"
@@ -37,9 +38,9 @@ void WriteValorOuPercentual(TGerador& xml, Currency value, bool percentage) {
     xml.wCampo(percentage ? u"PERCENTUAL" : u"VALOR", value, percentage ? 4 : 2);
 }
 
-/// A person's name or a company's, by the document: the kind the host gave decides only without one.
-void WriteNome(TGerador& xml, const TOrvoTitulo& titulo, TextView documento, TOrvoPessoa pessoa, TextView name) {
-    const TextView tag = EhPessoaFisica(documento, pessoa) ? u"NOME" : u"RAZAO_SOCIAL";
+/// A person's name or a company's, by the kind that the document tells.
+void WriteNome(TGerador& xml, const TOrvoTitulo& titulo, TOrvoPessoa pessoa, TextView name) {
+    const TextView tag = pessoa == pFisica ? u"NOME" : u"RAZAO_SOCIAL";
     xml.wCampo(tag, TextoDoCampo(titulo, tag, name, 40));
 }
 
@@ -69,7 +70,7 @@ void WritePagador(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
     const TOrvoSacado& sacado = titulo.Sacado;
     xml.wGrupo(u"PAGADOR");
     if (inclusao) xml.wCampoCNPJCPF(DocumentCharacters(sacado.CNPJCPF));
-    WriteNome(xml, titulo, sacado.CNPJCPF, sacado.Pessoa, sacado.NomeSacado);
+    WriteNome(xml, titulo, TOrvoBancoClass::TipoInscricaoDe(sacado), sacado.NomeSacado);
     xml.wGrupo(u"ENDERECO");
     // "rua / avenida, número, complemento" (NE017): the bank's notices and a protest go to this address.
     xml.wCampo(u"LOGRADOURO", TextoDoCampo(titulo, u"LOGRADOURO", EnderecoCompleto(sacado), 40));
@@ -86,7 +87,7 @@ void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
     if (avalista.CNPJCPF.empty()) return;
     xml.wGrupo(u"SACADOR_AVALISTA");
     xml.wCampoCNPJCPF(DocumentCharacters(avalista.CNPJCPF));
-    WriteNome(xml, titulo, avalista.CNPJCPF, avalista.Pessoa, avalista.NomeAvalista);
+    WriteNome(xml, titulo, TOrvoBancoClass::TipoInscricaoDe(avalista), avalista.NomeAvalista);
     xml.wGrupo(u"/SACADOR_AVALISTA");
 }
 
