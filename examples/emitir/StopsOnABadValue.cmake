@@ -1,6 +1,7 @@
-# Issues copies of the bundled run with one value written in another form than the run's own. Each must stop with an
-# error that names the title's section, the key and the value, print no typed line and leave no remittance and no
-# slips: a bank would register a slip due today, or of R$ 0,00.
+# Issues copies of the bundled run with one value written in another form than the run's own, or with its sections
+# changed so that a title would be lost or merged into another. Each must stop with an error that names the title's
+# section, the key and the value (or the line or section at fault), print no typed line and leave no remittance and no
+# slips: a bank would register a slip due today, or of R$ 0,00, or one title with another's terms.
 # Usage: cmake -DEMITIR=... -DRUN=bradesco.ini -DWORK=dir -P StopsOnABadValue.cmake
 
 set(cases
@@ -37,3 +38,30 @@ foreach(case IN LISTS cases)
         message(FATAL_ERROR "${bad}: the error does not say where: ${error}")
     endif()
 endforeach()
+
+# Brackets would split a list's items, so each case is a call.
+function(refuse_structure good bad expected)
+    string(FIND "${run}" "${good}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the bundled run has no ${good}")
+    endif()
+    set(out ${WORK}/out)
+    file(REMOVE_RECURSE ${WORK})
+    file(MAKE_DIRECTORY ${out})
+    string(REPLACE "${good}" "${bad}" changed "${run}")
+    file(WRITE ${WORK}/run.ini "${changed}")
+    execute_process(COMMAND ${EMITIR} ${WORK}/run.ini ${out}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE error)
+    file(GLOB left ${out}/*)
+    if(status EQUAL 0 OR NOT printed STREQUAL "" OR left)
+        message(FATAL_ERROR "${bad}: exit ${status}, printed '${printed}', left '${left}'")
+    endif()
+    if(NOT error MATCHES "${expected}")
+        message(FATAL_ERROR "${bad}: the error does not say where: ${error}")
+    endif()
+endfunction()
+
+refuse_structure("[Titulo2]" "[Titulo2" "^Linha 56: \"\\[Titulo2\" não é o título de uma seção")
+refuse_structure("[Titulo3]" "[Titulo2]" "^Linha 78: a seção \\[Titulo2\\] aparece mais de uma vez")
+refuse_structure("[Titulo3]" "[Titulo4]" "^Seção \\[Titulo4\\]: não é um título da lista")
+refuse_structure("NumeroDocumento=1002" "NumeroDocumento=" "^Seção \\[Titulo2\\]: um título precisa de NumeroDocumento")

@@ -427,11 +427,22 @@ TEST_F(IniForm, RefusesWhatCannotBeARunAndKeepsWhatWasRead) {
     EXPECT_EQ(boleto.Banco.TipoCobranca(), cobBradesco);
     EXPECT_EQ(boleto.LayoutRemessa, c240);
 
+    // A title whose reading fails is not kept half read: the remittance would send it as R$ 0,00.
+    const Text run =
+        u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=A\nCarteira=9\nValorDocumento=10\n"
+        u"[Titulo2]\nNumeroDocumento=B\nCarteira=9\nDataDocumento=29/02/2027\n";
+    EXPECT_TRUE(Contains(ErrorOf([&] { boleto.LerArqIni(run); }), u"Seção [Titulo2], chave DataDocumento"));
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos[0].NumeroDocumento, u"A");
+    boleto.ListadeBoletos.Clear();
     EXPECT_TRUE(Contains(ErrorOf([&] { ReadTitle(u"Vencimento=10/02/2027\nValorDocumento=1234.56"); }),
                          u"chave ValorDocumento"));
-    ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
-    EXPECT_EQ(boleto.ListadeBoletos[0].Vencimento(), EncodeDate(2027, 2, 10));
-    EXPECT_EQ(boleto.ListadeBoletos[0].ValorDocumento(), 0_brl);
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
+
+    // An empty document number is no end of the list, and no title.
+    EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=\nCarteira=9"); }),
+              u"Seção [Titulo1]: um título precisa de NumeroDocumento");
+    EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
 }
 
 // Either would put a title's keys into another's: the second title's discount and protest on the first.

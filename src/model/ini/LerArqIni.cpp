@@ -290,12 +290,11 @@ Text NaChaveDoIni(Text message) {
     return message;
 }
 
-/// A title whose slip the bank could not make is not one of the run's: it leaves the list, the last one in it.
+/// A title whose slip the bank could not make is refused, naming its section.
 void ConferirTitulo(const IniSection& section, TOrvoBoleto& boleto, const TOrvoTitulo& titulo) {
     try {
         boleto.Banco.ConferirTitulo(titulo);
     } catch (const Exception& error) {
-        boleto.ListadeBoletos.Delete(boleto.ListadeBoletos.Count() - 1);
         throw Exception(u"Seção [" + section.Name() + u"]: " + error.Message());
     }
 }
@@ -327,7 +326,9 @@ std::vector<const IniSection*> TitleSections(const TMemIniFile& ini) {
         if (section == nullptr && number == 1) section = ini.FindSection(u"Titulo");
         if (section == nullptr) break;
         const std::optional<TextView> numero = section->Find(u"NumeroDocumento");
-        if (!numero) throw Exception(u"Seção [" + section->Name() + u"]: um título precisa de NumeroDocumento");
+        if (!numero || numero->empty()) {
+            throw Exception(u"Seção [" + section->Name() + u"]: um título precisa de NumeroDocumento");
+        }
         if (*numero == kEnd) {
             end = section;
             break;
@@ -357,14 +358,21 @@ bool ReadTitles(const TMemIniFile& ini, TOrvoBoleto& boleto) {
     const std::vector<TOrvoDadosNFe> invoices = ReadInvoices(ini);
     for (const IniSection* section : sections) {
         TOrvoTitulo& titulo = boleto.CriarTituloNaLista();
-        ReadKinds(*section, titulo);
-        ReadDates(*section, titulo);
-        ReadDocument(*section, titulo);
-        ReadSacado(*section, titulo.Sacado);
-        ReadTerms(*section, titulo);
-        ReadAvalista(*section, titulo.Sacado.SacadoAvalista);
-        for (const TOrvoDadosNFe& invoice : invoices) titulo.CriarNFeNaLista() = invoice;
-        ConferirTitulo(*section, boleto, titulo);
+        try {
+            ReadKinds(*section, titulo);
+            ReadDates(*section, titulo);
+            ReadDocument(*section, titulo);
+            ReadSacado(*section, titulo.Sacado);
+            ReadTerms(*section, titulo);
+            ReadAvalista(*section, titulo.Sacado.SacadoAvalista);
+            for (const TOrvoDadosNFe& invoice : invoices) titulo.CriarNFeNaLista() = invoice;
+            ConferirTitulo(*section, boleto, titulo);
+        } catch (...) {
+            // Half a title is none: a remittance would send it as a detail of R$ 0,00. It leaves the list, the last
+            // one in it; the titles read before it stay.
+            boleto.ListadeBoletos.Delete(boleto.ListadeBoletos.Count() - 1);
+            throw;
+        }
     }
     return true;
 }
