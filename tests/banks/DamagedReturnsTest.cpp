@@ -242,7 +242,10 @@ TEST_P(EveryReturnReader, ReadsAndComparesABeneficiarysCNPJOfLetters) {
 
 TEST_P(EveryReturnReader, ReadsAFileOfOnlyAHeaderAndATrailer) {
     AddTitle();
-    LerRetorno({good.front(), good.back()});
+    // The trailer counts what is left: its sequence number is the second, or it counts two records and no batch.
+    Text trailer = good.back();
+    trailer.replace(layout == c400 ? 394 : 17, layout == c400 ? 6 : 12, layout == c400 ? u"000002" : u"000000000002");
+    LerRetorno({good.front(), trailer});
     EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
 }
 
@@ -386,6 +389,8 @@ TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     BankRun run(cobBancoob);
     Lines file = GoodReturn(run, c240);
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
+    file[5].replace(17, 6, u"000005");  // the trailers count it
+    file[6].replace(23, 6, u"000007");
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
               u"Arquivo de retorno danificado: a linha 5 não tem um código nas colunas 29-30");
     EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);

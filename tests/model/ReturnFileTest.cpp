@@ -65,11 +65,11 @@ void InEveryForm(const std::vector<std::string>& lines, Check check) {
 // headers and trailers, and the header, come blank-filled to the layout's width, its segments as they stand.
 TEST(ReturnFile, GivesItsBodyLineByLineNumberedAsInTheFile) {
     const std::vector<std::string> lines = {
-        "23700000HEADER", "23700011R", "2370001300001T 06", "2370001300002U 06", "23700015", "23799999", "", "\x1A"};
+        "23700000HEADER", "23700011T", "2370001300001T 06", "2370001300002U 06", "23700015", "23799999", "", "\x1A"};
     InEveryForm(lines, [](const FileLines& source) {
         const ReturnFile file(source, c240);
         EXPECT_EQ(SeenOf(file.Header()), Seen(1, Filled(u"23700000HEADER", 240)));
-        const std::vector<Seen> body = {{2, Filled(u"23700011R", 240)},
+        const std::vector<Seen> body = {{2, Filled(u"23700011T", 240)},
                                         {3, u"2370001300001T 06"},
                                         {4, u"2370001300002U 06"},
                                         {5, Filled(u"23700015", 240)}};
@@ -91,7 +91,7 @@ TEST(ReturnFile, GivesItsBodyLineByLineNumberedAsInTheFile) {
 // What the file gives outside a walk, taken before it or in the middle of it, still reads the same after it.
 TEST(ReturnFile, KeepsTheLinesThatItGivesOutsideAWalk) {
     InEveryForm({"02RETORNO", "7 OF TYPE 7", "1 FIRST DETAIL", "1 SECOND DETAIL", "9"}, [](const FileLines& source) {
-        const ReturnFile file(source, c400);
+        const ReturnFile file(source, c400, {.Tipos400 = u"17"});
         const Line header = file.Header();
         const Line front = file.Body().front();
         const std::optional<Line> detail = file.FirstDetail();
@@ -134,7 +134,7 @@ TEST(ReturnFile, RefusesACutFileFirstAndThenItsFirstDamagedLine) {
          {"23700000", "2370001", "", "23799999"},
          u"Arquivo de retorno danificado: a linha 2 termina na coluna 7, antes do campo das colunas 8-8"},
         {c240, {"23700000", "2370001", "2379"}, kIncompleto},  // a trailer cut before its type is none
-        {c240, {"23700000", "23700011", "2370001300001T", "23799999"}, u"(no error)"},
+        {c240, {"23700000", "23700011", "2370001300001T", "2370001300002U", "23799999"}, u"(no error)"},
     };
     for (const auto& [layout, lines, error] : cases) {
         InEveryForm(lines, [&](const FileLines& source) {

@@ -209,10 +209,11 @@ void FileLines::Open(std::string_view start, ByteWindow& source) {
     lines_ = decoded_;
 }
 
-FileLines::Cursor FileLines::First() const {
+FileLines::Cursor FileLines::First(std::size_t longest) const {
     Cursor cursor;
     cursor.source_ = source_;
     if (source_ != nullptr) {
+        cursor.longest_ = longest;
         cursor.end_ = source_->Size();
         cursor.FindEnd();
     } else {
@@ -240,7 +241,8 @@ std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint6
 
 void FileLines::Cursor::FindEnd() {
     // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
-    const std::uint64_t feed = Find('\n', line_, end_);
+    const std::uint64_t limit = end_ - line_ > longest_ ? line_ + longest_ + 1 : end_;
+    const std::uint64_t feed = Find('\n', line_, limit);
     lineEnd_ = Find('\r', line_, feed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,8 +66,10 @@ public:
     void CheckUnchanged() const {
         if (source_ != nullptr) source_->CheckUnchanged();
     }
-    /// At the first line.
-    Cursor First() const;
+    /// At the first line. A cursor given `longest` looks for a line's end no further than one byte past it: a longer
+    /// line reads as its first `longest` + 1 characters, and the cursor must not move past it. A return's records are
+    /// judged by that much, however far a damaged one runs on.
+    Cursor First(std::size_t longest = std::numeric_limits<std::size_t>::max()) const;
 
 private:
     /// Bytes held whole by the caller.
@@ -122,6 +125,7 @@ private:
     std::uint64_t line_ = 0;
     std::uint64_t lineEnd_ = 0;
     std::uint64_t end_ = 0;
+    std::uint64_t longest_ = std::numeric_limits<std::uint64_t>::max();
     // In decoded lines: the line, and the end of the lines.
     const TextView* at_ = nullptr;
     const TextView* last_ = nullptr;
