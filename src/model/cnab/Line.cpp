@@ -93,6 +93,10 @@ private:
         if (number > 1 && type == u'0')
             return Fault(Where(number, 1, 1) + u": header do arquivo depois da primeira linha");
         if (type == u'9') trailer_ = number;
+        // A collection return: service "01" in 10-11 of the header, where a bank fills it.
+        if (const Text servico = Columns(at, 10, 11); number == 1 && servico != u"  " && servico != u"01") {
+            return Fault(Where(number, 10, 11) + u": serviço " + Trim(servico) + u" não é de cobrança");
+        }
         if (number > 1 && type != u'9' && registros_.Tipos400.find(type) == TextView::npos) {
             return Fault(Where(number, 1, 1) + u": registro do tipo " + Quoted(TextView(&type, 1)) +
                          u", que o layout CNAB 400 " + Of() + u"não tem");
