@@ -299,6 +299,29 @@ TEST_P(EveryReturnReader, RefusesAFileThatLostGainedOrRetypedARecord) {
     }
 }
 
+// The beneficiary that a reading takes from the file is the file's: a second reading of it, taking it again or checking
+// the file against it, gives the same titles and leaves it as it was.
+TEST_P(EveryReturnReader, ReadsAFileAgainAsItReadItFirst) {
+    for (const bool again : {true, false}) {
+        BankRun fresh(GetParam().sample->Tipo);
+        // Another beneficiary's data, which the file replaces.
+        fresh.cedente.SetCNPJCPF(u"11.444.777/0001-61");
+        fresh.cedente.SetAgencia(u"98");
+        fresh.cedente.AgenciaDigito = u"5";
+        fresh.cedente.SetConta(u"54321");
+        fresh.cedente.ContaDigito = u"4";
+        fresh.cedente.CodigoCedente = u"7654321";
+        fresh.boleto.LeCedenteRetorno = true;
+        fresh.LerRetorno(good);
+        ASSERT_EQ(fresh.boleto.ListadeBoletos.Count(), 1);
+        const auto first = std::tuple(Read(fresh.Title(0)), Beneficiary(fresh.cedente));
+        fresh.boleto.LeCedenteRetorno = again;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerRetorno(good); }), u"(no error)") << "LeCedenteRetorno " << again;
+        ASSERT_EQ(fresh.boleto.ListadeBoletos.Count(), 1);
+        EXPECT_EQ(std::tuple(Read(fresh.Title(0)), Beneficiary(fresh.cedente)), first) << "LeCedenteRetorno " << again;
+    }
+}
+
 class EveryCnab400Reader : public EveryReturnReader {};
 class EveryCnab240Reader : public EveryReturnReader {};
 
