@@ -1,6 +1,7 @@
 #include "model/cnab/Line.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
@@ -28,23 +29,40 @@ Text Columns(int first, int last) {
     return IntToStr(first) + u"-" + IntToStr(last);
 }
 
-/// The character of a column of the line at a cursor, a blank past its end.
-char16_t At(const FileLines::Cursor& at, int column) {
-    const auto index = static_cast<std::size_t>(column - 1);
-    return index < at.Size() ? at[index] : u' ';
-}
+/// What `Number` gives for columns of blanks alone, and for columns that hold anything but digits and blanks in front.
+constexpr int kBlank = -1;
+constexpr int kNotANumber = -2;
 
-/// The columns `first` to `last` of the line at a cursor, blank past its end.
-Text Columns(const FileLines::Cursor& at, int first, int last) {
-    Text columns;
-    for (int column = first; column <= last; ++column) columns += At(at, column);
-    return columns;
-}
+/// The few columns of a record that its check reads, decoded in one piece: every record of a return passes here.
+class Slice {
+public:
+    /// Columns `first` to `last` of the line at `at`.
+    Slice(const FileLines::Cursor& at, int first, int last) : first_(first) {
+        at.Peek(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1), characters_.data());
+    }
 
-/// Zeros and blanks: a field that a bank left unfilled, which is no count.
-bool Unfilled(TextView field) {
-    return field.find_first_not_of(u"0 ") == TextView::npos;
-}
+    char16_t operator[](int column) const { return characters_[static_cast<std::size_t>(column - first_)]; }
+    TextView Text(int first, int last) const {
+        return {characters_.data() + (first - first_), static_cast<std::size_t>(last - first + 1)};
+    }
+    /// The number in the columns, blanks in front allowed.
+    int Number(int first, int last) const {
+        int value = 0;
+        bool digits = false;
+        for (int column = first; column <= last; ++column) {
+            const char16_t c = (*this)[column];
+            if (c == u' ' && !digits) continue;
+            if (c < u'0' || c > u'9') return kNotANumber;
+            digits = true;
+            value = value * 10 + (c - u'0');
+        }
+        return digits ? value : kBlank;
+    }
+
+private:
+    int first_;
+    std::array<char16_t, 16> characters_;  // filled by `Peek`
+};
 
 /// The records of a return, one after the other as the pass over the file meets them, against the layout's and against
 /// the file's own counts: a record lost, doubled, retyped or out of place is a title lost, doubled, or paid with
@@ -57,8 +75,9 @@ public:
     /// Takes the next line that is not blank, `number` from 1 for the header.
     void Take(const FileLines::Cursor& at, int number) {
         if (fault_) return;
-        if (trailer_ != 0)
+        if (trailer_ != 0) {
             return Fault(u"Linha " + IntToStr(number) + u": registro depois do trailer da linha " + IntToStr(trailer_));
+        }
         layout_ == c400 ? Take400(at, number) : Take240(at, number);
     }
 
@@ -69,9 +88,11 @@ public:
     }
 
 private:
+    using Lote = std::array<char16_t, 4>;  // columns 4-7
+
     struct Title {
-        int Line = 0;    // of its T
-        Text Batch;      // columns 4-7
+        int Line = 0;  // of its T
+        Lote Batch{};
         int Number = 0;  // of its last segment, columns 9-13
         bool HasU = false;
     };
@@ -86,54 +107,58 @@ private:
                               : u", colunas " + IntToStr(first) + u"-" + IntToStr(last));
     }
 
+    Text Of() const { return registros_.Banco.empty() ? Text() : u"do " + Text(registros_.Banco) + u" "; }
+
     // ---- CNAB 400
 
     void Take400(const FileLines::Cursor& at, int number) {
-        const char16_t type = At(at, 1);
-        if (number > 1 && type == u'0')
+        const Slice start(at, 1, number == 1 ? 11 : 1);  // the header's service too
+        const char16_t type = start[1];
+        if (number > 1 && type == u'0') {
             return Fault(Where(number, 1, 1) + u": header do arquivo depois da primeira linha");
+        }
         if (type == u'9') trailer_ = number;
         // A collection return: service "01" in 10-11 of the header, where a bank fills it.
-        if (const Text servico = Columns(at, 10, 11); number == 1 && servico != u"  " && servico != u"01") {
-            return Fault(Where(number, 10, 11) + u": serviço " + Trim(servico) + u" não é de cobrança");
+        if (number == 1) {
+            if (const TextView servico = start.Text(10, 11); servico != u"  " && servico != u"01") {
+                return Fault(Where(number, 10, 11) + u": serviço " + Trim(servico) + u" não é de cobrança");
+            }
         }
         if (number > 1 && type != u'9' && registros_.Tipos400.find(type) == TextView::npos) {
-            return Fault(Where(number, 1, 1) + u": registro do tipo " + Quoted(TextView(&type, 1)) +
+            return Fault(Where(number, 1, 1) + u": registro do tipo " + Quoted(start.Text(1, 1)) +
                          u", que o layout CNAB 400 " + Of() + u"não tem");
         }
         // The sequence number of 395-400: a record shorter than that was cut, which the reader refuses by its field.
         // A record with zeros or blanks there carries none; a file with none at all is not checked.
         if (at.Size() < 400) return;
-        const Text sequence = Columns(at, 395, 400);
-        if (Unfilled(sequence)) return;
-        const Text due = ZeroPadInt(number % 1'000'000, 6);  // a file of more than 999,999 records goes on from 000000
-        if (sequence != due) {
-            Fault(Where(number, 395, 400) + u": número sequencial " + Quoted(sequence) + u" em lugar de " +
-                  Quoted(due));
-        }
+        const Slice end(at, 395, 400);
+        const int sequence = end.Number(395, 400);
+        const int due = number % 1'000'000;  // a file of more than 999,999 records goes on from 000000
+        if (sequence == due || sequence == 0 || sequence == kBlank) return;
+        Fault(Where(number, 395, 400) + u": número sequencial " + Quoted(end.Text(395, 400)) + u" em lugar de " +
+              Quoted(ZeroPadInt(due, 6)));
     }
-
-    Text Of() const { return registros_.Banco.empty() ? Text() : u"do " + Text(registros_.Banco) + u" "; }
 
     // ---- CNAB 240
 
     void Take240(const FileLines::Cursor& at, int number) {
         ++records_;
-        switch (At(at, 8)) {
+        const Slice head(at, 1, 14);
+        switch (head[8]) {
             case u'0':
                 if (number > 1) Fault(Where(number, 8, 8) + u": header do arquivo depois da primeira linha");
                 return;
-            case u'1': return OpenBatch(at, number);
-            case u'3': return Detail(at, number);
-            case u'5': return CloseBatch(at, number);
-            case u'9': trailer_ = number; return FileTrailer(at, number);
+            case u'1': return OpenBatch(head, number);
+            case u'3': return Detail(head, number);
+            case u'5': return CloseBatch(Slice(at, 18, 29), number);
+            case u'9': trailer_ = number; return FileTrailer(Slice(at, 18, 29), number);
             default:
-                Fault(Where(number, 8, 8) + u": registro do tipo " + Quoted(Columns(at, 8, 8)) +
+                Fault(Where(number, 8, 8) + u": registro do tipo " + Quoted(head.Text(8, 8)) +
                       u", que o layout CNAB 240 não tem");
         }
     }
 
-    void OpenBatch(const FileLines::Cursor& at, int number) {
+    void OpenBatch(const Slice& head, int number) {
         CloseTitle();
         if (batch_ != 0) {
             return Fault(Where(number, 8, 8) + u": header de lote antes do trailer do lote da linha " +
@@ -143,36 +168,34 @@ private:
         batchRecords_ = 1;
         ++batches_;
         // A collection return: "T" in column 9 and service "01" in 10-11, where a bank fills them.
-        const Text lote = u"Linha " + IntToStr(number) + u", lote " + IntToStr(TextToIntDef(Columns(at, 4, 7), 0));
-        const Text operacao = Columns(at, 9, 9);
-        if (operacao != u" " && operacao != u"T") {
-            return Fault(lote + u": operação " + operacao + u" na coluna 9 não é de retorno de cobrança");
+        const Text lote = u"Linha " + IntToStr(number) + u", lote " + IntToStr(std::max(head.Number(4, 7), 0));
+        if (const char16_t operacao = head[9]; operacao != u' ' && operacao != u'T') {
+            return Fault(lote + u": operação " + Text(1, operacao) + u" na coluna 9 não é de retorno de cobrança");
         }
-        const Text servico = Columns(at, 10, 11);
-        if (servico != u"  " && servico != u"01") {
+        if (const TextView servico = head.Text(10, 11); servico != u"  " && servico != u"01") {
             Fault(lote + u": serviço " + Trim(servico) + u" nas colunas 10-11 não é de cobrança");
         }
     }
 
-    void CloseBatch(const FileLines::Cursor& at, int number) {
+    void CloseBatch(const Slice& counts, int number) {
         CloseTitle();
         if (batch_ == 0) return Fault(Where(number, 8, 8) + u": trailer de lote sem o header do lote");
-        Count(at, number, 18, 23, u"quantidade de registros do lote", u"o lote", batchRecords_ + 1);
+        Count(counts, number, 18, 23, u"quantidade de registros do lote", u"o lote", batchRecords_ + 1);
         batch_ = 0;
     }
 
-    void FileTrailer(const FileLines::Cursor& at, int number) {
+    void FileTrailer(const Slice& counts, int number) {
         CloseTitle();
-        Count(at, number, 18, 23, u"quantidade de lotes", u"o arquivo", batches_);
-        Count(at, number, 24, 29, u"quantidade de registros", u"o arquivo", records_);
+        Count(counts, number, 18, 23, u"quantidade de lotes", u"o arquivo", batches_);
+        Count(counts, number, 24, 29, u"quantidade de registros", u"o arquivo", records_);
     }
 
     /// A count of the trailer's against what was read; zeros or blanks are none.
-    void Count(const FileLines::Cursor& at, int number, int first, int last, TextView what, TextView whole, int read) {
-        const Text field = Columns(at, first, last);
-        if (Unfilled(field)) return;
-        const int count = TextToIntDef(Trim(field), -1);
-        if (count < 0 || Trim(field).find_first_not_of(u"0123456789") != TextView::npos) {
+    void Count(const Slice& counts, int number, int first, int last, TextView what, TextView whole, int read) {
+        const TextView field = counts.Text(first, last);
+        const int count = counts.Number(first, last);
+        if (count == 0 || count == kBlank) return;
+        if (count == kNotANumber) {
             return Fault(Where(number, first, last) + u": " + Text(what) + u" " + Quoted(field) + u" não é um número");
         }
         if (count != read) {
@@ -181,37 +204,39 @@ private:
         }
     }
 
-    void Detail(const FileLines::Cursor& at, int number) {
+    void Detail(const Slice& head, int number) {
         if (batch_ != 0) ++batchRecords_;
-        const char16_t letter = At(at, 14);
-        const Text segment(1, letter);
+        const char16_t letter = head[14];
         if (registros_.Segmentos240.find(letter) == TextView::npos) {
-            return Fault(Where(number, 14, 14) + u": segmento " + Quoted(segment) + u", que o layout CNAB 240 " + Of() +
-                         u"não tem");
+            return Fault(Where(number, 14, 14) + u": segmento " + Quoted(head.Text(14, 14)) +
+                         u", que o layout CNAB 240 " + Of() + u"não tem");
         }
-        const Text numberText = Columns(at, 9, 13);
-        const int record = TextToIntDef(numberText, -1);
-        if (record < 0 || numberText.find_first_not_of(u"0123456789") != Text::npos) {
-            return Fault(Where(number, 9, 13) + u": número do registro " + Quoted(numberText) + u" não é um número");
+        const int record = head.Number(9, 13);
+        if (record < 0 || head[9] == u' ') {
+            return Fault(Where(number, 9, 13) + u": número do registro " + Quoted(head.Text(9, 13)) +
+                         u" não é um número");
         }
+        const Lote batch{head[4], head[5], head[6], head[7]};
         if (letter == u'T') {
             CloseTitle();
-            title_ = Title{.Line = number, .Batch = Columns(at, 4, 7), .Number = record};
+            title_ = Title{.Line = number, .Batch = batch, .Number = record};
             return;
         }
-        if (!title_) return Fault(Where(number, 14, 14) + u": segmento " + segment + u" sem o segmento T antes dele");
+        if (!title_) {
+            return Fault(Where(number, 14, 14) + u": segmento " + Text(1, letter) + u" sem o segmento T antes dele");
+        }
         if (letter == u'U' && title_->HasU) {
             return Fault(Where(number, 14, 14) + u": segmento U depois de outro segmento U");
         }
-        if (const Text batch = Columns(at, 4, 7); batch != title_->Batch) {
-            return Fault(Where(number, 4, 7) + u": segmento " + segment + u" do lote " + Quoted(batch) +
-                         u", e o seu segmento T, da linha " + IntToStr(title_->Line) + u", do lote " +
-                         Quoted(title_->Batch));
+        if (batch != title_->Batch) {
+            return Fault(Where(number, 4, 7) + u": segmento " + Text(1, letter) + u" do lote " +
+                         Quoted(head.Text(4, 7)) + u", e o seu segmento T, da linha " + IntToStr(title_->Line) +
+                         u", do lote " + Quoted(TextView(title_->Batch.data(), title_->Batch.size())));
         }
         const bool together = registros_.SegmentosNumeradosJuntos && record == title_->Number;
         if (record != title_->Number + 1 && !together) {
-            return Fault(Where(number, 9, 13) + u": segmento " + segment + u" de número " + Quoted(numberText) +
-                         u" em lugar de " + Quoted(ZeroPadInt(title_->Number + 1, 5)) +
+            return Fault(Where(number, 9, 13) + u": segmento " + Text(1, letter) + u" de número " +
+                         Quoted(head.Text(9, 13)) + u" em lugar de " + Quoted(ZeroPadInt(title_->Number + 1, 5)) +
                          u": não é do título do segmento T da linha " + IntToStr(title_->Line));
         }
         title_->Number = record;

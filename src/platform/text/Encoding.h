@@ -108,6 +108,8 @@ public:
     char16_t operator[](std::size_t index) const;
     /// Whether the line has only blanks and control characters: nothing that `Trim` keeps.
     bool Blank() const;
+    /// Decodes the characters `first` to `first` + `count` - 1 of the line, from 0, into `to`, blanks past its end.
+    void Peek(std::size_t first, std::size_t count, char16_t* to) const;
     /// The line, blank-filled to `width` when it is shorter; an empty one past the last line. It points into the lines
     /// that the `FileLines` holds or was given, or into `buffer`, where a line is decoded or filled: that view lives
     /// only until `buffer` changes.
