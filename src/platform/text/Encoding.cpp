@@ -277,11 +277,12 @@ bool FileLines::Cursor::Blank() const {
 
 void FileLines::Cursor::Peek(std::size_t first, std::size_t count, char16_t* to) const {
     const std::size_t size = Size();
-    const std::size_t there = first < size ? std::min(count, size - first) : 0;
-    if (source_ == nullptr) {
+    std::size_t there = first < size ? std::min(count, size - first) : 0;
+    if (there > 0 && source_ == nullptr) {
         std::copy_n(at_->data() + first, there, to);
     } else if (there > 0) {
         const std::string_view bytes = source_->At(line_ + first, there);
+        there = std::min(there, bytes.size());
         const CodePage& page = ProcessCodePage();
         for (std::size_t i = 0; i < there; ++i) to[i] = page.characters[static_cast<unsigned char>(bytes[i])];
     }
