@@ -150,16 +150,22 @@ Text TOrvoBanco::GerarRegistroTrailler240(const Lines& ARemessa) {
     return fBancoClass->GerarRegistroTrailler240(ARemessa);
 }
 
+RegistrosDoRetorno TOrvoBanco::RegistrosRetorno() const {
+    RegistrosDoRetorno registros = fBancoClass->RegistrosRetorno();
+    registros.Banco = fBancoClass->fpNome;
+    return registros;
+}
+
 void TOrvoBanco::LerRetorno400(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] {
-        fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400));
+        fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400, RegistrosRetorno()));
         ARetorno.CheckUnchanged();
     });
 }
 
 void TOrvoBanco::LerRetorno240(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] {
-        fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240));
+        fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240, RegistrosRetorno()));
         ARetorno.CheckUnchanged();
     });
 }

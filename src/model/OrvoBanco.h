@@ -100,6 +100,9 @@ public:
     Text CompOcorrenciaOutrosDadosToCodigo(TOrvoComplementoOcorrenciaOutrosDados complemento) const;
 
 private:
+    /// The layout's records, with its name for the refusals.
+    RegistrosDoRetorno RegistrosRetorno() const;
+
     TOrvoBoleto& fOrvoBoleto;
     TOrvoTipoCobranca fTipoCobranca = cobNenhum;
     std::unique_ptr<TOrvoBancoClass> fBancoClass;

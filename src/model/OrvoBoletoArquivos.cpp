@@ -197,7 +197,7 @@ void TOrvoBoleto::LerLinhasRetorno(const FileLines& lines, TextView fileName) {
         throw Exception(u"O Arquivo de Retorno:\r\n" + fileName + u"\r\nestá vazio.\r\n Não há dados para processar");
     }
     Text firstLine;
-    const Recognised file = Recognise(lines.First().Read(firstLine), fileName);
+    const Recognised file = Recognise(lines.First(kLinhaMaisLongaRetorno).Read(firstLine), fileName);
     LayoutRemessa = file.Layout;
 
     if (file.Banco != ZeroPadInt(Banco.Numero(), 3) && file.Banco != ZeroPadInt(Banco.NumeroCorrespondente(), 3)) {

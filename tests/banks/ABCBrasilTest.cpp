@@ -96,12 +96,16 @@ TEST_F(ABCBrasil, Retorno240) {
                               {133, u"2011444777000161MARIA"},
                               {214, Text(motivos)}});
     };
+    const Text u = MakeLine(240, {{1, u"2460001300002U"}});
     const Lines file = {MakeLine(240, {{1, u"24600000         100052998224725"}, {143, u"216042024"}}),
                         t(u"06", u"08"),
                         MakeLine(240, {{1, u"2460001300002U"}, {78, u"000000000130000"}}),
                         t(u"03", u"00  AB77"),
+                        u,
                         t(u"15", u"08"),
+                        u,
                         t(u"99", u"A1"),
+                        u,
                         MakeLine(240, {{1, u"24699999"}})};
     EXPECT_EQ(ErrorOf([&] { LerRetorno(file); }), u"CNPJ\\CPF do arquivo inválido");
     BecomeANaturalPerson();

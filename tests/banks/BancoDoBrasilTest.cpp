@@ -201,7 +201,7 @@ TEST_F(BancoDoBrasil, Retorno400Type7) {
     EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando, Lines{u"02-Liquidação parcial"});
 
     EXPECT_TRUE(Contains(ErrorOf([&] {
-                             LerRetorno(RetornoBrasil400(u"001", {{39, u"9"}}, {}));
+                             LerRetorno(RetornoBrasil400(u"001", {{39, u"9"}}, {{1, u"1"}}));
                          }),
                          u"não correspondem"));
 }

@@ -245,7 +245,10 @@ TEST_F(Banestes, Retorno240) {
     EXPECT_EQ(titulo.ValorRecebido, 1220_brl);
     EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando, (Lines{u"REMESSA EM DUPLICIDADE", u""}));
 
-    file[1][8] = u'R';
+    file[1][8] = u'R';  // a remittance's batch
+    EXPECT_EQ(ErrorOf([&] { LerRetorno(file); }),
+              u"Linha 2, lote 1: operação R na coluna 9 não é de retorno de cobrança");
+    file[1][8] = u' ';
     EXPECT_EQ(ErrorOf([&] { LerRetorno(file); }), u" não é um arquivo de retorno.");
     file = Return240(u"021", segmentT, u"009876543210");
     EXPECT_EQ(ErrorOf([&] { LerRetorno(file); }), u"Conta do arquivo inválida.");

@@ -326,7 +326,12 @@ TEST_F(Bradesco, Retorno400OfAnotherBeneficiaryIsRefusedOrAdopted) {
 
 TEST_F(Bradesco, Retorno240) {
     const Text segmentY = MakeLine(240, {{1, u"2370001300003Y 06"}, {18, Zeros(140)}});
-    LerRetorno({Header240(), kSegmentU, kSegmentT, kSegmentU, segmentY, kTrailer240});
+    // A U before any T belongs to no title: the file lost that title's T.
+    EXPECT_EQ(ErrorOf([&] {
+                  LerRetorno({Header240(), kSegmentU, kSegmentT, kSegmentU, segmentY, kTrailer240});
+              }),
+              u"Linha 2, coluna 14: segmento U sem o segmento T antes dele");
+    LerRetorno({Header240(), kSegmentT, kSegmentU, segmentY, kTrailer240});
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
     EXPECT_EQ(boleto.LayoutRemessa, c240);
     EXPECT_EQ(boleto.NumeroArquivo, 17);

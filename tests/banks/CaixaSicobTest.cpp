@@ -148,7 +148,7 @@ TEST_F(CaixaSicob, Retorno240) {
     Lines file{MakeLine(240, {{1, u"10400000"}, {53, u"01234"}, {63, u"00067890"}, {143, u"216042024"}}),
                MakeLine(240, {{1, u"10400011T"}, {18, u"2011222333000181"}}),
                MakeLine(240, {{1, u"1040001300001T 03"}, {47, u"90000123450"}, {214, u"09"}}),
-               MakeLine(240, {{1, u"10499999"}})};
+               MakeLine(240, {{1, u"1040001300002U 03"}}), MakeLine(240, {{1, u"10499999"}})};
     LerRetorno(file);
     EXPECT_EQ(Title(0).NossoNumero(), u"9000012345");
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, Lines{u"09-Nosso número duplicado."});

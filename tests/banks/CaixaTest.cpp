@@ -227,10 +227,11 @@ TEST_F(Caixa, Retorno400) {
 }
 
 TEST_F(Caixa, Retorno240) {
-    LerRetorno(Retorno240(
-        u"6543210",
-        {SegmentT(u"17", u"0302"), MakeLine(240, {{1, u"1040001300002U"}, {78, u"000000000123456000000000123255"}}),
-         SegmentT(u"03", u"10"), MakeLine(240, {{1, u"1040001300004W 03"}, {29, u"08"}}), SegmentT(u"98", u"10")}));
+    LerRetorno(Retorno240(u"6543210", {SegmentT(u"17", u"0302"),
+                                       MakeLine(240, {{1, u"1040001300002U"}, {78, u"000000000123456000000000123255"}}),
+                                       SegmentT(u"03", u"10"), MakeLine(240, {{1, u"1040001300002U"}}),
+                                       MakeLine(240, {{1, u"1040001300003W 03"}, {29, u"08"}}), SegmentT(u"98", u"10"),
+                                       MakeLine(240, {{1, u"1040001300002U"}})}));
     const TOrvoTitulo& t = Title(0);
     EXPECT_EQ(banco.MontarCodigoBarras(t), sample.CodigoBarras);
     EXPECT_EQ((Lines{t.OcorrenciaOriginal.CodigoBanco(), t.SeuNumero, t.Sacado.CNPJCPF, t.Liquidacao.Agencia,
@@ -246,15 +247,23 @@ TEST_F(Caixa, Retorno240) {
     EXPECT_EQ(Title(2).OcorrenciaOriginal.Descricao(), u"");
 }
 
-// Segment T's 214-223 hold up to five reasons of a refusal; a settlement's 214-217 are its channel and means.
+// Segment T's 214-223 hold up to five reasons of a refusal, of digits or of letters (note C047), each kept as written;
+// a settlement's 214-217 are its channel and means.
 TEST_F(Caixa, Retorno240ReadsEveryReasonOfARefusal) {
-    LerRetorno(
-        Retorno240(u"6543210", {SegmentT(u"03", u"0910"), SegmentT(u"26", u"0800000045"), SegmentT(u"06", u"0302")}));
-    EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"9", u"10"}));
+    const Text u = MakeLine(240, {{1, u"1040001300002U"}});
+    LerRetorno(Retorno240(u"6543210",
+                          {SegmentT(u"03", u"0910"), u, SegmentT(u"26", u"0800000045"), u, SegmentT(u"06", u"0302"), u,
+                           SegmentT(u"03", u"0809AAVTVU"), u, SegmentT(u"30", u"B2A4  CL07"), u}));
+    EXPECT_EQ(Title(0).MotivoRejeicaoComando, (Lines{u"09", u"10"}));
     EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, (Lines{u"09-Nosso Número Duplicado", u"10-Carteira Inválida"}));
     EXPECT_EQ(Title(1).DescricaoMotivoRejeicaoComando,
               (Lines{u"08-Nosso Número Inválido", u"45-Nome do Sacado Não Informado"}));
     EXPECT_EQ(Title(2).MotivoRejeicaoComando, Lines{});
+    EXPECT_EQ(Title(3).MotivoRejeicaoComando, (Lines{u"08", u"09", u"AA", u"VT", u"VU"}));
+    EXPECT_EQ(Title(3).DescricaoMotivoRejeicaoComando,
+              (Lines{u"08-Nosso Número Inválido", u"09-Nosso Número Duplicado", u"", u"", u""}));
+    EXPECT_EQ(Title(4).MotivoRejeicaoComando, (Lines{u"B2", u"A4", u"CL", u"07"}));
+    EXPECT_EQ(Title(4).DescricaoMotivoRejeicaoComando, (Lines{u"", u"", u"", u"07-Agencia/Conta/DV Inválidos"}));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(Credisis, Retorno400WithALongAgreement) {
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(Title(0)); }), u"Convenio (6 dígitos)"));
 
     EXPECT_TRUE(Contains(ErrorOf([&] {
-                             LerRetorno(RetornoBrasil400(u"097", {{27, u"0123"}, {39, u"9"}}, {}));
+                             LerRetorno(RetornoBrasil400(u"097", {{27, u"0123"}, {39, u"9"}}, {{1, u"1"}}));
                          }),
                          u"não correspondem"));
     EXPECT_EQ(banco.TamanhoMaximoNossoNum(), 6);

@@ -1,6 +1,8 @@
 // A damaged return is refused whole, in every layout's reader; a CNAB 240 one that only lost its trailing blanks is
 // read as before.
 
+#include <functional>
+
 #include "support/Returns.h"
 
 namespace pelmo {
@@ -242,8 +244,82 @@ TEST_P(EveryReturnReader, ReadsAndComparesABeneficiarysCNPJOfLetters) {
 
 TEST_P(EveryReturnReader, ReadsAFileOfOnlyAHeaderAndATrailer) {
     AddTitle();
-    LerRetorno({good.front(), good.back()});
+    // The trailer counts what is left: its sequence number is the second, or it counts two records and no batch.
+    Text trailer = good.back();
+    trailer.replace(layout == c400 ? 394 : 17, layout == c400 ? 6 : 12, layout == c400 ? u"000002" : u"000000000002");
+    LerRetorno({good.front(), trailer});
     EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
+}
+
+// Each record of the good file removed, doubled or retyped to a type that no layout has: a title lost, counted twice or
+// paid with another's money. The file is refused whole, and a record between the first and the last is named by its
+// line: in CNAB 400 the line whose sequence number is out of step, or whose type is unknown.
+TEST_P(EveryReturnReader, RefusesAFileThatLostGainedOrRetypedARecord) {
+    const auto refused = [&](const Lines& file, const std::string& what) {
+        AddTitle();  // of an earlier run, which must not survive either
+        const auto before = Beneficiary(cedente);
+        const Text error = ErrorOf([&] { LerRetorno(file); });
+        EXPECT_NE(error, u"(no error)") << what;
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 0) << what;
+        EXPECT_EQ(Beneficiary(cedente), before) << what;
+        return error;
+    };
+    const std::size_t last = good.size() - 1;
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        const std::string record = "record " + std::to_string(i + 1);
+        Lines lost = good;
+        lost.erase(lost.begin() + static_cast<std::ptrdiff_t>(i));
+        Lines twice = good;
+        twice.insert(twice.begin() + static_cast<std::ptrdiff_t>(i), good[i]);
+        Lines retyped = good;
+        retyped[i][layout == c400 ? 0 : 7] = u'8';
+
+        const Text lostError = refused(lost, record + " lost");
+        const Text twiceError = refused(twice, record + " twice");
+        const Text retypedError = refused(retyped, record + " retyped");
+        if (i == 0 || i == last) continue;
+        const auto line = [](std::size_t index) { return u"Linha " + IntToStr(static_cast<int>(index) + 1); };
+        if (layout == c400) {
+            EXPECT_TRUE(lostError.starts_with(line(i) + u", colunas 395-400: ")) << ToUtf8(lostError);
+            EXPECT_TRUE(twiceError.starts_with(line(i + 1) + u", colunas 395-400: ")) << ToUtf8(twiceError);
+            EXPECT_EQ(retypedError.substr(0, retypedError.find(u", que")),
+                      line(i) + u", coluna 1: registro do tipo \"8\"");
+        } else {
+            for (const Text& error : {lostError, twiceError, retypedError}) {
+                EXPECT_TRUE(error.starts_with(u"Linha ")) << record << ": " << ToUtf8(error);
+            }
+            EXPECT_EQ(retypedError.substr(0, retypedError.find(u", que")),
+                      line(i) + u", coluna 8: registro do tipo \"8\"");
+        }
+        if (layout == c240 && good[i][7] == u'3') {  // a segment of another letter
+            Lines lettered = good;
+            lettered[i][13] = u'X';
+            EXPECT_TRUE(refused(lettered, record + " lettered").starts_with(line(i) + u", coluna 14: segmento \"X\""));
+        }
+    }
+}
+
+// The beneficiary that a reading takes from the file is the file's: a second reading of it, taking it again or checking
+// the file against it, gives the same titles and leaves it as it was.
+TEST_P(EveryReturnReader, ReadsAFileAgainAsItReadItFirst) {
+    for (const bool again : {true, false}) {
+        BankRun fresh(GetParam().sample->Tipo);
+        // Another beneficiary's data, which the file replaces.
+        fresh.cedente.SetCNPJCPF(u"11.444.777/0001-61");
+        fresh.cedente.SetAgencia(u"98");
+        fresh.cedente.AgenciaDigito = u"5";
+        fresh.cedente.SetConta(u"54321");
+        fresh.cedente.ContaDigito = u"4";
+        fresh.cedente.CodigoCedente = u"7654321";
+        fresh.boleto.LeCedenteRetorno = true;
+        fresh.LerRetorno(good);
+        ASSERT_EQ(fresh.boleto.ListadeBoletos.Count(), 1);
+        const auto first = std::tuple(Read(fresh.Title(0)), Beneficiary(fresh.cedente));
+        fresh.boleto.LeCedenteRetorno = again;
+        EXPECT_EQ(ErrorOf([&] { fresh.LerRetorno(good); }), u"(no error)") << "LeCedenteRetorno " << again;
+        ASSERT_EQ(fresh.boleto.ListadeBoletos.Count(), 1);
+        EXPECT_EQ(std::tuple(Read(fresh.Title(0)), Beneficiary(fresh.cedente)), first) << "LeCedenteRetorno " << again;
+    }
 }
 
 class EveryCnab400Reader : public EveryReturnReader {};
@@ -382,10 +458,140 @@ TEST(ReturnErrors, NameTheLine) {
     }
 }
 
+/// Reads a good return of the layout with its lines changed, and gives the refusal or "(no error)"; a refusal leaves no
+/// title and the beneficiary as it was, whatever `LeCedenteRetorno` says.
+Text ReadChanged(TOrvoTipoCobranca tipo, TOrvoLayoutRemessa layout, const std::function<void(Lines&)>& change,
+                 bool leCedente = false) {
+    BankRun run(tipo);
+    run.boleto.LeCedenteRetorno = leCedente;
+    Lines file = GoodReturn(run, layout);
+    change(file);
+    run.cedente.Nome = u"O BENEFICIÁRIO";
+    const Text error = ErrorOf([&] { run.LerRetorno(file); });
+    if (error != u"(no error)") {
+        EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0) << ToUtf8(error);
+        EXPECT_EQ(run.cedente.Nome, u"O BENEFICIÁRIO") << ToUtf8(error);
+    }
+    return error;
+}
+
+void Put(Text& line, int first, TextView value) {
+    line.replace(static_cast<std::size_t>(first - 1), value.size(), value);
+}
+
+// CNAB 400: every record ends with its sequence number, 000001 on the header; a file of zeros there is not checked.
+TEST(ReturnRecords, Cnab400SequenceNumbersTypesAndService) {
+    const auto read = [](const std::function<void(Lines&)>& change) { return ReadChanged(cobBradesco, c400, change); };
+    EXPECT_EQ(read([](Lines& f) { f.erase(f.begin() + 1); }),
+              u"Linha 2, colunas 395-400: número sequencial \"000003\" em lugar de \"000002\"");
+    EXPECT_EQ(read([](Lines& f) { f.insert(f.begin() + 1, f[1]); }),
+              u"Linha 3, colunas 395-400: número sequencial \"000002\" em lugar de \"000003\"");
+    EXPECT_EQ(read([](Lines& f) { Put(f[1], 395, u"00000A"); }),
+              u"Linha 2, colunas 395-400: número sequencial \"00000A\" em lugar de \"000002\"");
+    EXPECT_EQ(read([](Lines& f) { f[1][0] = u'2'; }),
+              u"Linha 2, coluna 1: registro do tipo \"2\", que o layout CNAB 400 do BRADESCO não tem");
+    EXPECT_EQ(read([](Lines& f) { f[1][0] = u'0'; }), u"Linha 2, coluna 1: header do arquivo depois da primeira linha");
+    EXPECT_EQ(read([](Lines& f) {
+                  for (Text& line : f) Put(line, 395, u"000000");
+                  f.insert(f.begin() + 1, f[2]);
+              }),
+              u"Linha 3: registro depois do trailer da linha 2");
+    EXPECT_EQ(read([](Lines& f) { Put(f[0], 10, u"05"); }), u"Linha 1, colunas 10-11: serviço 05 não é de cobrança");
+    // Bradesco's apportionment of a credit, record 3, is skipped as before.
+    EXPECT_EQ(read([](Lines& f) {
+                  f.insert(f.begin() + 2, MakeLine(400, {{1, u"3"}, {395, u"000003"}}));
+                  Put(f[3], 395, u"000004");
+              }),
+              u"(no error)");
+    EXPECT_EQ(read([](Lines& f) {
+                  for (Text& line : f) Put(line, 395, u"000000");
+                  f.insert(f.begin() + 1, f[1]);
+              }),
+              u"(no error)");
+}
+
+// CNAB 240: each segment U belongs to the T before it, and the trailers count the batch's records and the file's.
+TEST(ReturnRecords, Cnab240SegmentsAndCounts) {
+    const auto read = [](const std::function<void(Lines&)>& change) { return ReadChanged(cobBradesco, c240, change); };
+    EXPECT_EQ(read([](Lines& f) { f.erase(f.begin() + 2); }),
+              u"Linha 3, coluna 14: segmento U sem o segmento T antes dele");
+    EXPECT_EQ(read([](Lines& f) { f.erase(f.begin() + 3); }), u"Linha 3, coluna 14: segmento T sem o seu segmento U");
+    EXPECT_EQ(read([](Lines& f) { f.insert(f.begin() + 3, f[3]); }),
+              u"Linha 5, coluna 14: segmento U depois de outro segmento U");
+    EXPECT_EQ(read([](Lines& f) { Put(f[3], 9, u"00003"); }),
+              u"Linha 4, colunas 9-13: segmento U de número \"00003\" em lugar de \"00002\": não é do título do "
+              u"segmento T da linha 3");
+    EXPECT_EQ(read([](Lines& f) { Put(f[3], 4, u"0002"); }),
+              u"Linha 4, colunas 4-7: segmento U do lote \"0002\", e o seu segmento T, da linha 3, do lote \"0001\"");
+    EXPECT_EQ(read([](Lines& f) { f[3][13] = u'X'; }),
+              u"Linha 4, coluna 14: segmento \"X\", que o layout CNAB 240 do BRADESCO não tem");
+    EXPECT_EQ(read([](Lines& f) { f[3][7] = u'4'; }),
+              u"Linha 4, coluna 8: registro do tipo \"4\", que o layout CNAB 240 não tem");
+    EXPECT_EQ(read([](Lines& f) { Put(f[4], 18, u"000005"); }),
+              u"Linha 5, colunas 18-23: quantidade de registros do lote \"000005\", e o lote tem 4");
+    EXPECT_EQ(read([](Lines& f) { Put(f[5], 18, u"000002"); }),
+              u"Linha 6, colunas 18-23: quantidade de lotes \"000002\", e o arquivo tem 1");
+    EXPECT_EQ(read([](Lines& f) { Put(f[5], 24, u"000007"); }),
+              u"Linha 6, colunas 24-29: quantidade de registros \"000007\", e o arquivo tem 6");
+    EXPECT_EQ(read([](Lines& f) { Put(f[4], 18, u"00000X"); }),
+              u"Linha 5, colunas 18-23: quantidade de registros do lote \"00000X\" não é um número");
+    EXPECT_EQ(read([](Lines& f) { f.erase(f.begin() + 4); }),
+              u"Linha 5, colunas 24-29: quantidade de registros \"000006\", e o arquivo tem 5");
+    // Counts of zeros or blanks are none: a pair of segments lost then is not seen.
+    EXPECT_EQ(read([](Lines& f) {
+                  Put(f[4], 18, u"      ");
+                  Put(f[5], 18, Zeros(12));
+                  f.insert(f.begin() + 4, {f[2], f[3]});
+              }),
+              u"(no error)");
+}
+
+// A payments batch, or another service's, is refused before the beneficiary is taken from it.
+TEST(ReturnRecords, ABatchOfAnotherServiceIsRefusedBeforeAnythingChanges) {
+    const auto read = [](TextView operacao, TextView servico) {
+        return ReadChanged(
+            cobBradesco, c240,
+            [&](Lines& f) {
+                Put(f[1], 9, operacao);
+                Put(f[1], 10, servico);
+            },
+            true);
+    };
+    EXPECT_EQ(read(u"C", u"98"), u"Linha 2, lote 1: operação C na coluna 9 não é de retorno de cobrança");
+    EXPECT_EQ(read(u"T", u"98"), u"Linha 2, lote 1: serviço 98 nas colunas 10-11 não é de cobrança");
+    EXPECT_EQ(read(u"T", u"01"), u"(no error)");
+}
+
+// Banese numbers a title's segments as one, as its remittance does; one by one reads too.
+TEST(ReturnRecords, BaneseSegmentsMayShareTheirTitlesNumber) {
+    const auto read = [](TextView numero) {
+        return ReadChanged(cobBanese, c240, [&](Lines& f) { Put(f[3], 9, numero); });
+    };
+    EXPECT_EQ(read(u"00001"), u"(no error)");
+    EXPECT_EQ(read(u"00002"), u"(no error)");
+    EXPECT_EQ(read(u"00003"),
+              u"Linha 4, colunas 9-13: segmento U de número \"00003\" em lugar de \"00002\": não é do "
+              u"título do segmento T da linha 3");
+    EXPECT_EQ(ReadChanged(cobBradesco, c240, [&](Lines& f) { Put(f[3], 9, u"00001"); }),
+              u"Linha 4, colunas 9-13: segmento U de número \"00001\" em lugar de \"00002\": não é do título do "
+              u"segmento T da linha 3");
+}
+
+// A line that runs on past any record is refused by its start, in either layout.
+TEST(ReturnRecords, ALineLongerThanAnyRecordIsRefused) {
+    for (const auto layout : {c400, c240}) {
+        EXPECT_EQ(ReadChanged(cobBradesco, layout, [](Lines& f) { f[1] += Text(100'000, u'7'); }),
+                  u"Arquivo de retorno danificado: a linha 2 tem mais de 512 caracteres: não é um registro de retorno");
+        EXPECT_EQ(ReadChanged(cobBradesco, layout, [](Lines& f) { f[1] += Text(112, u' '); }), u"(no error)");
+    }
+}
+
 TEST(ReturnErrors, NameTheLineOfASegmentAfterTheTitlesU) {
     BankRun run(cobBancoob);
     Lines file = GoodReturn(run, c240);
     file.insert(file.begin() + 4, MakeLine(240, {{1, u"7560001300003W 06"}, {29, u"X1"}}));
+    file[5].replace(17, 6, u"000005");  // the trailers count it
+    file[6].replace(23, 6, u"000007");
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }),
               u"Arquivo de retorno danificado: a linha 5 não tem um código nas colunas 29-30");
     EXPECT_EQ(run.boleto.ListadeBoletos.Count(), 0);

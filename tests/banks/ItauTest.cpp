@@ -301,7 +301,7 @@ TEST_F(Itau, Retorno240TakesTheAccountDigitFromItsOwnColumn) {
     boleto.LeCedenteRetorno = true;
     LerRetorno({MakeLine(240, {{1, u"34100000"}, {18, u"211222333000181"}, {53, u"04321 000000055555 7"}, {143, u"2"}}),
                 MakeLine(240, {{1, u"3410001300001T 94"}, {38, u"10900012345"}, {58, u"0NF-1001"}}),
-                MakeLine(240, {{1, u"34199999"}})});
+                MakeLine(240, {{1, u"3410001300002U 94"}}), MakeLine(240, {{1, u"34199999"}})});
     EXPECT_EQ((Lines{cedente.Conta(), cedente.ContaDigito, Title(0).Carteira(), Title(0).NossoNumero(),
                      Title(0).OcorrenciaOriginal.CodigoBanco()}),
               (Lines{u"55555", u"7", u"109", u"00012345", u"94"}));

@@ -125,7 +125,7 @@ const Retorno kRetornos[] = {
     {cobHSBC, c240, {{{59, u"0000004567890"}}, {}}, kPessoa240, {{{59, u"0000004567891"}}, {}}},
     {cobSicred, c240, {{{33, u"54321"}}, {}}, kPessoa240, {{{33, u"54322"}}, {}}},
     {cobSantander, c240, {{{17, u"2"}, {33, u"12345000067890"}, {47, u"1     004567890          "}}, {}}, {{{17, u"1"}, {19, Text(kCpf)}}, {}}, {{{38, u"000067891"}}, {}}},
-    {cobBancoDoBrasilSICOOB, c240, {{}, {{8, u"3"}, {14, u"T"}, {134, Inscricao(u"02")}}}, {{}, {{134, Inscricao(u"01", kCpf)}}}, {}, u"756"},
+    {cobBancoDoBrasilSICOOB, c240, {{}, {{8, u"300001T"}, {134, Inscricao(u"02")}}}, {{}, {{134, Inscricao(u"01", kCpf)}}}, {}, u"756"},
 };
 // clang-format on
 
@@ -149,13 +149,16 @@ protected:
                     MakeLine(400, Plus({{1, tipo}, {395, u"000002"}}, second)),
                     MakeLine(400, {{1, u"9"}, {395, u"000003"}})};
         }
-        return {
+        Lines file = {
             MakeLine(
                 240,
                 Plus({{1, numero + u"00000"}, {18, u"2" + Text(kCnpj)}, {53, AgenciaEConta240()}, {143, u"216042024"}},
                      header)),
             MakeLine(240, Plus({{1, numero + u"00011T"}, {18, u"20" + Text(kCnpj)}, {54, AgenciaEConta240()}}, second)),
             MakeLine(240, {{1, numero + u"99999"}})};
+        // A second line made a segment T has its U.
+        if (file[1][7] == u'3') file.insert(file.begin() + 2, MakeLine(240, {{1, file[1].substr(0, 8) + u"00002U"}}));
+        return file;
     }
 
     /// The sample's agency and account as FEBRABAN's headers have them, from column 53 of the file header.

@@ -195,11 +195,12 @@ TEST_F(Santander, Retorno240) {
                               {128, u"1000052998224725MARIA"},
                               {194, u"000000000000201" + motivos}});
     };
+    const Text u = MakeLine(240, {{1, u"0330001300002U"}});
     boleto.LeCedenteRetorno = true;
     LerRetorno({MakeLine(240, {{1, u"03300000        1000052998224725432190000111112     006482913"},
                                {143, u"216042024      000017"}}),
                 t(u"06", u"010200"), MakeLine(240, {{1, u"0330001300002U"}, {78, u"000000000130000000000000129799"}}),
-                t(u"03", u"086607"), t(u"07", u"01"), t(u"09", u"10"), MakeLine(240, {{1, u"03399999"}})});
+                t(u"03", u"086607"), u, t(u"07", u"01"), u, t(u"09", u"10"), u, MakeLine(240, {{1, u"03399999"}})});
 
     EXPECT_EQ(cedente.CNPJCPF(), u"529.982.247-25");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(Title(0)), u"4321-9/6482913");

@@ -253,7 +253,8 @@ TEST_F(Sicredi, Retorno240) {
 TEST_F(Sicredi, Retorno240ReadsTheNossoNumeroAsTheBankWroteIt) {
     const Lines file{
         MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
-        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"172000595"}}), MakeLine(240, {{1, u"74899999"}})};
+        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"172000595"}}), MakeLine(240, {{1, u"7480001300002U 06"}}),
+        MakeLine(240, {{1, u"74899999"}})};
     LerRetorno(file);
     EXPECT_EQ(Title(0).NossoNumero(), u"172000595");
 }
@@ -261,7 +262,8 @@ TEST_F(Sicredi, Retorno240ReadsTheNossoNumeroAsTheBankWroteIt) {
 TEST_F(Sicredi, Retorno240ReadsTheWholeNossoNumeroWhenAsked) {
     const Lines file{
         MakeLine(240, {{1, u"74800000"}, {18, u"211222333000181"}, {53, u"0123490000000678901"}, {143, u"2"}}),
-        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"242123454"}}), MakeLine(240, {{1, u"74899999"}})};
+        MakeLine(240, {{1, u"7480001300001T 06"}, {38, u"242123454"}}), MakeLine(240, {{1, u"7480001300002U 06"}}),
+        MakeLine(240, {{1, u"74899999"}})};
     boleto.LerNossoNumeroCompleto = true;
     LerRetorno(file);
     EXPECT_EQ(Title(0).NossoNumero(), u"242123454");

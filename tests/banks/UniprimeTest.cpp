@@ -96,7 +96,7 @@ TEST(Uniprime, Retorno240) {
     BankRun run(cobUniprime);
     const Lines file{MakeLine(240, {{1, u"09900000"}, {18, u"100052998224725"}, {143, u"2"}}),
                      MakeLine(240, {{1, u"0990001300001T 06"}, {38, u"00000012345"}, {58, u"9"}, {214, u"00"}}),
-                     MakeLine(240, {{1, u"09999999"}})};
+                     MakeLine(240, {{1, u"0990001300002U 06"}}), MakeLine(240, {{1, u"09999999"}})};
     EXPECT_EQ(ErrorOf([&] { run.LerRetorno(file); }), u"CNPJ\\CPF do arquivo inválido");
     EXPECT_EQ(run.cedente.TipoInscricao, pJuridica);
 

@@ -359,7 +359,7 @@ TEST_F(Exports, AnImpossibleBarcodeHidesNoPaymentButFailsForTheHostsOwnTitle) {
     const std::string blankWallet =
         Record(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}}) +
         Record(240, {{1, u"2370001300001T 06"}, {46, u"0000000004291"}, {74, u"15032027000000000015050"}}) +
-        Record(240, {{1, u"23799999"}});
+        Record(240, {{1, u"2370001300002U 06"}}) + Record(240, {{1, u"23799999"}});
     ASSERT_EQ(LerRetorno(blankWallet), u"OK|1");
     EXPECT_TRUE(Contains(BOL_DadosTitulo(0), u"|150,5|0|||1234-5/0012345-6|"));
 

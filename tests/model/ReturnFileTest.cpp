@@ -65,11 +65,11 @@ void InEveryForm(const std::vector<std::string>& lines, Check check) {
 // headers and trailers, and the header, come blank-filled to the layout's width, its segments as they stand.
 TEST(ReturnFile, GivesItsBodyLineByLineNumberedAsInTheFile) {
     const std::vector<std::string> lines = {
-        "23700000HEADER", "23700011R", "2370001300001T 06", "2370001300002U 06", "23700015", "23799999", "", "\x1A"};
+        "23700000HEADER", "23700011T", "2370001300001T 06", "2370001300002U 06", "23700015", "23799999", "", "\x1A"};
     InEveryForm(lines, [](const FileLines& source) {
         const ReturnFile file(source, c240);
         EXPECT_EQ(SeenOf(file.Header()), Seen(1, Filled(u"23700000HEADER", 240)));
-        const std::vector<Seen> body = {{2, Filled(u"23700011R", 240)},
+        const std::vector<Seen> body = {{2, Filled(u"23700011T", 240)},
                                         {3, u"2370001300001T 06"},
                                         {4, u"2370001300002U 06"},
                                         {5, Filled(u"23700015", 240)}};
@@ -91,7 +91,7 @@ TEST(ReturnFile, GivesItsBodyLineByLineNumberedAsInTheFile) {
 // What the file gives outside a walk, taken before it or in the middle of it, still reads the same after it.
 TEST(ReturnFile, KeepsTheLinesThatItGivesOutsideAWalk) {
     InEveryForm({"02RETORNO", "7 OF TYPE 7", "1 FIRST DETAIL", "1 SECOND DETAIL", "9"}, [](const FileLines& source) {
-        const ReturnFile file(source, c400);
+        const ReturnFile file(source, c400, {.Tipos400 = u"17"});
         const Line header = file.Header();
         const Line front = file.Body().front();
         const std::optional<Line> detail = file.FirstDetail();
@@ -134,7 +134,7 @@ TEST(ReturnFile, RefusesACutFileFirstAndThenItsFirstDamagedLine) {
          {"23700000", "2370001", "", "23799999"},
          u"Arquivo de retorno danificado: a linha 2 termina na coluna 7, antes do campo das colunas 8-8"},
         {c240, {"23700000", "2370001", "2379"}, kIncompleto},  // a trailer cut before its type is none
-        {c240, {"23700000", "23700011", "2370001300001T", "23799999"}, u"(no error)"},
+        {c240, {"23700000", "23700011", "2370001300001T", "2370001300002U", "23799999"}, u"(no error)"},
     };
     for (const auto& [layout, lines, error] : cases) {
         InEveryForm(lines, [&](const FileLines& source) {
@@ -142,6 +142,92 @@ TEST(ReturnFile, RefusesACutFileFirstAndThenItsFirstDamagedLine) {
                 << ToUtf8(FromAnsi(Joined(lines)));
         });
     }
+}
+
+/// A CNAB 400 file of `records` records, made as its bytes are asked for and never held, and how far it was asked.
+/// Record n (from 1) is the header for 1, the trailer for the last, a detail otherwise, with `sequence(n)` in 395-400.
+class MadeFile final : public ByteWindow {
+public:
+    MadeFile(std::uint64_t records, std::string (*sequence)(std::uint64_t), std::size_t detailLength = 400)
+        : records_(records), sequence_(sequence), detailLength_(detailLength) {}
+
+    std::uint64_t Size() const override { return 2 * kRecord + (records_ - 2) * (detailLength_ + 2); }
+    std::string_view At(std::uint64_t offset, std::size_t count) override {
+        count = static_cast<std::size_t>(std::min<std::uint64_t>(count, Size() - std::min(offset, Size())));
+        furthest_ = std::max(furthest_, offset + count);
+        if (made_ != 0 && offset >= madeStart_ && offset + count <= madeStart_ + line_.size()) {
+            return std::string_view(line_).substr(static_cast<std::size_t>(offset - madeStart_), count);
+        }
+        bytes_.clear();
+        while (bytes_.size() < count) {
+            const auto [record, start] = Locate(offset + bytes_.size());
+            const std::uint64_t at = offset + bytes_.size() - start;
+            if (record == 2 && detailLength_ > 400) {  // a record that runs on, made byte by byte
+                bytes_ += Byte(record, at);
+                continue;
+            }
+            if (record != made_) {
+                made_ = record;
+                madeStart_ = start;
+                line_.assign(400, ' ');
+                const std::string_view type = record == 1 ? "02RETORNO" : record == records_ ? "9" : "1";
+                line_.replace(0, type.size(), type);
+                line_.replace(394, 6, sequence_(record));
+                line_ += "\r\n";
+            }
+            bytes_.append(line_, static_cast<std::size_t>(at), count - bytes_.size());
+        }
+        return bytes_;
+    }
+    std::uint64_t Furthest() const { return furthest_; }
+
+private:
+    static constexpr std::uint64_t kRecord = 402;
+
+    /// The record, from 1, of the byte at `offset`, and where that record starts.
+    std::pair<std::uint64_t, std::uint64_t> Locate(std::uint64_t offset) const {
+        if (offset < kRecord) return {1, 0};
+        const std::uint64_t detail = std::min((offset - kRecord) / (detailLength_ + 2), records_ - 2);
+        return {detail + 2, kRecord + detail * (detailLength_ + 2)};
+    }
+    /// The byte at `at` of record `n`, its line break included.
+    char Byte(std::uint64_t n, std::uint64_t at) const {
+        const std::uint64_t length = n == 1 || n == records_ ? 400 : detailLength_;
+        if (at >= length) return at == length ? '\r' : '\n';
+        const std::string_view start = n == 1 ? "02RETORNO" : n == records_ ? "9" : "1";
+        if (at < start.size()) return start[at];
+        if (length == 400 && at >= 394) return sequence_(n)[at - 394];
+        return ' ';
+    }
+
+    std::uint64_t records_;
+    std::string (*sequence_)(std::uint64_t);
+    std::size_t detailLength_;
+    std::string bytes_;
+    std::uint64_t furthest_ = 0;
+    std::uint64_t made_ = 0;  // the record in `line_`, and where it starts
+    std::uint64_t madeStart_ = 0;
+    std::string line_;
+};
+
+std::string Sequence(std::uint64_t n) {
+    return ToAnsi(ZeroPadInt(static_cast<int>(n % 1'000'000), 6));
+}
+
+// A file of more than 999,999 records numbers them on from 000000, and is read.
+TEST(ReturnFile, NumbersTheRecordsOfALargeFileOnFromZeros) {
+    MadeFile numbered(1'000'002, Sequence);
+    const FileLines lines(numbered);
+    EXPECT_EQ(ReturnFile(lines, c400).Body().size(), 1'000'000U);
+}
+
+// A record that runs on is refused by its first characters: the rest of the file is never asked for.
+TEST(ReturnFile, RefusesALineLongerThanAnyRecordByItsStart) {
+    MadeFile runsOn(3, Sequence, 1'000'000'000);
+    const FileLines lines(runsOn);
+    EXPECT_EQ(ErrorOf([&] { const ReturnFile file(lines, c400); }),
+              u"Arquivo de retorno danificado: a linha 2 tem mais de 512 caracteres: não é um registro de retorno");
+    EXPECT_LT(runsOn.Furthest(), 64'000U);
 }
 
 #ifdef PELMO_ADDRESS_SANITIZER

@@ -150,8 +150,9 @@ Lines GoodReturn240(const BankRun& run, const Differences& differences) {
                  {143, u"216042024"},
                  {158, u"000017"}},
                 differences.Header240),
-        Line240({{1, banco + u"00011T"}, {18, u"2011222333000181"}, {54, agencia + conta}, {192, u"1604202400000000"}},
-                differences.Lote240),
+        Line240(
+            {{1, banco + u"00011T01"}, {18, u"2011222333000181"}, {54, agencia + conta}, {192, u"1604202400000000"}},
+            differences.Lote240),
         Line240({{1, banco + u"0001300001T 06"},
                  {58, u"1NF-1001"},
                  {74, u"14042024000000000123456"},
@@ -159,8 +160,8 @@ Lines GoodReturn240(const BankRun& run, const Differences& differences) {
                  {199, u"000000000000201"}},
                 differences.T240),
         u,
-        MakeLine(240, {{1, banco + u"00015"}}),
-        MakeLine(240, {{1, banco + u"99999"}})};
+        MakeLine(240, {{1, banco + u"00015"}, {18, u"000004"}}),
+        MakeLine(240, {{1, banco + u"99999"}, {18, u"000001000006"}})};
 }
 
 /// Banco do Brasil for Sicoob: the correspondent's file, whose only header is a batch's and whose details carry the
@@ -177,7 +178,7 @@ Lines GoodReturnBrasilSicoob() {
         MakeLine(240, {{1, u"0000000300002U 06"},
                        {18, u"000000000000101000000000000202000000000000303000000000123000"},
                        {138, u"1504202417042024"}}),
-        MakeLine(240, {{1, u"00000005"}})};
+        MakeLine(240, {{1, u"00000005"}, {18, u"000004"}})};
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     void SetASBACE(TextView value) { fASBACE = value; }
 
 protected:
+    /// Segment W carries further reasons for a title.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Segmentos240 = u"TUWY"}; }
     /// The 20 digits of the key that come before the bank's number.
     virtual Text MontarInicioDaChave(const TOrvoTitulo& titulo) const = 0;
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;

@@ -20,6 +20,11 @@ public:
     static Text CodigoLiquidacao_Descricao(int CodLiquidacao);
 
 protected:
+    /// Segment W carries further reasons for a title. A title's segments carry one record number, as the bank's
+    /// remittance numbers them; a file that numbers them one by one is read too.
+    RegistrosDoRetorno RegistrosRetorno() const override {
+        return {.Segmentos240 = u"TUWY", .SegmentosNumeradosJuntos = true};
+    }
     Text MontarInicioDaChave(const TOrvoTitulo& titulo) const override;
     Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const override;
 

@@ -32,7 +32,8 @@ void TOrvoBanrisul::LerHeaderRetorno400(const ReturnFile& arquivo) {
     const bool confere =
         SameNumber(agencia, DigitsOnly(Cedente().Agencia())) && SameNumber(codigo, DigitsOnly(Cedente().CodigoCedente));
     if (!confere && !Boleto().LeCedenteRetorno) throw Exception(u"Agência\\Conta do arquivo inválido");
-    AdotarCedente({.Nome = header.trimmed(47, 76), .Agencia = agencia, .Conta = codigo});
+    // The code is also what a reading without `LeCedenteRetorno` compares, so that the file reads the same again.
+    AdotarCedente({.Nome = header.trimmed(47, 76), .Agencia = agencia, .Conta = codigo, .CodigoCedente = codigo});
 }
 
 void TOrvoBanrisul::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

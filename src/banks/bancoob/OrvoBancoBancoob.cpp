@@ -63,7 +63,11 @@ void TOrvoBancoob::LerHeaderRetorno400(const ReturnFile& arquivo) {
     ValidarDadosRetorno(header.text(27, 30), header.text(32, 40), {}, true);
     Boleto().DataArquivo = header.date(95, 100);
     Boleto().NumeroArquivo = header.number(101, 107);
-    AdotarCedente({.Nome = header.trimmed(47, 76)});
+    // The cooperative and the code that a reading without `LeCedenteRetorno` compares, so that the file reads the same
+    // again; the barcode takes the code's first seven characters, which must not be the field's zeros.
+    TextView codigo = header.trimmed(32, 40);
+    while (codigo.size() > 7 && codigo.front() == u'0') codigo.remove_prefix(1);
+    AdotarCedente({.Nome = header.trimmed(47, 76), .Agencia = header.trimmed(27, 30), .CodigoCedente = codigo});
 
     // Only the details carry the account and the document; a day without movement has none.
     const auto detalhe = arquivo.FirstDetail();

@@ -18,6 +18,8 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
+    /// Segment W carries further reasons for a title.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Segmentos240 = u"TUWY"}; }
     /// The CNAB 240 headers carry the agreement left-aligned, as the bank gave it; nothing else writes it.
     bool IdentificadorDeTexto(Text TOrvoCedente::*campo) const override { return campo == &TOrvoCedente::Convenio; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;

@@ -18,6 +18,8 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
+    /// Record 3 shares a title's credit among accounts (rateio de crédito), and is not read.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"13"}; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Text FormatarDigitoVerificador(const DigitoCalculado& calculo) const override;
     TabelaOcorrencias OcorrenciasRetorno() const override;

@@ -12,6 +12,8 @@ public:
     Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const override;
 
 protected:
+    /// Detail 1 for an agreement of six digits, 7 for one of seven.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"17"}; }
     using TOrvoBancoClass::TOrvoBancoClass;
 
     bool ConvenioLongo() const;

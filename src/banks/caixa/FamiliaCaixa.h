@@ -11,6 +11,8 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) const override;
 
 protected:
+    /// Detail 1, or 7 as the reader also takes it.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"17"}; }
     /// `ouvidoria` ends the notice that is printed on every slip.
     TOrvoFamiliaCaixa(TOrvoBanco& owner, TextView ouvidoria);
 

@@ -22,6 +22,8 @@ public:
     static Text CodigoLiquidacao_Descricao(int CodLiquidacao);
 
 protected:
+    /// Segment W carries further reasons for a title.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"17", .Segmentos240 = u"TUWY"}; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const override;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "banks/caixa/OrvoBancoCaixa.h"
 #include "banks/common/Cnab240.h"
 #include "model/OrvoBoleto.h"
@@ -86,12 +88,22 @@ void TOrvoCaixaEconomica::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoCaixaEconomica::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
-    LerCanalOuRejeicaoT(linha, titulo, CodigoLiquidacao_Descricao(linha.number(214, 215)));
-    // A refusal has up to five reasons in 214-223 (Caixa's manual, note C047: "poderão ser informados até cinco
-    // ocorrências"); the first is read above.
     const int movimento = linha.number(16, 17);
+    if (movimento == 6 || movimento == 9 || movimento == 17) {
+        return LerCanalOuRejeicaoT(linha, titulo, CodigoLiquidacao_Descricao(linha.number(214, 215)));
+    }
     if (movimento != 2 && movimento != 3 && movimento != 26 && movimento != 30) return;
-    for (int coluna = 216; coluna <= 222; coluna += 2) AdicionarRejeicao(titulo, linha.number(coluna, coluna + 1));
+    // A refusal has up to five reasons in 214-223 (Caixa's manual, note C047: "poderão ser informados até cinco
+    // ocorrências"), of digits or of letters: AA to AM, A4, B2, CA to CL and VA to VW. Each is kept as the file writes
+    // it; one of letters, which the table has no words for, comes with none.
+    for (int coluna = 214; coluna <= 222; coluna += 2) {
+        const Text codigo = linha.reason(coluna);
+        if (codigo == u"00") continue;
+        const bool numero = std::ranges::all_of(codigo, IsDigit);
+        titulo.AdicionarMotivo(
+            codigo,
+            numero ? CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)) : Text{});
+    }
 }
 
 void TOrvoCaixaEconomica::LerSegmentoU(Line linha, TOrvoTitulo& titulo) {

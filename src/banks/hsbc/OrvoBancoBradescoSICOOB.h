@@ -17,6 +17,8 @@ public:
     Text CodMotivoRejeicaoToDescricao(TOrvoTipoOcorrencia tipo, int CodMotivo) const override;
 
 protected:
+    /// Bradesco's records, its credit's apportionment (3) among them, which is not read.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"13"}; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Record MontarHeader400(int NumeroRemessa) const override;
     std::optional<Record400> GerarRegistroMensagem400(const TOrvoTitulo& titulo) const override;

@@ -52,6 +52,8 @@ void TOrvoBancoHSBC::LerHeaderRetorno400(const ReturnFile& arquivo) {
         doDetalhe.Linha = detalhe->Number();
     }
     if (!Boleto().LeCedenteRetorno) ConferirCedente400(header, documento);
+    // The code that a reading without `LeCedenteRetorno` compares, so that the file reads the same again.
+    AdotarCedente({.CodigoCedente = StripLeadingZeros(header.trimmed(109, 119)), .Linha = header.Number()});
     GuardarCedente(doDetalhe);
     GuardarCedente({.Nome = header.trimmed(47, 76),
                     .Agencia = header.trimmed(28, 31),

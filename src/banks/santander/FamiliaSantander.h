@@ -12,6 +12,8 @@ public:
     void GerarRegistroTrailler400(Lines& ARemessa) override;
 
 protected:
+    /// Besides the detail, record 2, which carries a title's messages, and is not read.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"12"}; }
     using TOrvoBancoClass::TOrvoBancoClass;
 
     Record MontarHeader400(int NumeroRemessa) const override;

@@ -16,6 +16,8 @@ public:
     TOrvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) const override;
 
 protected:
+    /// Bradesco's records, its credit's apportionment (3) among them, which is not read.
+    RegistrosDoRetorno RegistrosRetorno() const override { return {.Tipos400 = u"13"}; }
     Text MontarCampoLivre(const TOrvoTitulo& titulo) const override;
     Text FormatarDigitoVerificador(const DigitoCalculado& calculo) const override;
     NossoNumeroRemessa MontarNossoNumeroRemessa(const TOrvoTitulo& titulo) const override;

@@ -1,10 +1,12 @@
 #include "model/cnab/Line.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
 #include "platform/Sanitizer.h"
+#include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
@@ -26,6 +28,238 @@ bool EndsAFile(Line first, Line last, TOrvoLayoutRemessa layout) {
 Text Columns(int first, int last) {
     return IntToStr(first) + u"-" + IntToStr(last);
 }
+
+/// What `Number` gives for columns of blanks alone, and for columns that hold anything but digits and blanks in front.
+constexpr int kBlank = -1;
+constexpr int kNotANumber = -2;
+
+/// The few columns of a record that its check reads, decoded in one piece: every record of a return passes here.
+class Slice {
+public:
+    /// Columns `first` to `last` of the line at `at`.
+    Slice(const FileLines::Cursor& at, int first, int last) : first_(first) {
+        at.Peek(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1), characters_.data());
+    }
+
+    char16_t operator[](int column) const { return characters_[static_cast<std::size_t>(column - first_)]; }
+    TextView Text(int first, int last) const {
+        return {characters_.data() + (first - first_), static_cast<std::size_t>(last - first + 1)};
+    }
+    /// The number in the columns, blanks in front allowed.
+    int Number(int first, int last) const {
+        int value = 0;
+        bool digits = false;
+        for (int column = first; column <= last; ++column) {
+            const char16_t c = (*this)[column];
+            if (c == u' ' && !digits) continue;
+            if (c < u'0' || c > u'9') return kNotANumber;
+            digits = true;
+            value = value * 10 + (c - u'0');
+        }
+        return digits ? value : kBlank;
+    }
+
+private:
+    int first_;
+    std::array<char16_t, 16> characters_;  // filled by `Peek`
+};
+
+/// The records of a return, one after the other as the pass over the file meets them, against the layout's and against
+/// the file's own counts: a record lost, doubled, retyped or out of place is a title lost, doubled, or paid with
+/// another's money. Only the first fault is kept; the file is refused by it after its trailer is found.
+class RecordCheck {
+public:
+    RecordCheck(TOrvoLayoutRemessa layout, const RegistrosDoRetorno& registros)
+        : layout_(layout), registros_(registros) {}
+
+    /// Takes the next line that is not blank, `number` from 1 for the header.
+    void Take(const FileLines::Cursor& at, int number) {
+        if (fault_) return;
+        if (trailer_ != 0) {
+            return Fault(u"Linha " + IntToStr(number) + u": registro depois do trailer da linha " + IntToStr(trailer_));
+        }
+        layout_ == c400 ? Take400(at, number) : Take240(at, number);
+    }
+
+    /// Raises for the first fault, once every record is taken.
+    void Finish() {
+        if (layout_ == c240 && !fault_) CloseTitle();
+        if (fault_) throw ERetornoDanificado(*fault_);
+    }
+
+private:
+    using Lote = std::array<char16_t, 4>;  // columns 4-7
+
+    struct Title {
+        int Line = 0;  // of its T
+        Lote Batch{};
+        int Number = 0;  // of its last segment, columns 9-13
+        bool HasU = false;
+    };
+
+    void Fault(Text message) {
+        if (!fault_) fault_ = std::move(message);
+    }
+
+    static Text Where(int number, int first, int last) {
+        return u"Linha " + IntToStr(number) +
+               (first == last ? u", coluna " + IntToStr(first)
+                              : u", colunas " + IntToStr(first) + u"-" + IntToStr(last));
+    }
+
+    Text Of() const { return registros_.Banco.empty() ? Text() : u"do " + Text(registros_.Banco) + u" "; }
+
+    // ---- CNAB 400
+
+    void Take400(const FileLines::Cursor& at, int number) {
+        const Slice start(at, 1, number == 1 ? 11 : 1);  // the header's service too
+        const char16_t type = start[1];
+        if (number > 1 && type == u'0') {
+            return Fault(Where(number, 1, 1) + u": header do arquivo depois da primeira linha");
+        }
+        if (type == u'9') trailer_ = number;
+        // A collection return: service "01" in 10-11 of the header, where a bank fills it.
+        if (number == 1) {
+            if (const TextView servico = start.Text(10, 11); servico != u"  " && servico != u"01") {
+                return Fault(Where(number, 10, 11) + u": serviço " + Trim(servico) + u" não é de cobrança");
+            }
+        }
+        if (number > 1 && type != u'9' && registros_.Tipos400.find(type) == TextView::npos) {
+            return Fault(Where(number, 1, 1) + u": registro do tipo " + Quoted(start.Text(1, 1)) +
+                         u", que o layout CNAB 400 " + Of() + u"não tem");
+        }
+        // The sequence number of 395-400: a record shorter than that was cut, which the reader refuses by its field.
+        // A record with zeros or blanks there carries none; a file with none at all is not checked.
+        if (at.Size() < 400) return;
+        const Slice end(at, 395, 400);
+        const int sequence = end.Number(395, 400);
+        const int due = number % 1'000'000;  // a file of more than 999,999 records goes on from 000000
+        if (sequence == due || sequence == 0 || sequence == kBlank) return;
+        Fault(Where(number, 395, 400) + u": número sequencial " + Quoted(end.Text(395, 400)) + u" em lugar de " +
+              Quoted(ZeroPadInt(due, 6)));
+    }
+
+    // ---- CNAB 240
+
+    void Take240(const FileLines::Cursor& at, int number) {
+        ++records_;
+        const Slice head(at, 1, 14);
+        switch (head[8]) {
+            case u'0':
+                if (number > 1) Fault(Where(number, 8, 8) + u": header do arquivo depois da primeira linha");
+                return;
+            case u'1': return OpenBatch(head, number);
+            case u'3': return Detail(head, number);
+            case u'5': return CloseBatch(Slice(at, 18, 29), number);
+            case u'9': trailer_ = number; return FileTrailer(Slice(at, 18, 29), number);
+            default:
+                Fault(Where(number, 8, 8) + u": registro do tipo " + Quoted(head.Text(8, 8)) +
+                      u", que o layout CNAB 240 não tem");
+        }
+    }
+
+    void OpenBatch(const Slice& head, int number) {
+        CloseTitle();
+        if (batch_ != 0) {
+            return Fault(Where(number, 8, 8) + u": header de lote antes do trailer do lote da linha " +
+                         IntToStr(batch_));
+        }
+        batch_ = number;
+        batchRecords_ = 1;
+        ++batches_;
+        // A collection return: "T" in column 9 and service "01" in 10-11, where a bank fills them.
+        const Text lote = u"Linha " + IntToStr(number) + u", lote " + IntToStr(std::max(head.Number(4, 7), 0));
+        if (const char16_t operacao = head[9]; operacao != u' ' && operacao != u'T') {
+            return Fault(lote + u": operação " + Text(1, operacao) + u" na coluna 9 não é de retorno de cobrança");
+        }
+        if (const TextView servico = head.Text(10, 11); servico != u"  " && servico != u"01") {
+            Fault(lote + u": serviço " + Trim(servico) + u" nas colunas 10-11 não é de cobrança");
+        }
+    }
+
+    void CloseBatch(const Slice& counts, int number) {
+        CloseTitle();
+        if (batch_ == 0) return Fault(Where(number, 8, 8) + u": trailer de lote sem o header do lote");
+        Count(counts, number, 18, 23, u"quantidade de registros do lote", u"o lote", batchRecords_ + 1);
+        batch_ = 0;
+    }
+
+    void FileTrailer(const Slice& counts, int number) {
+        CloseTitle();
+        Count(counts, number, 18, 23, u"quantidade de lotes", u"o arquivo", batches_);
+        Count(counts, number, 24, 29, u"quantidade de registros", u"o arquivo", records_);
+    }
+
+    /// A count of the trailer's against what was read; zeros or blanks are none.
+    void Count(const Slice& counts, int number, int first, int last, TextView what, TextView whole, int read) {
+        const TextView field = counts.Text(first, last);
+        const int count = counts.Number(first, last);
+        if (count == 0 || count == kBlank) return;
+        if (count == kNotANumber) {
+            return Fault(Where(number, first, last) + u": " + Text(what) + u" " + Quoted(field) + u" não é um número");
+        }
+        if (count != read) {
+            Fault(Where(number, first, last) + u": " + Text(what) + u" " + Quoted(field) + u", e " + Text(whole) +
+                  u" tem " + IntToStr(read));
+        }
+    }
+
+    void Detail(const Slice& head, int number) {
+        if (batch_ != 0) ++batchRecords_;
+        const char16_t letter = head[14];
+        if (registros_.Segmentos240.find(letter) == TextView::npos) {
+            return Fault(Where(number, 14, 14) + u": segmento " + Quoted(head.Text(14, 14)) +
+                         u", que o layout CNAB 240 " + Of() + u"não tem");
+        }
+        const int record = head.Number(9, 13);
+        if (record < 0 || head[9] == u' ') {
+            return Fault(Where(number, 9, 13) + u": número do registro " + Quoted(head.Text(9, 13)) +
+                         u" não é um número");
+        }
+        const Lote batch{head[4], head[5], head[6], head[7]};
+        if (letter == u'T') {
+            CloseTitle();
+            title_ = Title{.Line = number, .Batch = batch, .Number = record};
+            return;
+        }
+        if (!title_) {
+            return Fault(Where(number, 14, 14) + u": segmento " + Text(1, letter) + u" sem o segmento T antes dele");
+        }
+        if (letter == u'U' && title_->HasU) {
+            return Fault(Where(number, 14, 14) + u": segmento U depois de outro segmento U");
+        }
+        if (batch != title_->Batch) {
+            return Fault(Where(number, 4, 7) + u": segmento " + Text(1, letter) + u" do lote " +
+                         Quoted(head.Text(4, 7)) + u", e o seu segmento T, da linha " + IntToStr(title_->Line) +
+                         u", do lote " + Quoted(TextView(title_->Batch.data(), title_->Batch.size())));
+        }
+        const bool together = registros_.SegmentosNumeradosJuntos && record == title_->Number;
+        if (record != title_->Number + 1 && !together) {
+            return Fault(Where(number, 9, 13) + u": segmento " + Text(1, letter) + u" de número " +
+                         Quoted(head.Text(9, 13)) + u" em lugar de " + Quoted(ZeroPadInt(title_->Number + 1, 5)) +
+                         u": não é do título do segmento T da linha " + IntToStr(title_->Line));
+        }
+        title_->Number = record;
+        if (letter == u'U') title_->HasU = true;
+    }
+
+    /// A title ends where another begins, or its batch: it must have had its U.
+    void CloseTitle() {
+        if (title_ && !title_->HasU) Fault(Where(title_->Line, 14, 14) + u": segmento T sem o seu segmento U");
+        title_.reset();
+    }
+
+    const TOrvoLayoutRemessa layout_;
+    const RegistrosDoRetorno& registros_;
+    std::optional<Text> fault_;
+    int trailer_ = 0;  // the line of the file's trailer, once met
+    // CNAB 240
+    int records_ = 0;
+    int batches_ = 0;
+    int batch_ = 0;  // the line of the open batch's header
+    int batchRecords_ = 0;
+    std::optional<Title> title_;
+};
 
 }  // namespace
 
@@ -161,8 +395,14 @@ Line ReturnFile::Hold(const FileLines::Cursor& at, int number, std::size_t width
     return Line(at.Read(held_.emplace_back(), width), number);
 }
 
-ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
-    : layout_(layout), body_(lines.First()), header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
+ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const RegistrosDoRetorno& registros)
+    : layout_(layout), body_(lines.First(kLinhaMaisLongaRetorno)), header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
+    if (body_.Size() > kLinhaMaisLongaRetorno) {
+        throw ERetornoDanificado(kDanificado + u"1 tem mais de " + IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
+                                 u" caracteres: não é um registro de retorno");
+    }
+    RecordCheck records(layout, registros);
+    records.Take(body_, 1);
     body_.Next();
     // One pass over the lines finds the trailer, the last line that is not blank, and the first line before it that is
     // damaged; a file cut short is refused as such first, whatever else it lost.
@@ -174,6 +414,11 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
     int shortNumber = 0;
     int number = 2;
     for (FileLines::Cursor at = body_; !at.AtEnd(); at.Next(), ++number) {
+        if (at.Size() > kLinhaMaisLongaRetorno) {
+            throw ERetornoDanificado(kDanificado + IntToStr(number) + u" tem mais de " +
+                                     IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
+                                     u" caracteres: não é um registro de retorno");
+        }
         const bool blank = at.Blank();
         if (!blank) {
             trailer = at;
@@ -186,6 +431,7 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
             damaged = at;
             damagedNumber = number;
         }
+        if (!blank && damagedNumber == 0) records.Take(at, number);
         if (shortNumber == 0 && layout == c400 && !blank && at.Size() < 400) {
             shortRecord = at;
             shortNumber = number;
@@ -205,6 +451,7 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout)
         line.require(8, 8);
         line.require(14, 14);
     }
+    records.Finish();
     size_ = trailerNumber - 2;
     if (size_ > 0) front_ = Hold(body_, 2, Width(body_));
     if (shortNumber != 0 && shortNumber < trailerNumber) shortRecord_ = Hold(shortRecord, shortNumber, 0);

@@ -105,6 +105,25 @@ private:
     CampoCortado* cut_ = nullptr;
 };
 
+/// The records that a layout's return files hold, as its bank's manual defines them: what the one pass over a return
+/// checks every record against, before a reader takes a column of it.
+struct RegistrosDoRetorno {
+    /// The CNAB 400 record types (column 1) that may stand between the header, "0", and the trailer, "9": those that a
+    /// reader reads and those that it skips.
+    TextView Tipos400 = u"1";
+    /// The CNAB 240 detail segments (column 14): a title's T, its U, and those that may follow them. Every segment but
+    /// T belongs to the title of the T before it.
+    TextView Segmentos240 = u"TUY";
+    /// Whether a title's segments may all carry its T's record number (columns 9-13), and not only one more each.
+    bool SegmentosNumeradosJuntos = false;
+    /// The bank as a refusal names it.
+    TextView Banco;
+};
+
+/// No line of a return is longer, however many blanks or carriage returns a transfer added to a record of 400 or 240
+/// characters: a longer one is refused by its first characters, and the rest of it is never read.
+constexpr std::size_t kLinhaMaisLongaRetorno = 512;
+
 /// A return file between its first line and its trailer, read from the lines of a bank's file, which must outlive it.
 /// It holds a few of them only: the body's lines are decoded one at a time, as a walk over them reaches each. Lines
 /// that carry no title's money, the first, CNAB 240's batch headers and trailers, it gives blank-filled to the layout's
@@ -113,10 +132,13 @@ class ReturnFile {
 public:
     class Walk;
 
-    /// Ignores blank lines and an end-of-file mark after the trailer. Raises when the last record is no trailer (the
-    /// file was cut short, and payments may be missing); then when a line before it is empty, or a CNAB 240 line ends
-    /// before its record's type or a detail before its segment's letter.
-    ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout);
+    /// Ignores blank lines and an end-of-file mark after the trailer. Raises when a line is longer than a record can
+    /// be; when the last record is no trailer (the file was cut short, and payments may be missing); then when a line
+    /// before it is empty, or a CNAB 240 line ends before its record's type or a detail before its segment's letter;
+    /// then when a record is none of `registros`, or out of the place that the file's own counts give it (see
+    /// `RegistrosDoRetorno` and the return rules in banks.md): a title would be lost, doubled or given another's
+    /// payment.
+    ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const RegistrosDoRetorno& registros = {});
     ReturnFile(const ReturnFile&) = delete;
     ReturnFile& operator=(const ReturnFile&) = delete;
 

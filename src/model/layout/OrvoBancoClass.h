@@ -239,6 +239,9 @@ protected:
 
     // ---- Hooks of the return
 
+    /// The records that the bank's return files hold, which every return is checked against before it is read: a
+    /// layout names the CNAB 400 record types and the CNAB 240 segments that its bank defines beyond the usual.
+    virtual RegistrosDoRetorno RegistrosRetorno() const { return {}; }
     /// Raises when the header's bank number is not this layout's.
     virtual void ConferirBancoRetorno(int numero) const;
     /// Takes the file's number and dates, and checks or adopts its beneficiary.

@@ -209,10 +209,11 @@ void FileLines::Open(std::string_view start, ByteWindow& source) {
     lines_ = decoded_;
 }
 
-FileLines::Cursor FileLines::First() const {
+FileLines::Cursor FileLines::First(std::size_t longest) const {
     Cursor cursor;
     cursor.source_ = source_;
     if (source_ != nullptr) {
+        cursor.longest_ = longest;
         cursor.end_ = source_->Size();
         cursor.FindEnd();
     } else {
@@ -240,7 +241,8 @@ std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint6
 
 void FileLines::Cursor::FindEnd() {
     // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
-    const std::uint64_t feed = Find('\n', line_, end_);
+    const std::uint64_t limit = end_ - line_ > longest_ ? line_ + longest_ + 1 : end_;
+    const std::uint64_t feed = Find('\n', line_, limit);
     lineEnd_ = Find('\r', line_, feed);
 }
 
@@ -271,6 +273,20 @@ bool FileLines::Cursor::Blank() const {
     const CodePage& page = ProcessCodePage();
     const auto blank = [&](char c) { return page.characters[static_cast<unsigned char>(c)] <= u' '; };
     return std::ranges::all_of(source_->At(line_, Size()), blank);
+}
+
+void FileLines::Cursor::Peek(std::size_t first, std::size_t count, char16_t* to) const {
+    const std::size_t size = Size();
+    std::size_t there = first < size ? std::min(count, size - first) : 0;
+    if (there > 0 && source_ == nullptr) {
+        std::copy_n(at_->data() + first, there, to);
+    } else if (there > 0) {
+        const std::string_view bytes = source_->At(line_ + first, there);
+        there = std::min(there, bytes.size());
+        const CodePage& page = ProcessCodePage();
+        for (std::size_t i = 0; i < there; ++i) to[i] = page.characters[static_cast<unsigned char>(bytes[i])];
+    }
+    std::fill(to + there, to + count, u' ');
 }
 
 TextView FileLines::Cursor::Read(Text& buffer, std::size_t width) const {

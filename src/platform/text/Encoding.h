@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,8 +66,10 @@ public:
     void CheckUnchanged() const {
         if (source_ != nullptr) source_->CheckUnchanged();
     }
-    /// At the first line.
-    Cursor First() const;
+    /// At the first line. A cursor given `longest` looks for a line's end no further than one byte past it: a longer
+    /// line reads as its first `longest` + 1 characters, and the cursor must not move past it. A return's records are
+    /// judged by that much, however far a damaged one runs on.
+    Cursor First(std::size_t longest = std::numeric_limits<std::size_t>::max()) const;
 
 private:
     /// Bytes held whole by the caller.
@@ -105,6 +108,8 @@ public:
     char16_t operator[](std::size_t index) const;
     /// Whether the line has only blanks and control characters: nothing that `Trim` keeps.
     bool Blank() const;
+    /// Decodes the characters `first` to `first` + `count` - 1 of the line, from 0, into `to`, blanks past its end.
+    void Peek(std::size_t first, std::size_t count, char16_t* to) const;
     /// The line, blank-filled to `width` when it is shorter; an empty one past the last line. It points into the lines
     /// that the `FileLines` holds or was given, or into `buffer`, where a line is decoded or filled: that view lives
     /// only until `buffer` changes.
@@ -122,6 +127,7 @@ private:
     std::uint64_t line_ = 0;
     std::uint64_t lineEnd_ = 0;
     std::uint64_t end_ = 0;
+    std::uint64_t longest_ = std::numeric_limits<std::uint64_t>::max();
     // In decoded lines: the line, and the end of the lines.
     const TextView* at_ = nullptr;
     const TextView* last_ = nullptr;
