@@ -156,14 +156,46 @@ TEST(Payments, ReadAsPayments) {
 // Caixa's CNAB 400 reason has three digits (NE032), and one that the table lacks keeps its code without words.
 TEST(CaixaReasons, HaveThreeDigits) {
     BankRun run(cobCaixaEconomica);
-    for (const auto& [code, words] : {std::pair{u"012", u"012-Movimento duplicado"}, {u"097", u""}}) {
+    const auto refused = [&](TextView code) {
         Lines file = GoodReturn(run, c400);
         file[1].replace(108, 2, u"99");
         file[1].replace(79, 3, code);
-        run.LerRetorno(file);
+        return file;
+    };
+    for (const auto& [code, words] : {std::pair{u"012", u"012-Movimento duplicado"}, {u"097", u""}}) {
+        run.LerRetorno(refused(code));
         EXPECT_EQ(run.Title(0).MotivoRejeicaoComando, Lines{code});
         EXPECT_EQ(run.Title(0).DescricaoMotivoRejeicaoComando, Lines{words});
     }
+    run.LerRetorno(refused(u"   "));
+    EXPECT_EQ(run.Title(0).MotivoRejeicaoComando, Lines{});
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.LerRetorno(refused(u"A12")); }), u"colunas 80-82"));
+}
+
+// HSBC's reasons are its own codes: the refusal's of 302-303 first, then those of 319-328, none with Bradesco's words.
+TEST(HSBCReasons, AreTheBanksCodesWithoutAnotherBanksWords) {
+    BankRun run(cobHSBC);
+    Lines file = GoodReturn(run, c400);
+    file[1].replace(108, 2, u"03");
+    file[1].replace(301, 2, u"12");
+    file[1].replace(318, 10, u"0102000000");
+    run.LerRetorno(file);
+    EXPECT_EQ(run.Title(0).MotivoRejeicaoComando, (Lines{u"12", u"01", u"02"}));
+    EXPECT_EQ(run.Title(0).DescricaoMotivoRejeicaoComando, (Lines{u"", u"", u""}));
+    file[1].replace(108, 2, u"06");
+    file[1].replace(318, 10, u"0000000000");
+    run.LerRetorno(file);
+    EXPECT_EQ(run.Title(0).MotivoRejeicaoComando, Lines{});
+}
+
+// A code written with a blank for its zero is the same code, with the width of its field.
+TEST(EventCodes, KeepTheWidthOfTheirField) {
+    BankRun run(cobBradesco);
+    Lines file = GoodReturn(run, c400);
+    file[1].replace(108, 2, u" 6");
+    run.LerRetorno(file);
+    EXPECT_EQ(run.Title(0).OcorrenciaOriginal.CodigoBanco(), u"06");
+    EXPECT_EQ(run.Title(0).OcorrenciaOriginal.Tipo, toRetornoLiquidado);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Reader>& reader) {

@@ -39,10 +39,9 @@ void TOrvoCaixaEconomica::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) 
     titulo.SetCarteira(linha.text(57, 58));
     titulo.SetNossoNumero(linha.whole(59, 73));
     titulo.ValorDespesaCobranca = linha.cents(176, 188);
-    // One reason of three digits (note NE032), kept as the file writes it.
-    if (const TextView motivo = linha.trimmed(80, 82);
-        titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado && TextToIntDef(motivo, 1) != 0) {
-        AdicionarMotivo(titulo, motivo);
+    // One reason of three digits (note NE032).
+    if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+        if (const int motivo = linha.numericCode(80, 82); motivo != 0) AdicionarMotivo(titulo, ZeroPadInt(motivo, 3));
     }
 }
 

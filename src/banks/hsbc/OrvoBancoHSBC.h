@@ -32,6 +32,8 @@ protected:
     void LerSegmentoU(Line linha, TOrvoTitulo& titulo) override;
 
 private:
+    /// The reasons of a CNAB 400 detail, as codes of HSBC's whose words the component does not have.
+    static void LerMotivosHSBC400(Line linha, TOrvoTitulo& titulo);
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Text Especie400(const TOrvoTitulo& titulo) const;
     void ConferirCedente400(Line header, const DocumentoDoArquivo& documento) const;

@@ -72,15 +72,25 @@ void TOrvoBancoHSBC::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     titulo.ValorDesconto = linha.cents(241, 253);
     titulo.ValorRecebido = linha.cents(254, 266);
     titulo.ValorMoraJuros = linha.cents(267, 279);
-    LerMotivosRetorno400(linha, titulo);
-    // An entry or instruction refused (03) has its reason in 302-303 (note 13), a code whose words we do not have.
-    if (linha.number(109, 110) == 3 && !linha.trimmed(302, 303).empty()) {
-        titulo.AdicionarMotivo(linha.text(302, 303), u"");
-    }
+    LerMotivosHSBC400(linha, titulo);
     LerNossoNumero(DigitsOnly(fRetornoCNR ? linha.whole(63, 75) : linha.whole(127, 137)), titulo);
     if (fRetornoCNR) {
         titulo.DataCredito = linha.date(83, 88);
         titulo.SeuNumero = linha.whole(117, 122);
+    }
+}
+
+// An entry or instruction refused (03) has its reason in 302-303 (note 13); 319-328 may hold five more. They are
+// HSBC's codes, not Bradesco's, so they come without words rather than with another bank's.
+void TOrvoBancoHSBC::LerMotivosHSBC400(Line linha, TOrvoTitulo& titulo) {
+    if (linha.number(109, 110) == 3) {
+        if (const int motivo = linha.numericCode(302, 303); motivo != 0)
+            titulo.AdicionarMotivo(ZeroPadInt(motivo, 2), u"");
+    }
+    for (int coluna = 319; coluna <= 327; coluna += 2) {
+        if (const int motivo = linha.numericCode(coluna, coluna + 1); motivo != 0) {
+            titulo.AdicionarMotivo(ZeroPadInt(motivo, 2), u"");
+        }
     }
 }
 

@@ -46,7 +46,11 @@ Text TOrvoBancoClass::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorren
 }
 
 void TOrvoBancoClass::LerOcorrencia(TOrvoTitulo& titulo, Line linha, int first, int last) const {
-    titulo.OcorrenciaOriginal.SetDoArquivo(linha.text(first, last), CodOcorrenciaToTipo(linha.number(first, last)));
+    const int numero = linha.number(first, last);
+    // A number keeps the width of its field, " 6" as "06"; a code of letters stays as written.
+    const TextView escrito = linha.trimmed(first, last);
+    const Text codigo = IsAllDigits(escrito) ? ZeroPadInt(numero, last - first + 1) : Text(escrito);
+    titulo.OcorrenciaOriginal.SetDoArquivo(codigo, CodOcorrenciaToTipo(numero));
 }
 
 TOrvoTipoOcorrencia TOrvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {
