@@ -7,6 +7,7 @@
 
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Line.h"
+#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
 #include "platform/values/Forms.h"
 
@@ -128,6 +129,35 @@ Text TOrvoBoleto::NomeDaRemessa() const {
 /// The most titles that a CNAB 400 remittance holds: its records are numbered in six digits, and the header and the
 /// trailer take a number each.
 constexpr int kTitulosCnab400 = 999'997;
+constexpr std::size_t kRegistrosCnab400 = 999'999;
+
+namespace {
+
+/// A title with more than one record each, such as a guarantor's, fills the file sooner than the count of titles says.
+[[noreturn]] void LimiteCnab400(const TOrvoTitulo& titulo) {
+    throw Exception(titulo.Identificacao() + u": a remessa CNAB 400 passaria do limite de " +
+                    IntToStr(kRegistrosCnab400) +
+                    u" registros, o header e o trailer incluídos: divida os títulos em mais de um arquivo");
+}
+
+/// The payer's and the guarantor's CPF or CNPJ as the bank takes them: a component's host may set them directly, and
+/// one filled with zeros or cut to its field would be another's document.
+void ConferirDocumentos(const TOrvoTitulo& titulo) {
+    const TOrvoSacado& sacado = titulo.Sacado;
+    // A guarantor's document of zeros is no guarantor, as the layouts take it.
+    const TextView avalista = sacado.SacadoAvalista.TemInscricao() ? TextView(sacado.SacadoAvalista.CNPJCPF) : u"";
+    for (const auto& [campo, documento] :
+         {std::pair{u"Sacado.CNPJCPF", TextView(sacado.CNPJCPF)}, {u"Sacado.SacadoAvalista.CNPJCPF", avalista}}) {
+        try {
+            ConferirCNPJCPF(documento);
+        } catch (const Exception& error) {
+            throw Exception(titulo.Identificacao() + u": " + campo + u": " + Quoted(documento) + u" " +
+                            error.Message());
+        }
+    }
+}
+
+}  // namespace
 
 std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
     // Refused before any record is made: past the limit the trailer's number would not fit, and its refusal would
@@ -141,6 +171,7 @@ std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
     if (LayoutRemessa == c240) {
         file.entries.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
         for (TOrvoTitulo& titulo : ListadeBoletos) {
+            ConferirDocumentos(titulo);
             file.entries.push_back(Banco.GerarRegistroTransacao240(titulo));
             file.Encode();
         }
@@ -148,7 +179,14 @@ std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
     } else {
         Banco.GerarRegistroHeader400(NumeroRemessa, file.entries);
         for (TOrvoTitulo& titulo : ListadeBoletos) {
-            Banco.GerarRegistroTransacao400(titulo, file.entries);
+            ConferirDocumentos(titulo);
+            try {
+                Banco.GerarRegistroTransacao400(titulo, file.entries);
+            } catch (const Exception&) {
+                if (file.entries.size() >= kRegistrosCnab400) LimiteCnab400(titulo);
+                throw;
+            }
+            if (file.entries.size() >= kRegistrosCnab400) LimiteCnab400(titulo);  // the trailer needs the last number
             file.Encode();
         }
         Banco.GerarRegistroTrailler400(file.entries);

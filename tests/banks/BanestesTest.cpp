@@ -260,13 +260,19 @@ TEST_F(Banestes, Retorno240) {
 // The remittance names the account with its digit: the bank's return file may name it so too, or as it was stored.
 TEST(BanestesReturn, NamesTheAccountWithItsDigitOrWithout) {
     const Fields segmentT{{8, u"300001T 06"}, {38, u"0001234552"}};
-    const auto read = [&](const Lines& file) {
+    const auto read = [&](const Lines& file, bool typedWhole = false) {
         BankRun run(cobBanestes);
+        if (typedWhole) {  // "678901", the digit typed as the account's last one
+            run.cedente.SetConta(u"678901");
+            run.cedente.ContaDigito = u"";
+        }
         return ErrorOf([&] { run.LerRetorno(file); });
     };
-    for (const Text conta : {u"00000678901", u"00000067890"}) {
-        EXPECT_EQ(read(Return400(u"021", conta)), u"(no error)") << ToUtf8(conta);
-        EXPECT_EQ(read(Return240(u"021", segmentT, u"0" + conta)), u"(no error)") << ToUtf8(conta);
+    for (const bool typedWhole : {false, true}) {
+        for (const Text conta : {u"00000678901", u"00000067890"}) {
+            EXPECT_EQ(read(Return400(u"021", conta), typedWhole), u"(no error)") << ToUtf8(conta) << typedWhole;
+            EXPECT_EQ(read(Return240(u"021", segmentT, u"0" + conta), typedWhole), u"(no error)") << ToUtf8(conta);
+        }
     }
     EXPECT_EQ(read(Return400(u"021", u"00000678902")), u"Agencia\\Conta do arquivo inválido");
     EXPECT_EQ(read(Return240(u"021", segmentT, u"000000678902")), u"Conta do arquivo inválida.");

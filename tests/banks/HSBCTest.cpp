@@ -106,6 +106,14 @@ TEST(HSBC, Remessa400WritesWhatTheFineInstructionAsksFor) {
     titulo.Instrucao1 = u"15";
     titulo.Instrucao2 = u"29";
     EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"Instrucao1 15 e Instrucao2 29 pedem ambas"));
+    // The days count from the due date on, and a protest instruction needs the title's days.
+    titulo.Instrucao2 = u"";
+    titulo.Instrucao1 = u"19";
+    titulo.DataMulta = titulo.Vencimento().AddDays(-5);
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"é antes do vencimento"));
+    titulo.DataMulta = {};
+    titulo.Instrucao1 = u"75";
+    EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"pede os dias de protesto"));
 }
 
 // Note 9: 75 protests N calendar days after the due date (2 to 45), 77 N working days (2 to 35), N in 392-393. A

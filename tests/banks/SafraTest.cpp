@@ -113,11 +113,20 @@ TEST_F(Safra, Remessa400SendsTheTitlesFineAndProtest) {
     titulo.Instrucao2.clear();
     titulo.Instrucao3 = u"5";
     EXPECT_TRUE(Contains(ErrorOf([&] { Remessa(c400); }), u"Instrucao3: 5 dias de protesto, e o título diz 7"));
+
+    // A fine's date and rate take the rebate's columns.
+    titulo.Instrucao3.clear();
+    titulo.Instrucao1.clear();
+    titulo.PercentualMulta = 2;
+    titulo.ValorAbatimento = 5_brl;
+    EXPECT_TRUE(
+        Contains(ErrorOf([&] { Remessa(c400); }), u"ValorAbatimento: as colunas 206-218 do Safra levam a multa"));
 }
 
 TEST_F(Safra, Remessa240) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
+    titulo.ValorAbatimento = 5.67_brl;  // CNAB 240 has a field of its own for it
     AddGuarantor(titulo);
     titulo.TipoDesconto = tdValorFixoAteDataInformada;
     titulo.Mensagem = {u"um", u"dois"};

@@ -164,6 +164,14 @@ TEST(UnicredES, Remessa400GrantsTheDiscount) {
     titulo.ValorDesconto = 10.50_brl;
     titulo.DataDesconto = EncodeDate(2024, 3, 10);
     EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{150, u"1"}, {174, u"1003240000000001050"}}));
+    titulo.TipoDesconto = tdValorFixoAteDataInformada;
+    EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{150, u"1"}, {174, u"1003240000000001050"}}));
+    // A percentage, or a discount by day, would be granted as that many reais.
+    for (const auto tipo : {tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido, tdValorAntecipacaoDiaUtil}) {
+        titulo.TipoDesconto = tipo;
+        EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }), u"TipoDesconto: a Unicred concede"));
+    }
+    titulo.TipoDesconto = tdNaoConcederDesconto;
     titulo.ValorDescontoAntDia = 0.25_brl;
     EXPECT_TRUE(Contains(ErrorOf([&] { run.Remessa(c400); }),
                          u"Título NF-1001 (nosso número 0000012345): ValorDescontoAntDia: a Unicred não tem desconto"));

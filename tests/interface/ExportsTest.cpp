@@ -309,7 +309,9 @@ TEST_F(Exports, EveryNamedBankIssuesASlipAndItsRemittances) {
                                   {19, "05/04/2024"},
                                   {24, ""},
                                   {25, ""}},
-                                 1234'5600),
+                                 1234'5600,
+                                 // Safra's entry carries the fine in the rebate's columns, and refuses both.
+                                 Amounts{3300, 1'2500, tipo == cobBancoSafra ? 0 : 7'0700, 2'5000}),
                       kOk);
             EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + barcode + u"|"));
             EXPECT_TRUE(Contains(JoinLines(Remittance()), u"0000123456"));

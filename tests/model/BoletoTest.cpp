@@ -105,6 +105,25 @@ TEST_F(Boleto, ARemittanceNeedsTitlesABeneficiaryAndADirectory) {
     EXPECT_EQ(error(), u"CNPJ ou CPF do cedente não informado (CNPJCPF)");
 }
 
+// A host of the component may set a payer's document directly: one that is neither a CPF nor a CNPJ would be filled
+// with zeros, or cut, into another's.
+TEST_F(Boleto, ARemittanceRefusesAPayersDocumentThatIsNeitherACPFNorACNPJ) {
+    boleto.DirArqRemessa = directory.Path();
+    TOrvoTitulo& titulo = AddTitle();
+    for (const auto layout : {c400, c240}) {
+        boleto.LayoutRemessa = layout;
+        titulo.Sacado.CNPJCPF = u"123";
+        EXPECT_TRUE(
+            Contains(ErrorOf([&] { boleto.GerarRemessa(1); }), u"Sacado.CNPJCPF: \"123\" não é um CPF nem um CNPJ"));
+        titulo.Sacado.CNPJCPF = u"529.982.247-25";
+        titulo.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-80";
+        EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GerarRemessa(1); }),
+                             u"Sacado.SacadoAvalista.CNPJCPF: \"11.222.333/0001-80\" CNPJ inválido."));
+        titulo.Sacado.SacadoAvalista.CNPJCPF = u"";
+    }
+    EXPECT_EQ(directory.Entries(), Lines{});
+}
+
 // A CNAB 400 file numbers its records in six digits, the header first and the trailer last: 999,997 titles of a
 // record each fill it. One more is refused before any record is made, naming the title and the limit.
 TEST_F(Boleto, ACnab400RemittanceHoldsAtMost999997Titles) {

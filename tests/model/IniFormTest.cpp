@@ -445,6 +445,18 @@ TEST_F(IniForm, RefusesWhatCannotBeARunAndKeepsWhatWasRead) {
     EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
 }
 
+// A title's heading mistyped would lose its title while the run answers success.
+TEST_F(IniForm, RefusesATitlesHeadingMistyped) {
+    for (const TextView heading : {u"Título2", u"Titulo 2", u"Titulos2", u"Titulo-1", u"Titulo2.0"}) {
+        const Text run = u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCarteira=9\n[" + heading +
+                         u"]\nNumeroDocumento=2\nCarteira=9\n";
+        EXPECT_EQ(
+            ErrorOf([&] { boleto.LerArqIni(run); }),
+            u"Seção [" + heading + u"]: não é o título de uma seção de título; escreva [Titulo1], [Titulo2], ...");
+        EXPECT_EQ(boleto.ListadeBoletos.Count(), 0);
+    }
+}
+
 // Either would put a title's keys into another's: the second title's discount and protest on the first.
 TEST_F(IniForm, RefusesAHeadingWithoutItsBracketAndASectionTwiceBeforeReadingAnything) {
     constexpr TextView kRun = u"[Banco]\nNumero=237\n[Titulo1]\nNumeroDocumento=1\nCarteira=9\n";
@@ -454,6 +466,7 @@ TEST_F(IniForm, RefusesAHeadingWithoutItsBracketAndASectionTwiceBeforeReadingAny
         {u"[Titulo2]\nNumeroDocumento=2\nCarteira=9\n\n[titulo2]\nNumeroDocumento=3",
          u"Linha 10: a seção [titulo2] aparece mais de uma vez"},
         {u"[Banco]\nNumero=341", u"Linha 6: a seção [Banco] aparece mais de uma vez"},
+        {u"[Titulo2]x\nNumeroDocumento=2", u"Linha 6: \"[Titulo2]x\" tem texto depois do \"]\" do título da seção"},
     };
     for (const auto& [rest, error] : cases) {
         EXPECT_EQ(ErrorOf([&] { boleto.LerArqIni(kRun + rest); }), error);

@@ -19,9 +19,7 @@ const Sample kSamples[] = {
      .CodigoCedente = u"4567890",
      .Convenio = u"123",
      .Carteira = u"CSB",
-     .CodigoBarras = u"39991968700001234560012312345012346789012001",
-     // the bank's protest instruction, from its manual, which a protest needs beside its days
-     .Adjust = [](TOrvoTitulo& titulo) { titulo.Instrucao2 = u"77"; }},
+     .CodigoBarras = u"39991968700001234560012312345012346789012001"},
     {.Tipo = cobBancoDoNordeste,
      .Name = "Nordeste",
      .Writes = kOnly400,
@@ -315,7 +313,8 @@ void AddTerms(TOrvoTitulo& titulo) {
     titulo.DataMulta = EncodeDate(2024, 4, 17);
     titulo.ValorDesconto = 12.34_brl;
     titulo.DataDesconto = EncodeDate(2024, 4, 5);
-    titulo.ValorAbatimento = 5.67_brl;
+    // Safra's entry carries its fine where the rebate goes, and refuses both: the rebate goes by a command of its own.
+    if (titulo.OrvoBoleto().Banco.TipoCobranca() != cobBancoSafra) titulo.ValorAbatimento = 5.67_brl;
     titulo.ValorIOF = 0.89_brl;
     titulo.SetDiasDeProtesto(10);
 }

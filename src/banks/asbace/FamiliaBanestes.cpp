@@ -97,13 +97,14 @@ void TOrvoFamiliaBanestes::LerHeaderRetorno400(const ReturnFile& arquivo) {
         ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido");
         AdotarCedente({.TipoInscricao = pessoa, .CNPJCPF = documento, .Linha = detalhe->Number()});
     }
-    // The account as the remittance wrote it, or as the beneficiary stored it.
     const TextView conta = header.trimmed(27, 37);
-    if (conferir && !SameNumber(conta, RightText(DigitsOnly(Cedente().Conta()), static_cast<int>(conta.size()))) &&
-        !SameNumber(conta, Conta400())) {
-        throw Exception(u"Agencia\\Conta do arquivo inválido");
-    }
+    if (conferir && !ContaDoArquivo400(conta)) throw Exception(u"Agencia\\Conta do arquivo inválido");
     GuardarCedente({.Nome = header.trimmed(47, 76), .Conta = conta});
+}
+
+bool TOrvoFamiliaBanestes::ContaDoArquivo400(TextView conta) const {
+    return SameNumber(conta, RightText(DigitsOnly(Cedente().Conta()), static_cast<int>(conta.size()))) ||
+           SameNumber(conta, Conta400());
 }
 
 void TOrvoFamiliaBanestes::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {

@@ -24,6 +24,8 @@ protected:
 
     /// The account as CNAB 400 records carry it.
     virtual Text Conta400() const = 0;
+    /// Whether a return header's account is the beneficiary's: as the remittance wrote it, or as it is stored.
+    virtual bool ContaDoArquivo400(TextView conta) const;
     Record MontarHeader400(int NumeroRemessa) const override;
     Text MontarCodigosInstrucao(const TOrvoTitulo& titulo) const override;
     /// The detail but for the nosso número (63-72) and the interest code (161).

@@ -72,6 +72,12 @@ Text TOrvoBancoBanestes::Conta400() const {
     return ContaComDigito();
 }
 
+// A file may name the account without its digit, whichever way the host typed it: "14542047" typed whole is account
+// 1454204 with digit 7.
+bool TOrvoBancoBanestes::ContaDoArquivo400(TextView conta) const {
+    return TOrvoFamiliaBanestes::ContaDoArquivo400(conta) || SameNumber(conta, LeftText(ContaComDigito(), 10));
+}
+
 void TOrvoBancoBanestes::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& ARemessa) {
     Record400 detail = NovoDetalhe400(titulo);
     detail.zeroFilled(63, 70, titulo.NossoNumero(), u"NossoNumero");
@@ -249,8 +255,7 @@ void TOrvoBancoBanestes::LerHeaderRetorno240(const ReturnFile& arquivo) {
     const DocumentoDoArquivo documento = LerDocumentoRetorno(header, 19, 32, pessoa);
     ConferirDocumentoRetorno(documento, u"CNPJ\\CPF do arquivo inválido.", true);
     // The account as the remittance wrote it, with its digit, or as the beneficiary stored it.
-    if (!Boleto().LeCedenteRetorno && !SameNumber(header.text(59, 70), DigitsOnly(Cedente().Conta())) &&
-        !SameNumber(header.text(59, 70), ContaComDigito())) {
+    if (!Boleto().LeCedenteRetorno && !ContaDoArquivo400(header.text(59, 70))) {
         throw Exception(u"Conta do arquivo inválida.");
     }
     AdotarCedente({.TipoInscricao = pessoa,

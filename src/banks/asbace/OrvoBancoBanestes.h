@@ -23,6 +23,7 @@ protected:
     Text MontarInicioDaChave(const TOrvoTitulo& titulo) const override;
 
     Text Conta400() const override;
+    bool ContaDoArquivo400(TextView conta) const override;
     Record240 MontarHeaderArquivo240(int NumeroRemessa) const override;
     Record240 MontarHeaderLote240(int NumeroRemessa) const override;
     Text TipoInscricaoHeader240ToCodigo() const override { return TipoInscricaoEmpresaToCodigo(); }

@@ -90,6 +90,11 @@ void EscreverAbatimentoOuMulta(Record400& detail, const TOrvoTitulo& titulo, Tex
     const TOrvoTipoOcorrencia comando = titulo.OcorrenciaOriginal.Tipo;
     const TDateTime dataMulta = titulo.DataMulta.IsSet() ? titulo.DataMulta : titulo.Vencimento().AddDays(1);
     const auto diasAteAMulta = [&] {
+        // The days count from the due date on: a fine dated before it cannot be told as days after it.
+        if (titulo.Vencimento().IsSet() && dataMulta < titulo.Vencimento()) {
+            throw EFieldError(u"DataMulta: " + DateToStr(dataMulta) + u" é antes do vencimento, " +
+                              DateToStr(titulo.Vencimento()) + u", e o HSBC conta os dias da multa a partir dele");
+        }
         detail.count(216, 218, titulo.Vencimento().IsSet() ? DaysBetween(titulo.Vencimento(), dataMulta) : 0,
                      u"dias até DataMulta");
     };
@@ -225,6 +230,12 @@ Record400 TOrvoBancoHSBC::Detalhe400(const TOrvoTitulo& titulo) const {
     detail.text(150, 150, u"N");
     Instrucoes instrucoes = InstrucoesDoTitulo(titulo);
     const int diasDeProtesto = titulo.AposVencimento(titulo.DataProtesto()) ? PedirProtesto(instrucoes, titulo) : 0;
+    // The host's own 75 or 77 asks for the days in 392-393, which only the title's protest gives.
+    if (diasDeProtesto == 0 && (instrucoes.Tem(u"75") || instrucoes.Tem(u"77"))) {
+        throw EFieldError(u"Instrucao1/Instrucao2: a instrução de protesto " +
+                          Text(instrucoes.Tem(u"75") ? u"75" : u"77") +
+                          u" do HSBC pede os dias de protesto, e o título não tem DiasDeProtesto");
+    }
     detail.text(157, 158, instrucoes.Primeira);
     detail.text(159, 160, instrucoes.Segunda);
     detail.cents(161, 173, titulo.ValorMoraJuros, u"ValorMoraJuros");

@@ -58,6 +58,12 @@ Record400 TOrvoBancoSafra::Detalhe400(const TOrvoTitulo& titulo) const {
         }
         primeira = u"16";
     }
+    // The fine's date and rate take 206-218, the columns of the rebate: the bank would be told of one of the two.
+    if (multa && titulo.ValorAbatimento.IsPositive()) {
+        throw EFieldError(
+            u"ValorAbatimento: as colunas 206-218 do Safra levam a multa deste título; o abatimento vai "
+            u"num comando de abatimento à parte");
+    }
     const bool protesta = titulo.AposVencimento(titulo.DataProtesto()) && titulo.DiasDeProtesto() > 0;
     const int diasInstrucao3 = TextToIntDef(titulo.Instrucao3, 0);
     if (protesta && diasInstrucao3 > 0 && diasInstrucao3 != titulo.DiasDeProtesto()) {

@@ -39,6 +39,14 @@ void TOrvoBancoUnicredES::EscreverDesconto400(Record400& detail, const TOrvoTitu
             u"desconto vai em ValorDesconto até DataDesconto");
     }
     const bool desconto = titulo.ValorDesconto.IsPositive();
+    // Code 1 is an amount: a percentage, or one by day, would be granted as that many reais.
+    if (desconto && titulo.TipoDesconto != tdNaoConcederDesconto &&
+        titulo.TipoDesconto != tdValorFixoAteDataInformada) {
+        throw EFieldError(
+            u"TipoDesconto: a Unicred concede no CNAB 400 só um valor fixo até a data "
+            u"(tdValorFixoAteDataInformada), não o tipo " +
+            IntToStr(titulo.TipoDesconto));
+    }
     detail.text(150, 150, desconto ? u"1" : u"0");
     detail.date(174, 179, desconto ? DataDesconto400(titulo) : TDateTime{});
     detail.cents(180, 192, desconto ? titulo.ValorDesconto : 0_brl, u"ValorDesconto");

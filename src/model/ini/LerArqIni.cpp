@@ -314,6 +314,19 @@ std::optional<int> TitleNumber(TextView name) {
     return digits.front() == u'0' || digits.size() > 9 ? 0 : TextToIntDef(digits, 0);
 }
 
+/// A title's name with an accent, a blank, a sign or a plural in it: "Título2", "Titulo 2", "Titulos2", "Titulo-1".
+bool LooksLikeATitle(TextView name) {
+    Text letters;
+    for (const char16_t c : UpperCase(RemoveAccents(name))) {
+        if (IsAlphanumeric(c)) letters += c;
+    }
+    TextView rest = letters;
+    if (!rest.starts_with(u"TITULO")) return false;
+    rest.remove_prefix(6);
+    if (rest.starts_with(u'S')) rest.remove_prefix(1);
+    return !rest.empty() && IsAllDigits(rest);
+}
+
 /// The sections of the run's titles: "Titulo1", "Titulo2" and so on without a gap ("Titulo" may stand for the first)
 /// up to the last, or to one whose NumeroDocumento is FIM. A title's section that the list does not reach, or one
 /// without NumeroDocumento, would be a title lost while the run answers success: it is refused, naming it, before any
@@ -338,6 +351,11 @@ std::vector<const IniSection*> TitleSections(const TMemIniFile& ini) {
 
     for (const IniSection& section : ini.Sections()) {
         const std::optional<int> number = TitleNumber(section.Name());
+        // "[Título2]", "[Titulo 2]": a title's heading mistyped would lose the title as surely as a gap.
+        if (!number && LooksLikeATitle(section.Name())) {
+            throw Exception(u"Seção [" + section.Name() +
+                            u"]: não é o título de uma seção de título; escreva [Titulo1], [Titulo2], ...");
+        }
         if (!number || &section == end || ini.FindSection(section.Name()) != &section) continue;  // a repeated one
         const auto index = static_cast<std::size_t>(*number - 1);
         if (*number > 0 && index < titles.size() && titles[index] == &section) continue;

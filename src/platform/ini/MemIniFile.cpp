@@ -128,6 +128,11 @@ TMemIniFile::TMemIniFile(TextView content) {
     for (int number = 1; !content.empty(); ++number) {
         const TextView line = Trim(TakeLine(content));
         if (const auto name = HeadingOf(line)) {
+            const TextView after = Trim(line.substr(line.rfind(u']') + 1));
+            if (!after.empty() && !after.starts_with(u';') && fault_.empty()) {
+                fault_ = u"Linha " + IntToStr(number) + u": " + Quoted(line) +
+                         u" tem texto depois do \"]\" do título da seção";
+            }
             if (FindSection(*name) != nullptr && fault_.empty()) {
                 fault_ = u"Linha " + IntToStr(number) + u": a seção [" + *name + u"] aparece mais de uma vez";
             }
