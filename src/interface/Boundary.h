@@ -25,8 +25,6 @@ private:
 /// Runs the steps of an exported function on the process's component, and gives the host their answer or the message
 /// of whatever they raise. The text stays valid until the next call.
 BOL_Result Answer(OnError onError, Steps steps) noexcept;
-/// The same for a function that only reads titles back, and that leaves what was built for their slips.
-BOL_Result AnswerReading(Steps steps) noexcept;
 
 #ifdef _WIN32
 /// Readies the C++ runtime's emergency memory for exceptions, so that running out of memory can still be answered.

@@ -257,13 +257,13 @@ BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
 }
 
 BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
-    return AnswerReading([&](TOrvoBoleto& boleto) {
+    return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
         const int count = boleto.ListadeBoletos.Count();
         if (Index < 0 || Index >= count) {
             throw Exception(u"Index: " + IntToStr(Index) + u" não é um título da lista" +
                             (count == 0 ? Text(u", que está vazia") : u", de 0 a " + IntToStr(count - 1)));
         }
-        return kOk + TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
+        return TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
     });
 }
 
@@ -275,9 +275,9 @@ BOL_Result BOL_CALL BOL_LimparBoletos() {
 }
 
 BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
-    return AnswerReading([](TOrvoBoleto& boleto) {
+    return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
         if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
-        return kOk + TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
+        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
     });
 }
