@@ -85,12 +85,18 @@ Text AnswerOrMessage(Steps steps, bool& failed) {
 
 /// One call at a time, from whatever thread: the component and its titles are one for the process. Recursive, because
 /// a host's window may call again on the same thread while the print preview runs its message loop, as it always could.
-std::recursive_mutex& CallLock() {
-    static std::recursive_mutex& lock = *new std::recursive_mutex;
+os::RecursiveLock& CallLock() {
+    static os::RecursiveLock& lock = *new os::RecursiveLock;
     return lock;
 }
 
+std::uint64_t callNumber = 0;  // under the lock
+
 }  // namespace
+
+std::uint64_t CallNumber() {
+    return callNumber;
+}
 
 BOL_Result Answer(OnError onError, Steps steps) noexcept {
     const DefaultFloatingPoint floatingPoint;
@@ -103,6 +109,7 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept {
         bool failed = false;
         {
             const std::scoped_lock oneCall(CallLock());
+            ++callNumber;
             answer = AnswerOrMessage(steps, failed);
         }
         // Shown outside the lock: the other threads need not wait for someone to close the box.

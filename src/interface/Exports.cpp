@@ -80,6 +80,19 @@ Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], 
     });
 }
 
+/// The barcode that BOL_NovoTitulo built when it checked the title that it added. A host most often asks for that
+/// title's fields next, and until then nothing can change the title, the bank or the beneficiary: only the call right
+/// after it, of any thread, takes the barcode.
+struct AddedTitle {
+    std::uint64_t call = 0;
+    Text barcode;
+};
+
+AddedTitle& LastAdded() {
+    static AddedTitle& added = *new AddedTitle;
+    return added;
+}
+
 }  // namespace
 }  // namespace pelmo
 
@@ -222,8 +235,9 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
-        boleto.Banco.ConferirTitulo(titulo);
+        Text barcode = boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
+        if (!barcode.empty()) LastAdded() = {CallNumber(), std::move(barcode)};
         return Text(kOk);
     });
 }
@@ -278,6 +292,8 @@ BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
     return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
         if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
-        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
+        const AddedTitle& added = LastAdded();
+        const Text* barcode = added.call + 1 == CallNumber() ? &added.barcode : nullptr;
+        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted, barcode);
     });
 }

@@ -53,11 +53,15 @@ private:
 
 }  // namespace
 
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form) {
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode) {
     const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
     const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
-    Text barcode = printed(&TOrvoBanco::MontarCodigoBarras);
-    if (titulo.LidoDeRetorno && (barcode.size() != kBarcodeLength || !IsAllDigits(barcode))) barcode.clear();
+    Text built;
+    if (!builtBarcode) {
+        built = printed(&TOrvoBanco::MontarCodigoBarras);
+        if (titulo.LidoDeRetorno && (built.size() != kBarcodeLength || !IsAllDigits(built))) built.clear();
+    }
+    const TextView barcode = builtBarcode ? *builtBarcode : built;
     const Text typedLine =
         barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); });
     const Text codigoCedente = printed(&TOrvoBanco::MontarCampoCodigoCedente);

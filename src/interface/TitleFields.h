@@ -8,7 +8,8 @@ namespace pelmo {
 enum class NossoNumeroForm { kStored, kPrinted };
 
 /// "OK" and the 17 fields by which a host reads a title back, each after a "|". The fields that the bank builds for
-/// the slip are built for each answer: a later call that changed the bank, the beneficiary or the title sees them anew.
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form);
+/// the slip are built for each answer, but for a barcode that this very state of the title, the bank and the
+/// beneficiary has just given.
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode = nullptr);
 
 }  // namespace pelmo
