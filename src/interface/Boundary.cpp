@@ -85,8 +85,8 @@ Text AnswerOrMessage(Steps steps, bool& failed) {
 
 /// One call at a time, from whatever thread: the component and its titles are one for the process. Recursive, because
 /// a host's window may call again on the same thread while the print preview runs its message loop, as it always could.
-os::RecursiveLock& CallLock() {
-    static os::RecursiveLock& lock = *new os::RecursiveLock;
+std::recursive_mutex& CallLock() {
+    static std::recursive_mutex& lock = *new std::recursive_mutex;
     return lock;
 }
 

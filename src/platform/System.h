@@ -59,23 +59,6 @@ private:
     std::intptr_t handle_;
 };
 
-/// A lock that the thread holding it may take again, as `std::recursive_mutex` is. On Windows a critical section: it
-/// hands over from one thread to the next without the kernel where it can, where the mutex of MinGW's C runtime waits
-/// on a kernel event each time, and threads that took turns spent more in the hand-over than in their calls.
-class RecursiveLock {
-public:
-    RecursiveLock();
-    RecursiveLock(const RecursiveLock&) = delete;
-    RecursiveLock& operator=(const RecursiveLock&) = delete;
-    ~RecursiveLock();
-
-    void lock();
-    void unlock();
-
-private:
-    void* lock_;
-};
-
 /// Renames a file, replacing `to` in one step. Raises `std::system_error`.
 void RenameOver(TextView from, TextView to);
 /// Renames a file only where nothing has the name `to`, in one step, so that two writers can never both take it.

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <numeric>
 #include <system_error>
 
@@ -140,20 +139,6 @@ bool RenameNew(TextView from, TextView to) {
 
 Text ErrorText(int code) {
     return FromUtf8(std::generic_category().message(code));
-}
-
-RecursiveLock::RecursiveLock() : lock_(new std::recursive_mutex) {}
-
-RecursiveLock::~RecursiveLock() {
-    delete static_cast<std::recursive_mutex*>(lock_);
-}
-
-void RecursiveLock::lock() {
-    static_cast<std::recursive_mutex*>(lock_)->lock();
-}
-
-void RecursiveLock::unlock() {
-    static_cast<std::recursive_mutex*>(lock_)->unlock();
 }
 
 }  // namespace pelmo::os

@@ -176,21 +176,4 @@ Text ErrorText(int code) {
     return FromWide(text.substr(0, text.find_last_not_of(L". \r\n") + 1));
 }
 
-RecursiveLock::RecursiveLock() : lock_(new CRITICAL_SECTION) {
-    InitializeCriticalSection(static_cast<CRITICAL_SECTION*>(lock_));
-}
-
-RecursiveLock::~RecursiveLock() {
-    DeleteCriticalSection(static_cast<CRITICAL_SECTION*>(lock_));
-    delete static_cast<CRITICAL_SECTION*>(lock_);
-}
-
-void RecursiveLock::lock() {
-    EnterCriticalSection(static_cast<CRITICAL_SECTION*>(lock_));
-}
-
-void RecursiveLock::unlock() {
-    LeaveCriticalSection(static_cast<CRITICAL_SECTION*>(lock_));
-}
-
 }  // namespace pelmo::os
