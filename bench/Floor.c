@@ -28,13 +28,31 @@ static char Modulo10(const char* digits, int count) {
     return (char)('0' + (10 - sum % 10) % 10);
 }
 
-void FloorBradescoSlip(int dueDay, int64_t cents, int64_t nossoNumero, struct FloorSlip* slip) {
+/* Days from 1 March of year 0 of the proleptic Gregorian calendar. */
+static long DayNumber(long year, long month, long day) {
+    if (month <= 2) --year;
+    const long era = year / 400, ofEra = year - era * 400;
+    const long ofYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    return era * 146097 + ofEra * 365 + ofEra / 4 - ofEra / 100 + ofYear;
+}
+
+static long TwoOrFour(const char* digits, int count) {
+    long value = 0;
+    for (int i = 0; i < count; ++i) value = value * 10 + (digits[i] - '0');
+    return value;
+}
+
+void FloorBradescoSlip(const char* dueDate, int64_t cents, const char* nossoNumero, struct FloorSlip* slip) {
+    const long dueDay =
+        DayNumber(TwoOrFour(dueDate + 6, 4), TwoOrFour(dueDate + 3, 2), TwoOrFour(dueDate, 2)) - DayNumber(1997, 10, 7);
+    int64_t number = 0;
+    for (const char* digit = nossoNumero; *digit; ++digit) number = number * 10 + (*digit - '0');
     char* code = slip->barcode;
     memcpy(code, "2379", 4);
     Digits(code + 5, (dueDay - 1000) % 9000 + 1000, 4);  // the factor starts again at 1000 after 9999
     Digits(code + 9, cents, 10);
     memcpy(code + 19, "123409", 6);
-    Digits(code + 25, nossoNumero, 11);
+    Digits(code + 25, number, 11);
     memcpy(code + 36, "00678900", 8);
     code[44] = 0;
     char rest[43];

@@ -16,8 +16,9 @@ struct FloorSlip {
     char typedLine[55];
 };
 
-/// The slip of a title in wallet 09 of agency 1234 and account 67890, due `dueDay` days after 7 October 1997.
-void FloorBradescoSlip(int dueDay, int64_t cents, int64_t nossoNumero, struct FloorSlip* slip);
+/// The slip of a title in wallet 09 of agency 1234 and account 67890, from the texts that a host passes: its due date
+/// as dd/mm/yyyy and its nosso número.
+void FloorBradescoSlip(const char* dueDate, int64_t cents, const char* nossoNumero, struct FloorSlip* slip);
 
 /// Six columns of a CNAB 400 detail record.
 struct FloorPayment {

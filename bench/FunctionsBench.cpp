@@ -14,8 +14,7 @@ namespace pelmo {
 namespace {
 
 constexpr int kTitles = 100'000;
-/// 15 March 2027, the due date of every title, in days from 7 October 1997.
-constexpr int kDueDay = 10'751;
+constexpr const char* kDueDate = "15/03/2027";
 
 void ChooseBradesco() {
     BOL_LimparBoletos();
@@ -33,7 +32,7 @@ struct HostTitle {
     }
 
     BOL_Result Add() const {
-        return BOL_NovoTitulo("01/03/2027", "15/03/2027", document, "DM", "atNao", "01/03/2027", "09", number,
+        return BOL_NovoTitulo("01/03/2027", kDueDate, document, "DM", "atNao", "01/03/2027", "09", number,
                               "Maria da Concei\347\343o", "529.982.247-25", "Av. Paulista", "1578", "Bela Vista",
                               "S\343o Paulo", "SP", "01310-100", "", "16/03/2027", "10/03/2027", "", "30/12/1899", "",
                               "", "", "", "pFisica", cents * 100, 0, 0, 0, 0);
@@ -66,16 +65,19 @@ void FunctionsBarcodeAndTypedLine(benchmark::State& state) {
         }
     }
     FloorSlip slip;
-    FloorBradescoSlip(kDueDay, each.back().cents, each.back().nossoNumero, &slip);
+    FloorBradescoSlip(kDueDate, each.back().cents, each.back().number, &slip);
     if (!SameSlip(BOL_DadosUltimoTitulo(), slip)) state.SkipWithError("the functions and bare C differ");
     ReportTitles(state, kTitles);
 }
 
 void FloorBarcodeAndTypedLine(benchmark::State& state) {
+    std::vector<HostTitle> each;
+    each.reserve(kTitles);
+    for (int i = 1; i <= kTitles; ++i) each.emplace_back(i);
     FloorSlip slip;
     for (auto _ : state) {
-        for (int i = 1; i <= kTitles; ++i) {
-            FloorBradescoSlip(kDueDay, 10'000 + 37 * i, 1 + i % 99'999, &slip);
+        for (const HostTitle& title : each) {
+            FloorBradescoSlip(kDueDate, title.cents, title.number, &slip);
             benchmark::DoNotOptimize(slip);
         }
     }
