@@ -82,32 +82,6 @@ void RemittanceMemory(benchmark::State& state) {
     }
 }
 
-/// A Bradesco return file of payments.
-std::string Payments(TOrvoLayoutRemessa layout, int count) {
-    Lines lines{layout == c400 ? MakeLine(400, {{1, u"02RETORNO"}, {27, Zeros(13) + u"4567890"}, {77, u"237"}})
-                               : MakeLine(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}})};
-    for (int i = 1; i <= count; ++i) {
-        const Text number = ZeroPadInt(i, 11);
-        if (layout == c400) {
-            lines.push_back(MakeLine(400, {{1, u"10211222333000181"},
-                                           {22, u"0090123400678901"},
-                                           {71, number},
-                                           {109, u"06150424"},
-                                           {147, u"14042400" + number + Zeros(127)},
-                                           {296, u"170424"},
-                                           {319, Zeros(10)}}));
-        } else {
-            lines.push_back(MakeLine(240, {{1, u"2370001300001T 06"},
-                                           {38, u"00900000" + number + u"01"},
-                                           {74, u"140420240000" + number},
-                                           {199, Zeros(15) + u"15"}}));
-            lines.push_back(MakeLine(240, {{1, u"2370001300002U 06" + Zeros(120) + u"1504202417042024"}}));
-        }
-    }
-    lines.push_back(layout == c400 ? MakeLine(400, {{1, u"9"}}) : MakeLine(240, {{1, u"23799999"}}));
-    return ToAnsi(JoinLines(lines));
-}
-
 void Return(benchmark::State& state, TOrvoLayoutRemessa layout) {
     TOrvoBoleto boleto;
     SampleOf(cobBradesco).Configure(boleto);
@@ -135,21 +109,17 @@ void ReturnMemory(benchmark::State& state, TOrvoLayoutRemessa layout, bool fromF
     }
 }
 
-/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it: from the second reading on, or
-/// (`afresh`) each time as the first after the file was read.
-void ReturnTitleFields(benchmark::State& state, bool afresh) {
+/// The host's reading of every title of a return, as `BOL_DadosTitulo` answers it.
+void ReturnTitleFields(benchmark::State& state) {
     TOrvoBoleto boleto;
     SampleOf(cobBradesco).Configure(boleto);
     boleto.LerRetornoBytes(Payments(c400, Titles(state)));
-    ForgetSlipFields();
     for (auto _ : state) {
-        if (afresh) StartAfresh(state, ForgetSlipFields);
         for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
             benchmark::DoNotOptimize(TitleFields(titulo, NossoNumeroForm::kStored));
         }
     }
     ReportTitles(state, boleto.ListadeBoletos.Count());
-    ForgetSlipFields();
 }
 
 void WritingIni(benchmark::State& state) {
@@ -191,8 +161,7 @@ BENCHMARK_CAPTURE(ReturnMemory, 400, c400, false)->Arg(100'000)->Iterations(1)->
 BENCHMARK_CAPTURE(ReturnMemory, 240, c240, false)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReturnMemory, 400_file, c400, true)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReturnMemory, 240_file, c240, true)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReturnTitleFields, again, false)->Apply(TenTimesApart);
-BENCHMARK_CAPTURE(ReturnTitleFields, first, true)->Apply(TenTimesApart);
+BENCHMARK(ReturnTitleFields)->Apply(TenTimesApart);
 BENCHMARK(WritingIni)->Apply(TenTimesApart);
 BENCHMARK(ReadingIni)->Apply(TenTimesApart);
 

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "support/BankRun.h"
+
 namespace pelmo {
 namespace {
 
@@ -29,6 +31,31 @@ void AddTitles(TOrvoBoleto& boleto, const Sample& sample, int count) {
         titulo.Mensagem = {u"Referente ao pedido " + IntToStr(i)};
         AddTerms(titulo);
     }
+}
+
+std::string Payments(TOrvoLayoutRemessa layout, int count) {
+    Lines lines{layout == c400 ? MakeLine(400, {{1, u"02RETORNO"}, {27, Zeros(13) + u"4567890"}, {77, u"237"}})
+                               : MakeLine(240, {{1, u"23700000"}, {18, u"211222333000181"}, {143, u"2"}})};
+    for (int i = 1; i <= count; ++i) {
+        const Text number = ZeroPadInt(i, 11);
+        if (layout == c400) {
+            lines.push_back(MakeLine(400, {{1, u"10211222333000181"},
+                                           {22, u"0090123400678901"},
+                                           {71, number},
+                                           {109, u"06150424"},
+                                           {147, u"14042400" + number + Zeros(127)},
+                                           {296, u"170424"},
+                                           {319, Zeros(10)}}));
+        } else {
+            lines.push_back(MakeLine(240, {{1, u"2370001300001T 06"},
+                                           {38, u"00900000" + number + u"01"},
+                                           {74, u"140420240000" + number},
+                                           {199, Zeros(15) + u"15"}}));
+            lines.push_back(MakeLine(240, {{1, u"2370001300002U 06" + Zeros(120) + u"1504202417042024"}}));
+        }
+    }
+    lines.push_back(layout == c400 ? MakeLine(400, {{1, u"9"}}) : MakeLine(240, {{1, u"23799999"}}));
+    return ToAnsi(JoinLines(lines));
 }
 
 double PeakMegabytes(const std::function<void()>& work) {

@@ -9,7 +9,6 @@
 #include <xmmintrin.h>
 #endif
 
-#include "interface/TitleFields.h"
 #include "platform/Exception.h"
 #include "platform/System.h"
 #include "platform/text/Encoding.h"
@@ -91,7 +90,15 @@ std::recursive_mutex& CallLock() {
     return lock;
 }
 
-BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
+std::uint64_t callNumber = 0;  // under the lock
+
+}  // namespace
+
+std::uint64_t CallNumber() {
+    return callNumber;
+}
+
+BOL_Result Answer(OnError onError, Steps steps) noexcept {
     const DefaultFloatingPoint floatingPoint;
     try {
         // Each thread's answer stays valid until that thread calls again, whatever other threads call meanwhile.
@@ -102,7 +109,7 @@ BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
         bool failed = false;
         {
             const std::scoped_lock oneCall(CallLock());
-            if (!onlyReads) ForgetSlipFields();
+            ++callNumber;
             answer = AnswerOrMessage(steps, failed);
         }
         // Shown outside the lock: the other threads need not wait for someone to close the box.
@@ -114,16 +121,6 @@ BOL_Result Run(OnError onError, Steps steps, bool onlyReads) noexcept {
         // The lock failed, which only a broken system does.
         return u"Erro interno da biblioteca, de causa desconhecida";
     }
-}
-
-}  // namespace
-
-BOL_Result Answer(OnError onError, Steps steps) noexcept {
-    return Run(onError, steps, false);
-}
-
-BOL_Result AnswerReading(Steps steps) noexcept {
-    return Run(OnError::kAnswer, steps, true);
 }
 
 }  // namespace pelmo

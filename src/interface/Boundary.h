@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "interface/PelmoBoleto.h"
 #include "model/OrvoBoleto.h"
 
@@ -25,8 +27,9 @@ private:
 /// Runs the steps of an exported function on the process's component, and gives the host their answer or the message
 /// of whatever they raise. The text stays valid until the next call.
 BOL_Result Answer(OnError onError, Steps steps) noexcept;
-/// The same for a function that only reads titles back, and that leaves what was built for their slips.
-BOL_Result AnswerReading(Steps steps) noexcept;
+/// The number of the call under way, counted over every function and every thread, for something that a call leaves
+/// to the one right after it alone.
+std::uint64_t CallNumber();
 
 #ifdef _WIN32
 /// Readies the C++ runtime's emergency memory for exceptions, so that running out of memory can still be answered.

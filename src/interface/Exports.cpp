@@ -80,6 +80,19 @@ Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], 
     });
 }
 
+/// The barcode that BOL_NovoTitulo built when it checked the title that it added. A host most often asks for that
+/// title's fields next, and until then nothing can change the title, the bank or the beneficiary: only the call right
+/// after it, of any thread, takes the barcode.
+struct AddedTitle {
+    std::uint64_t call = 0;
+    Text barcode;
+};
+
+AddedTitle& LastAdded() {
+    static AddedTitle& added = *new AddedTitle;
+    return added;
+}
+
 }  // namespace
 }  // namespace pelmo
 
@@ -226,8 +239,9 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
-        boleto.Banco.ConferirTitulo(titulo);
+        Text barcode = boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
+        if (!barcode.empty()) LastAdded() = {CallNumber(), std::move(barcode)};
         return Text(kOk);
     });
 }
@@ -261,13 +275,13 @@ BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
 }
 
 BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
-    return AnswerReading([&](TOrvoBoleto& boleto) {
+    return Answer(OnError::kAnswer, [&](TOrvoBoleto& boleto) {
         const int count = boleto.ListadeBoletos.Count();
         if (Index < 0 || Index >= count) {
             throw Exception(u"Index: " + IntToStr(Index) + u" não é um título da lista" +
                             (count == 0 ? Text(u", que está vazia") : u", de 0 a " + IntToStr(count - 1)));
         }
-        return kOk + TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
+        return TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
     });
 }
 
@@ -279,9 +293,11 @@ BOL_Result BOL_CALL BOL_LimparBoletos() {
 }
 
 BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
-    return AnswerReading([](TOrvoBoleto& boleto) {
+    return Answer(OnError::kAnswer, [](TOrvoBoleto& boleto) {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
         if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
-        return kOk + TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted);
+        const AddedTitle& added = LastAdded();
+        const Text* barcode = added.call + 1 == CallNumber() ? &added.barcode : nullptr;
+        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted, barcode);
     });
 }

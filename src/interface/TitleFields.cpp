@@ -1,7 +1,5 @@
 #include "interface/TitleFields.h"
 
-#include <cstdint>
-
 #include "interface/Names.h"
 #include "model/OrvoBoleto.h"
 #include "platform/values/FormatSettings.h"
@@ -12,13 +10,9 @@ namespace {
 
 constexpr std::size_t kBarcodeLength = 44;
 
-Text NumberText(Currency amount) {
-    return FloatToStr(amount.ToDouble());
-}
-
-Text OccurrenceName(TOrvoTipoOcorrencia tipo) {
+TextView OccurrenceName(TOrvoTipoOcorrencia tipo) {
     for (const auto& [text, value] : kOcorrencias) {
-        if (value == tipo) return Text(text);
+        if (value == tipo) return text;
     }
     return u"0";
 }
@@ -32,25 +26,6 @@ Text SlipField(const TOrvoTitulo& titulo, Build build) {
         if (!titulo.LidoDeRetorno) throw;
         return {};
     }
-}
-
-/// Changes whenever a title, the bank or the beneficiary may have changed; 0 is no fields kept.
-std::uint64_t generation = 1;
-
-/// A host that reads a return's titles back, maybe more than once, would otherwise have the barcode built again on
-/// every call.
-const TOrvoCamposBoleto& SlipFieldsOf(const TOrvoTitulo& titulo) {
-    if (const TOrvoCamposBoleto* kept = titulo.CamposGuardados(generation)) return *kept;
-
-    const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
-    const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
-    Text barcode = printed(&TOrvoBanco::MontarCodigoBarras);
-    if (titulo.LidoDeRetorno && (barcode.size() != kBarcodeLength || !IsAllDigits(barcode))) barcode.clear();
-    const Text typedLine =
-        barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); });
-    TOrvoCamposBoleto fields(barcode, typedLine, printed(&TOrvoBanco::MontarCampoCodigoCedente),
-                             printed(&TOrvoBanco::MontarCampoCarteira));
-    return titulo.GuardarCampos(generation, std::move(fields));
 }
 
 /// Most titles of a return share their dates, whose text costs more to make than the rest of the answer.
@@ -78,35 +53,52 @@ private:
 
 }  // namespace
 
-void ForgetSlipFields() {
-    ++generation;
-}
-
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form) {
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode) {
     const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
-    const TOrvoCamposBoleto& slip = SlipFieldsOf(titulo);
+    const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
+    Text built;
+    if (!builtBarcode) {
+        built = printed(&TOrvoBanco::MontarCodigoBarras);
+        if (titulo.LidoDeRetorno && (built.size() != kBarcodeLength || !IsAllDigits(built))) built.clear();
+    }
+    const TextView barcode = builtBarcode ? *builtBarcode : built;
+    const Text typedLine =
+        barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); });
+    const Text codigoCedente = printed(&TOrvoBanco::MontarCampoCodigoCedente);
+    // Before the printed nosso número, which may normalise the title's wallet.
+    const Text carteira = printed(&TOrvoBanco::MontarCampoCarteira);
+
+    // Written in one text, field after field, each after its "|".
     Text text;
-    text.reserve(256);  // the fields of a usual title, with a long payer's name
-    const auto add = [&](TextView field) { text.append(u"|").append(field); };
+    text.reserve(320);  // the fields of a usual title, with a long payer's name
+    const auto add = [&](TextView field) { text.append(1, u'|').append(field); };
+    const auto addNumber = [&](Currency amount) {
+        text.append(1, u'|');
+        AppendFloatText(text, amount);
+    };
+    text.append(u"OK");
     add(titulo.NossoNumero());
     add(titulo.NumeroDocumento);
-    add(NumberText(titulo.ValorDocumento()));
-    add(NumberText(titulo.ValorRecebido));
-    add(slip.CodigoBarras());
-    add(slip.LinhaDigitavel());
-    add(slip.CodigoCedente());
-    add(form == NossoNumeroForm::kPrinted ? SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo); })
-                                          : titulo.NossoNumero().str());
-    add(slip.Carteira());
+    addNumber(titulo.ValorDocumento());
+    addNumber(titulo.ValorRecebido);
+    add(barcode);
+    add(typedLine);
+    add(codigoCedente);
+    if (form == NossoNumeroForm::kPrinted) {
+        add(SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo); }));
+    } else {
+        add(titulo.NossoNumero());
+    }
+    add(carteira);
     add(OccurrenceName(titulo.OcorrenciaOriginal.Tipo));
     add(titulo.OcorrenciaOriginal.Descricao());
     add(titulo.OcorrenciaOriginal.CodigoBanco());
     add(titulo.Sacado.NomeSacado);
-    add(NumberText(titulo.ValorDesconto));
+    addNumber(titulo.ValorDesconto);
     static DateText creditDate, writeOffDate;
     add(creditDate(titulo.DataCredito));
     add(writeOffDate(titulo.DataBaixa));
-    add(NumberText(titulo.ValorDespesaCobranca));
+    addNumber(titulo.ValorDespesaCobranca);
     return text;
 }
 

@@ -7,11 +7,9 @@ namespace pelmo {
 /// The form of the nosso número in field 8.
 enum class NossoNumeroForm { kStored, kPrinted };
 
-/// The 17 fields by which a host reads a title back, each after a "|". The fields that the bank builds for the slip,
-/// the barcode first, are built once for a title and kept until `ForgetSlipFields`.
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form);
-/// To be called before anything may change a title, the bank or the beneficiary: a host reads a title through the
-/// functions alone, and every one of them but those that read titles back may change what the slip's fields hold.
-void ForgetSlipFields();
+/// "OK" and the 17 fields by which a host reads a title back, each after a "|". The fields that the bank builds for
+/// the slip are built for each answer, but for a barcode that this very state of the title, the bank and the
+/// beneficiary has just given.
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode = nullptr);
 
 }  // namespace pelmo

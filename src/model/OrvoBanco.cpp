@@ -84,12 +84,13 @@ void TOrvoBanco::ConferirCedente() const {
     if (Numero() != 0) fBancoClass->ConferirCedente();
 }
 
-void TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
-    if (Numero() == 0) return;
+Text TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
+    if (Numero() == 0) return {};
     try {
         fBancoClass->ConferirCedente();
-        fBancoClass->MontarCodigoBarras(titulo);
+        Text codigoBarras = fBancoClass->MontarCodigoBarras(titulo);
         fBancoClass->MontarCampoNossoNumero(titulo);
+        return codigoBarras;
     } catch (const Exception& error) {
         // A layout's own refusal knows the field, not which of the host's titles it was.
         throw Exception(titulo.Identificacao() + u": " + error.Message());

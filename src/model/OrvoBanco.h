@@ -61,8 +61,9 @@ public:
     void ConferirCedente() const;
     /// Raises, naming the title and the field, when the layout could not make the title's slip: its barcode and its
     /// printed nosso número. A title is asked this when it is added, so that one mistake does not stop the whole run
-    /// at its print or its remittance. Without a bank there is nothing to ask yet.
-    void ConferirTitulo(const TOrvoTitulo& titulo) const;
+    /// at its print or its remittance. Without a bank there is nothing to ask yet. Answers the barcode it built, if
+    /// any.
+    Text ConferirTitulo(const TOrvoTitulo& titulo) const;
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
     Text DicaDoCampo(TextView campo) const;
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;

@@ -186,6 +186,27 @@ TEST_F(Exports, EachTitleAnswersItsOwnSeventeenFields) {
     EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|A|B €|"));
 }
 
+// The answer right after a title is added takes the barcode that its check built; any call between, of whatever kind,
+// and the answer is built anew, from the beneficiary as it is then.
+TEST_F(Exports, TheLastTitlesAnswerFollowsWhatChangedAfterItWasAdded) {
+    // Account 12345-6 in kSlip42; with account 54321 the modulo 11 of the other 43 digits gives check digit 5.
+    constexpr TextView kOtherAccount = u"23795175100000150501234090000000004200543210|";
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kSlip42));
+    ASSERT_EQ(NovoTitulo(), kOk);
+    ASSERT_EQ(Cedente({{11, "54321"}}), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kOtherAccount));
+
+    ASSERT_EQ(Cedente(), kOk);
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosTitulo(0), kSlip42));
+    ASSERT_EQ(Cedente({{11, "54321"}}), kOk);
+    EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), kOtherAccount));
+    ASSERT_EQ(NovoTitulo(), kOk);
+    EXPECT_EQ(BOL_LimparBoletos(), kOk);
+    EXPECT_EQ(Text(BOL_DadosUltimoTitulo()), u"A lista de títulos está vazia");
+}
+
 TEST_F(Exports, ArgumentsReachTheCnab400File) {
     ASSERT_EQ(NovoTitulo(), kOk);
     const Lines records = Remittance();

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "platform/ScopedValue.h"
 #include "platform/values/FormatSettings.h"
 #include "platform/values/Numbers.h"
@@ -48,6 +50,43 @@ TEST(Currency, TextsFollowTheUsersSettings) {
     const ScopedValue american(Formats(), kAmerican);
     EXPECT_EQ(FormatAmount(1234.5_brl), u"1,234.50");
     EXPECT_EQ(TryTextToCurr(u"1.5"), 1.5_brl);
+}
+
+// An amount's number text is written from its own digits: it must be what the double's shortest text is, on both
+// sides of the 15 digits that a double keeps and under either decimal separator.
+TEST(Currency, ItsFloatTextIsTheDoublesShortestText) {
+    std::vector<std::int64_t> scaled = {0,
+                                        1,
+                                        -1,
+                                        10,
+                                        1'505'000,
+                                        1'234'5600,
+                                        -1'234'5678,
+                                        999'999'999'999'999,
+                                        -999'999'999'999'999,
+                                        1'000'000'000'000'000,
+                                        1'000'000'000'000'001,
+                                        -1'000'000'000'000'000,
+                                        123'456'789'012'345'678,
+                                        INT64_MAX,
+                                        INT64_MIN + 1};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20'000; ++i) {
+        const int digits = static_cast<int>(random() % 19);
+        std::int64_t bound = 1;
+        for (int d = 0; d < digits; ++d) bound *= 10;
+        const auto value = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(bound));
+        scaled.push_back(random() % 2 ? value : -value);
+    }
+    for (const FormatSettings& settings : {FormatSettings{}, kAmerican}) {
+        const ScopedValue formats(Formats(), settings);
+        for (const std::int64_t each : scaled) {
+            const Currency amount = Currency::FromScaled(each);
+            Text text = u"|";
+            AppendFloatText(text, amount);
+            ASSERT_EQ(text, u"|" + FloatToStr(amount.ToDouble())) << each;
+        }
+    }
 }
 
 TEST(DateTime, TextsFollowTheUsersSettings) {

@@ -6,8 +6,11 @@
 namespace pelmo {
 
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta) {
-    return FitDigits(DigitsOnly(agencia), 4, u"Agencia") + carteira + FitDigits(nossoNumero, 11, u"NossoNumero") +
-           FitDigits(DigitsOnly(conta), 7, u"Conta") + u'0';
+    Text campo;
+    campo.reserve(25);
+    campo.append(FitDigits(DigitsOnly(agencia), 4, u"Agencia")).append(carteira);
+    campo.append(FitDigits(nossoNumero, 11, u"NossoNumero")).append(FitDigits(DigitsOnly(conta), 7, u"Conta"));
+    return campo.append(1, u'0');
 }
 
 Text DigitoBradesco(const DigitoCalculado& calculo) {

@@ -11,7 +11,7 @@ namespace {
 /// Appends one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
 void AppendGroup(Text& line, TextView digits) {
     line.append(LeftText(digits, 5)).append(1, u'.').append(MidText(digits, 6, 5));
-    line.append(Modulo10(digits).ToText()).append(1, u' ');
+    line.append(1, static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal)).append(1, u' ');
 }
 
 }  // namespace
@@ -169,7 +169,12 @@ void TOrvoBancoClass::ConferirCedente() const {
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
     Text linha;
     linha.reserve(54);
-    AppendGroup(linha, LeftText(CodigoBarras, 3) + u"9" + MidText(CodigoBarras, 20, 5));
+    // The bank, the currency and the free field's first five digits.
+    char16_t first[9];
+    std::size_t size = LeftText(CodigoBarras, 3).copy(first, 3);
+    first[size++] = u'9';
+    size += MidText(CodigoBarras, 20, 5).copy(first + size, 5);
+    AppendGroup(linha, TextView(first, size));
     AppendGroup(linha, MidText(CodigoBarras, 25, 10));
     AppendGroup(linha, MidText(CodigoBarras, 35, 10));
     linha.append(MidText(CodigoBarras, 5, 1)).append(1, u' ').append(MidText(CodigoBarras, 6, 14));

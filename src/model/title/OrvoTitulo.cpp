@@ -163,18 +163,6 @@ void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
     DescricaoMotivoRejeicaoComando.push_back(fOrvoBoleto.TextoRepetido(descricao));
 }
 
-TOrvoCamposBoleto::TOrvoCamposBoleto(TextView codigoBarras, TextView linhaDigitavel, TextView codigoCedente,
-                                     TextView carteira) {
-    const TextView campos[] = {codigoBarras, linhaDigitavel, codigoCedente, carteira};
-    fTexto.reserve(codigoBarras.size() + linhaDigitavel.size() + codigoCedente.size() + carteira.size());
-    for (std::size_t i = 0; i < std::size(campos); ++i) fFim[i] = fTexto.append(campos[i]).size();
-}
-
-const TOrvoCamposBoleto& TOrvoTitulo::GuardarCampos(std::uint64_t geracao, TOrvoCamposBoleto campos) const {
-    fCamposGuardados = std::make_unique<std::pair<std::uint64_t, TOrvoCamposBoleto>>(geracao, std::move(campos));
-    return fCamposGuardados->second;
-}
-
 void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {
     if (FileExists(ArquivoLogoEmp)) PictureLogo.LoadFromFile(ArquivoLogoEmp);
 }

@@ -63,27 +63,6 @@ struct TOrvoDadosNFe {
 };
 using TOrvoListadeNFes = ObjectList<TOrvoDadosNFe>;
 
-/// What the bank builds for a title's slip, kept for a host that asks for it often: in one text, which is read at
-/// once.
-class TOrvoCamposBoleto {
-public:
-    TOrvoCamposBoleto(TextView codigoBarras, TextView linhaDigitavel, TextView codigoCedente, TextView carteira);
-
-    TextView CodigoBarras() const { return Campo(0); }
-    TextView LinhaDigitavel() const { return Campo(1); }
-    TextView CodigoCedente() const { return Campo(2); }
-    TextView Carteira() const { return Campo(3); }
-
-private:
-    TextView Campo(std::size_t index) const {
-        const std::size_t start = index == 0 ? 0 : fFim[index - 1];
-        return TextView(fTexto).substr(start, fFim[index] - start);
-    }
-
-    Text fTexto;
-    std::size_t fFim[4];
-};
-
 /// One boleto: the debt, its terms and, once a return file was read, the bank's answer about it.
 /// A setter that refuses a value raises and keeps the old one.
 class TOrvoTitulo {
@@ -246,13 +225,6 @@ public:
     /// How an error message names this title: by its document number and its nosso número.
     Text Identificacao() const;
 
-    /// The slip's fields kept under `geracao`, if any. The keeper changes its number whenever the title, the bank or
-    /// the beneficiary may have changed, so that fields built before are not given again.
-    const TOrvoCamposBoleto* CamposGuardados(std::uint64_t geracao) const {
-        return fCamposGuardados && fCamposGuardados->first == geracao ? &fCamposGuardados->second : nullptr;
-    }
-    const TOrvoCamposBoleto& GuardarCampos(std::uint64_t geracao, TOrvoCamposBoleto campos) const;
-
     // This title alone.
     void Imprimir();
     void GerarPDF();
@@ -277,7 +249,6 @@ private:
     Prazo fNegativacao;
     int fParcela = 0;
     int fTotalParcelas = 0;
-    mutable std::unique_ptr<std::pair<std::uint64_t, TOrvoCamposBoleto>> fCamposGuardados;
 };
 
 using TListadeBoletos = ObjectList<TOrvoTitulo>;

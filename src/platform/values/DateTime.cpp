@@ -42,11 +42,16 @@ char16_t LowerAscii(char16_t c) {
 
 /// Reads three numbers between separators, in the order in which the picture names day, month and year.
 std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t separator) {
-    Text order;
+    char16_t letters[3];
+    std::size_t count = 0;
     for (const char16_t c : picture) {
         const char16_t letter = LowerAscii(c);
-        if ((letter == u'd' || letter == u'm' || letter == u'y') && order.find(letter) == Text::npos) order += letter;
+        if ((letter == u'd' || letter == u'm' || letter == u'y') &&
+            TextView(letters, count).find(letter) == TextView::npos) {
+            letters[count++] = letter;
+        }
     }
+    const TextView order(letters, count);
 
     CalendarDate date{};
     for (const char16_t letter : order) {

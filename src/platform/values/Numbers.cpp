@@ -26,6 +26,28 @@ Text FloatToStr(double value) {
     return text;
 }
 
+void AppendFloatText(Text& text, Currency amount) {
+    constexpr std::int64_t kExactBelow = 1'000'000'000'000'000;  // 15 digits of the scaled amount
+    const std::int64_t scaled = amount.Scaled();
+    if (scaled <= -kExactBelow || scaled >= kExactBelow) {
+        text += FloatToStr(amount.ToDouble());
+        return;
+    }
+    if (scaled < 0) text += u'-';
+    const std::int64_t magnitude = scaled < 0 ? -scaled : scaled;
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), magnitude / 10'000).ptr;
+    text.append(static_cast<const char*>(digits), end);
+    const auto fraction = static_cast<int>(magnitude % 10'000);
+    if (fraction == 0) return;
+    const char places[] = {static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
+                           static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+    std::size_t kept = std::size(places);
+    while (places[kept - 1] == '0') --kept;  // the shortest form has no trailing zeros
+    text += Formats().DecimalSeparator;
+    text.append(static_cast<const char*>(places), places + kept);
+}
+
 std::optional<double> TryTextToFloat(TextView text) {
     return TryTextToFloat(text, Formats().DecimalSeparator);
 }
