@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
+#include "platform/values/Forms.h"
+#include "webservice/OrvoBoletoWSException.h"
 #include "webservice/clients/OrvoBoletoRet_BancoBrasil.h"
 #include "webservice/clients/OrvoBoletoRet_Caixa.h"
 #include "webservice/clients/OrvoBoletoRet_Itau.h"
@@ -28,6 +31,26 @@ Text SafeInFileName(Text text) {
     const std::size_t dot = text.find(u'.');
     if (dot != Text::npos && IsDeviceName(text.substr(0, dot))) text[dot] = u'_';
     return text;
+}
+
+/// The bank registers a title only with its payer's CPF or CNPJ, and takes a document of another size as another's.
+void ConferirDocumentos(const TOrvoTitulo& titulo) {
+    const auto conferir = [&](TextView campo, TextView documento) {
+        try {
+            ConferirCNPJCPF(documento);
+        } catch (const Exception& error) {
+            throw EOrvoBoletoWSException(titulo.Identificacao() + u": " + campo + u": " + Quoted(documento) + u" " +
+                                         error.Message());
+        }
+    };
+    if (Trim(titulo.Sacado.CNPJCPF).empty()) {
+        throw EOrvoBoletoWSException(titulo.Identificacao() +
+                                     u": Sacado.CNPJCPF: o banco só registra um título com o CPF ou o CNPJ do pagador");
+    }
+    conferir(u"Sacado.CNPJCPF", titulo.Sacado.CNPJCPF);
+    if (titulo.Sacado.SacadoAvalista.TemInscricao()) {
+        conferir(u"Sacado.SacadoAvalista.CNPJCPF", titulo.Sacado.SacadoAvalista.CNPJCPF);
+    }
 }
 
 }  // namespace
@@ -68,6 +91,12 @@ bool TBoletoWS::Enviar() {
 }
 
 bool TBoletoWS::EnviarTitulo(const TOrvoTitulo& titulo) {
+    // A title refused before its exchange is told without the status of the one before it.
+    if (fRetornoBanco) {
+        fRetornoBanco->CodRetorno = 0;
+        fRetornoBanco->Msg.clear();
+    }
+    ConferirDocumentos(titulo);
     fBoletoWSClass->Titulos = &titulo;
     fBoletoWSClass->GerarRemessa();
     const bool succeeded = fBoletoWSClass->Enviar();
@@ -94,6 +123,7 @@ Text TBoletoWS::GerarRemessa() {
     if (!Boleto.ListadeBoletos.IsEmpty()) Boleto.ListaRetornoWeb.Clear();
     Text names;
     for (const TOrvoTitulo& titulo : Boleto.ListadeBoletos) {
+        ConferirDocumentos(titulo);
         fBoletoWSClass->Titulos = &titulo;
         const Text message = fBoletoWSClass->GerarRemessa();
         if (!Boleto.Configuracoes.Arquivos.LogRegistro) continue;

@@ -60,7 +60,7 @@ TEST_F(LoopbackRegistration, ItauDocument) {
         R"("debito":{"agencia_debito":"","conta_debito":"","digito_verificador_conta_debito":""},)"
         R"("identificador_titulo_empresa":"123","uso_banco":"","titulo_aceite":"N",)"
         R"("pagador":{"cpf_cnpj_pagador":"52998224725","nome_pagador":"Jo\u00e3o D'\u00c1vila & <Filhos>",)"
-        R"("logradouro_pagador":"Rua das Flores 10","bairro_pagador":"Centro","cidade_pagador":"S\u00e3o Paulo",)"
+        R"("logradouro_pagador":"Rua das Flores, 10","bairro_pagador":"Centro","cidade_pagador":"S\u00e3o Paulo",)"
         R"("uf_pagador":"SP","cep_pagador":"01310100","grupo_email_pagador":[{"email_pagador":"joao@example.com"}]},)"
         R"("sacador_avalista":{"cpf_cnpj_sacador_avalista":"11222333000181",)"
         R"("nome_sacador_avalista":"Aval \"Forte\"","logradouro_sacador_avalista":"","bairro_sacador_avalista":"",)"
@@ -293,6 +293,17 @@ TEST_F(LoopbackRegistration, WhatTheBankSaidOfARefusalReachesTheRecord) {
     ASSERT_EQ(replies.Count(), 1);
     EXPECT_EQ(replies[0].CodRetorno, u"soapenv:Server");
     EXPECT_EQ(replies[0].MsgRetorno, u"HTTP_Code=500 Convênio não encontrado");
+}
+
+// Caixa's refused status ends the run, in the service's own words; a title refused before its exchange is told
+// without the status of the one before it.
+TEST_F(LoopbackRegistration, ARefusalSaysWhatTheServiceSaid) {
+    Prepare(cobCaixaEconomica, {u"FAULT"});
+    EXPECT_TRUE(Contains(Failure(), u"O servidor respondeu com o status HTTP 500: Convênio não encontrado"));
+    Prepare(cobCaixaEconomica, {u"1", u"2"});
+    boleto.ListadeBoletos[1].Sacado.NomeSacado = Text(70, u'N');
+    const Text failure = Failure();
+    EXPECT_TRUE(failure.starts_with(u"Erro: 0\r\n\r\nTítulo 2 (nosso número ")) << ToUtf8(failure);
 }
 
 TEST_F(LoopbackRegistration, AtCaixaARefusedStatusEndsTheRun) {

@@ -239,6 +239,21 @@ TEST_F(Requests, ATextLongerThanTheBanksFieldIsRefusedNamingTheTitle) {
     EXPECT_TRUE(Contains(Message(), u"<NOME>" + Text(40, u'N') + u"</NOME>"));
 }
 
+// The bank registers a title only with its payer's document, and a document of another size is another's.
+TEST_F(Requests, APayersDocumentIsRequiredAndChecked) {
+    for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
+        Choose(banco);
+        TOrvoTitulo& titulo = AddFullTitle();
+        titulo.Sacado.CNPJCPF = u"";
+        EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u": Sacado.CNPJCPF: o banco só registra um título com"));
+        titulo.Sacado.CNPJCPF = u"123";
+        EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"Sacado.CNPJCPF: \"123\" não é um CPF nem um CNPJ"));
+        titulo.Sacado.CNPJCPF = u"529.982.247-25";
+        titulo.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-80";
+        EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"Sacado.SacadoAvalista.CNPJCPF: \"11.222.333/0001-80\""));
+    }
+}
+
 // Eleven digits are a person's CPF and fourteen characters a company's CNPJ, whatever `Pessoa` says.
 TEST_F(Requests, TheKindOfInscriptionFollowsTheDocument) {
     for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {

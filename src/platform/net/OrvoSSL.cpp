@@ -7,6 +7,7 @@
 #include "platform/net/Curl.h"
 #include "platform/net/Digest.h"
 #include "platform/net/Protocol.h"
+#include "platform/xml/Leitor.h"
 
 namespace pelmo {
 namespace {
@@ -125,7 +126,11 @@ std::string TOrvoSSL::Enviar(TextView message, TextView url, TextView soapAction
         .MimeType = mimeType + u"; charset=utf-8", .SoapAction = Text(soapAction), .DataReq = ToUtf8(message)};
     HTTPMethod(u"POST", url);
     if (!IsHttpSuccess(HTTPResultCode())) {
-        throw Exception(u"O servidor respondeu com o status HTTP " + IntToStr(HTTPResultCode()));
+        // A SOAP fault says in the service's own words what it refused.
+        const std::optional<TLeitor> fault = TLeitor(SSLHttpClass.DataResp).rExtrai(u"Fault");
+        const Text words = fault ? Text(Trim(fault->rCampo(u"faultstring"))) : Text();
+        throw Exception(u"O servidor respondeu com o status HTTP " + IntToStr(HTTPResultCode()) +
+                        (words.empty() ? u"" : u": " + words));
     }
     return SSLHttpClass.DataResp;
 }

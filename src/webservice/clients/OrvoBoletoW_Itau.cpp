@@ -53,7 +53,7 @@ JsonWriter Debito(const TOrvoTitulo& titulo) {
 JsonWriter Pagador(const TOrvoSacado& sacado) {
     JsonWriter json = Texts({{u"cpf_cnpj_pagador", DocumentCharacters(sacado.CNPJCPF)},
                              {u"nome_pagador", sacado.NomeSacado},
-                             {u"logradouro_pagador", sacado.Logradouro + u" " + sacado.Numero},
+                             {u"logradouro_pagador", EnderecoCompleto(sacado)},
                              {u"bairro_pagador", sacado.Bairro},
                              {u"cidade_pagador", sacado.Cidade},
                              {u"uf_pagador", sacado.UF},
@@ -65,7 +65,7 @@ JsonWriter Pagador(const TOrvoSacado& sacado) {
 JsonWriter Avalista(const TOrvoSacadoAvalista& avalista) {
     return Texts({{u"cpf_cnpj_sacador_avalista", DocumentCharacters(avalista.CNPJCPF)},
                   {u"nome_sacador_avalista", avalista.NomeAvalista},
-                  {u"logradouro_sacador_avalista", avalista.Logradouro},
+                  {u"logradouro_sacador_avalista", EnderecoCompleto(avalista)},
                   {u"bairro_sacador_avalista", avalista.Bairro},
                   {u"cidade_sacador_avalista", avalista.Cidade},
                   {u"uf_sacador_avalista", avalista.UF},
