@@ -105,7 +105,9 @@ Text SlipParty::Street() const {
 }
 
 Text SlipParty::LongAddress() const {
-    return Street() + u" - " + bairro + u", " + cidade + u" / " + uf + u" - " + cep;
+    // Without a district the street runs on to the city, not to " - , ".
+    const Text street = Trim(bairro).empty() ? Text(TrimRight(Street())) : Street() + u" - " + bairro;
+    return street + u", " + cidade + u" / " + uf + u" - " + cep;
 }
 
 Text SlipParty::SpacedAddress() const {

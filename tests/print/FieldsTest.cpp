@@ -139,6 +139,11 @@ TEST_F(Fields, GuarantorComesWithItsDocumentAndAddress) {
         u"Fiança Certa SA - CNPJ:  11.444.777/0001-61 Rua da Praia 9  - Centro, Porto Alegre / RS - 90010-123";
     Expect(lReciboTopo, {{"txtSacadorAvalistaRecTop1", kGuarantor}});
     Expect(lFaturaDetal, {{"txtSacadorAvalistaDet", kGuarantor}});
+    // Without a district the street runs on to the city.
+    titulo.Sacado.SacadoAvalista.Bairro = u"";
+    Expect(lReciboTopo,
+           {{"txtSacadorAvalistaRecTop1",
+             u"Fiança Certa SA - CNPJ:  11.444.777/0001-61 Rua da Praia 9, Porto Alegre / RS - 90010-123"}});
 }
 
 TEST_F(Fields, MailingCoverNamesTheBeneficiaryThatHasNoTradeName) {
@@ -155,7 +160,7 @@ TEST_F(Fields, ThermalSlipFollowsTheUsersDateSeparator) {
            {{"lTertxtDataVencimento2", u"15-04-2024"},
             {"lTertxtLinhaDigitavel", kTypedLine},
             {"lTertxtNomeSacado",
-             u"Fiança Certa SA - CNPJ:  11.444.777/0001-61Rua da Praia 9  - Centro, Porto Alegre / RS - 90010-123"}});
+             u"Fiança Certa SA - CNPJ:  11.444.777/0001-61 Rua da Praia 9  - Centro, Porto Alegre / RS - 90010-123"}});
 }
 
 TEST_F(Fields, StandardMessagesFollowTheTitlesOwnUnlessTurnedOff) {

@@ -104,7 +104,7 @@ void CompensationFields(Band& band, const Slip& slip) {
     band.Label("lTertxtEndPagador", {58.5, 51.2, 125.4}, Arial(11), slip.sacado.LongAddress());
     band.Label("lTertxtCpfCnpjPagador", InColumn(198.2, 56.9), kFigure.Bold(), slip.sacado.documento);
     band.FixedMemo("lTertxtNomeSacado", {58.5, 54.5, 125.4, 3.8}, Arial(11),
-                   {slip.linhaAvalista + slip.enderecoAvalista});
+                   {slip.linhaAvalista.empty() ? Text() : slip.linhaAvalista + u" " + slip.enderecoAvalista});
     band.Barcode("lTertxtCodBarras", BarsIn({45.5, 59.2, 109.5, 13.0}, 5.5), slip.codigoBarras);  // clear of the cut
 }
 
