@@ -488,6 +488,11 @@ TEST(ReturnRecords, Cnab400SequenceNumbersTypesAndService) {
               u"Linha 3, colunas 395-400: número sequencial \"000002\" em lugar de \"000003\"");
     EXPECT_EQ(read([](Lines& f) { Put(f[1], 395, u"00000A"); }),
               u"Linha 2, colunas 395-400: número sequencial \"00000A\" em lugar de \"000002\"");
+    // In a numbered file a detail of zeros is one put in another's place, a copy of another title perhaps.
+    for (const TextView none : {u"000000", u"      "}) {
+        EXPECT_EQ(read([&](Lines& f) { Put(f[1], 395, none); }),
+                  u"Linha 2, colunas 395-400: número sequencial \"" + Text(none) + u"\" em lugar de \"000002\"");
+    }
     EXPECT_EQ(read([](Lines& f) { f[1][0] = u'2'; }),
               u"Linha 2, coluna 1: registro do tipo \"2\", que o layout CNAB 400 do BRADESCO não tem");
     EXPECT_EQ(read([](Lines& f) { f[1][0] = u'0'; }), u"Linha 2, coluna 1: header do arquivo depois da primeira linha");

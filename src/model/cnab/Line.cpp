@@ -84,6 +84,8 @@ public:
     /// Raises for the first fault, once every record is taken.
     void Finish() {
         if (layout_ == c240 && !fault_) CloseTitle();
+        // In a file that numbers its records, a record without a number is one put in another's place.
+        if (numbered_ && unnumbered_) Fault(*unnumbered_);
         if (fault_) throw ERetornoDanificado(*fault_);
     }
 
@@ -100,6 +102,9 @@ private:
     void Fault(Text message) {
         if (!fault_) fault_ = std::move(message);
     }
+
+    bool numbered_ = false;           // a record after the header carried its number
+    std::optional<Text> unnumbered_;  // the first that carried none, and where
 
     static Text Where(int number, int first, int last) {
         return u"Linha " + IntToStr(number) +
@@ -129,14 +134,25 @@ private:
                          u", que o layout CNAB 400 " + Of() + u"não tem");
         }
         // The sequence number of 395-400: a record shorter than that was cut, which the reader refuses by its field.
-        // A record with zeros or blanks there carries none; a file with none at all is not checked.
+        // A file whose records carry zeros or blanks there is not checked, nor a header or a trailer without its
+        // number; in a file that numbers its details, a detail without a number is refused.
         if (at.Size() < 400) return;
         const Slice end(at, 395, 400);
         const int sequence = end.Number(395, 400);
         const int due = number % 1'000'000;  // a file of more than 999,999 records goes on from 000000
-        if (sequence == due || sequence == 0 || sequence == kBlank) return;
-        Fault(Where(number, 395, 400) + u": número sequencial " + Quoted(end.Text(395, 400)) + u" em lugar de " +
-              Quoted(ZeroPadInt(due, 6)));
+        const auto message = [&] {
+            return Where(number, 395, 400) + u": número sequencial " + Quoted(end.Text(395, 400)) + u" em lugar de " +
+                   Quoted(ZeroPadInt(due, 6));
+        };
+        if (sequence == due) {
+            if (number > 1) numbered_ = true;
+            return;
+        }
+        if (sequence == 0 || sequence == kBlank) {
+            if (number > 1 && type != u'9' && !unnumbered_) unnumbered_ = message();
+            return;
+        }
+        Fault(message());
     }
 
     // ---- CNAB 240
