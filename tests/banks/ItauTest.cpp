@@ -57,7 +57,7 @@ TEST_F(Itau, PrintedFields) {
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"112/00012345-8");
 }
 
-// Itaú's slip specification: the escriturais wallets, 115 and 188 among them, take the DAC over wallet and number
+// Itaú's boleto manual: the escriturais wallets, 115 and 188 among them, take the DAC over wallet and number
 // alone (modulo 10 of "115" + "00012345" is 1; with agency and account it would be 7). The barcode carries the same
 // digit right after the number.
 TEST_F(Itau, EscrituralWalletsLeaveAgencyAndAccountOutOfTheDigit) {

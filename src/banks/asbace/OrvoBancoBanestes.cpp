@@ -40,7 +40,7 @@ TOrvoBancoBanestes::TOrvoBancoBanestes(TOrvoBanco& owner) : TOrvoFamiliaBanestes
 
 // ---- The slip
 
-// Banestes' slip specification: the ASBACE key carries the account with its check digit, eleven digits zero-filled
+// Banestes' boleto manual: the ASBACE key carries the account with its check digit, eleven digits zero-filled
 // ("00014542047" for 1454204-7). The host may type the digit in `ContaDigito` or as the account's last digit; both
 // are the same account, and every record and the printed beneficiary code carry it the same way.
 Text TOrvoBancoBanestes::ContaComDigito() const {

@@ -7,7 +7,7 @@
 namespace pelmo {
 namespace {
 
-/// Itaú's slip specification (March 2015): the nosso número's DAC leaves agency and account out "exceto as carteiras
+/// Itaú's boleto manual (March 2015): the nosso número's DAC leaves agency and account out "exceto as carteiras
 /// escriturais e na modalidade direta as carteiras 126, 131, 145, 150 e 168". Its table of note 5 has 115 and 188 as
 /// escriturais (type E), beside those that the list shared with Daycoval already holds.
 bool CarteiraEscritural(TextView carteira) {
