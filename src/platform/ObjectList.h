@@ -65,7 +65,8 @@ public:
 
 private:
     std::size_t Checked(int index) const {
-        if (index < 0 || index >= Count()) throw Exception(u"List index out of bounds (" + IntToStr(index) + u")");
+        if (index < 0 || index >= Count())
+            throw Exception(u"Índice " + IntToStr(index) + u" fora da lista, que tem " + IntToStr(Count()) + u" itens");
         return static_cast<std::size_t>(index);
     }
 

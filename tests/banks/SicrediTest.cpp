@@ -186,7 +186,7 @@ TEST_F(Sicredi, Remessa240SendsTheBanksSpeciesCodes) {
     const std::pair<TextView, TextView> cases[] = {
         {u"DM", u"03"}, {u"DMI", u"03"}, {u"DS", u"05"},  {u"DSI", u"05"}, {u"DR", u"06"},
         {u"LC", u"07"}, {u"NP", u"12"},  {u"NPR", u"13"}, {u"NS", u"16"},  {u"RC", u"17"},
-        {u"ND", u"19"}, {u"BP", u"99"},  {u"CH", u"99"},
+        {u"ND", u"19"}, {u"BP", u"99"},  {u"CH", u"99"},  {u"dm", u"03"},  {u" np ", u"12"},
     };
     TOrvoTitulo& titulo = AddTitle();
     for (const auto& [especie, codigo] : cases) {

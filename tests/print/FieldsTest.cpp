@@ -178,7 +178,7 @@ TEST_F(Fields, SingleTitleMode) {
     printer.IndiceImprimirIndividual = 1;
     Expect(lPadrao, {{"txtNumeroDocumento3", u"B"}});
     printer.IndiceImprimirIndividual = 3;
-    EXPECT_EQ(ErrorOf([&] { Prepare(lPadrao); }), u"List index out of bounds (3)");
+    EXPECT_EQ(ErrorOf([&] { Prepare(lPadrao); }), u"Índice 3 fora da lista, que tem 3 itens");
 }
 
 TEST_F(Fields, ATitleWithoutALogoDoesNotShowAnEarlierOne) {

@@ -137,9 +137,11 @@ Text TOrvoBancoSicredi::Movimento240(const TOrvoTitulo& titulo) const {
     return CodigoComando({kRemessa240, kRemessaComum}, titulo);
 }
 
+// The host may type the species in small letters or with blanks around it: "dm" is the bank's DM all the same.
 Text TOrvoBancoSicredi::EspecieDocToCodigo(const TOrvoTitulo& titulo) const {
-    return Text(EhCnab240() ? BuscarEspecie(kEspeciesSicredi240, titulo.EspecieDoc).value_or(u"99")
-                            : BuscarEspecie(kEspeciesSicredi400, titulo.EspecieDoc).value_or(u"A"));
+    const Text sigla = UpperCase(Trim(titulo.EspecieDoc));
+    return Text(EhCnab240() ? BuscarEspecie(kEspeciesSicredi240, sigla).value_or(u"99")
+                            : BuscarEspecie(kEspeciesSicredi400, sigla).value_or(u"A"));
 }
 
 std::optional<TextView> TOrvoBancoSicredi::LetraToEspecieDoc(TextView letra) {
