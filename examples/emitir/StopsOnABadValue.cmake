@@ -4,43 +4,11 @@
 # slips: a bank would register a slip due today, or of R$ 0,00, or one title with another's terms.
 # Usage: cmake -DEMITIR=... -DRUN=bradesco.ini -DWORK=dir -P StopsOnABadValue.cmake
 
-set(cases
-    "Vencimento=10/02/2027|Vencimento=2027-02-10"
-    "DataDocumento=04/01/2027|DataDocumento=31/02/2027"
-    "ValorDocumento=1234,56|ValorDocumento=1234.56")
-
 file(READ ${RUN} run)
-foreach(case IN LISTS cases)
-    string(REPLACE "|" ";" pair "${case}")
-    list(GET pair 0 good)
-    list(GET pair 1 bad)
-    string(FIND "${run}" "${good}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "the bundled run has no ${good}")
-    endif()
 
-    set(out ${WORK}/out)
-    file(REMOVE_RECURSE ${WORK})
-    file(MAKE_DIRECTORY ${out})
-    string(REPLACE "${good}" "${bad}" changed "${run}")
-    file(WRITE ${WORK}/run.ini "${changed}")
-    execute_process(COMMAND ${EMITIR} ${WORK}/run.ini ${out}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE error)
-
-    string(REPLACE "=" ";" parts "${bad}")
-    list(GET parts 0 key)
-    list(GET parts 1 value)
-    file(GLOB left ${out}/*)
-    if(status EQUAL 0 OR NOT printed STREQUAL "" OR left)
-        message(FATAL_ERROR "${bad}: exit ${status}, printed '${printed}', left '${left}'")
-    endif()
-    if(NOT error MATCHES "^Seção \\[Titulo1\\], chave ${key}, valor \"${value}\": ")
-        message(FATAL_ERROR "${bad}: the error does not say where: ${error}")
-    endif()
-endforeach()
-
-# Brackets would split a list's items, so each case is a call.
-function(refuse_structure good bad expected)
+# Issues the run with `good` written as `bad`, and expects the error to match `expected`. Brackets would split a
+# list's items, so each case is a call.
+function(refuse good bad expected)
     string(FIND "${run}" "${good}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the bundled run has no ${good}")
@@ -61,7 +29,19 @@ function(refuse_structure good bad expected)
     endif()
 endfunction()
 
-refuse_structure("[Titulo2]" "[Titulo2" "^Linha 56: \"\\[Titulo2\" não é o título de uma seção")
-refuse_structure("[Titulo3]" "[Titulo2]" "^Linha 78: a seção \\[Titulo2\\] aparece mais de uma vez")
-refuse_structure("[Titulo3]" "[Titulo4]" "^Seção \\[Titulo4\\]: não é um título da lista")
-refuse_structure("NumeroDocumento=1002" "NumeroDocumento=" "^Seção \\[Titulo2\\]: um título precisa de NumeroDocumento")
+# A value of another form names the section, the key and the value.
+function(refuse_value good bad)
+    string(REPLACE "=" ";" parts "${bad}")
+    list(GET parts 0 key)
+    list(GET parts 1 value)
+    refuse("${good}" "${bad}" "^Seção \\[Titulo1\\], chave ${key}, valor \"${value}\": ")
+endfunction()
+
+refuse_value("Vencimento=10/02/2027" "Vencimento=2027-02-10")
+refuse_value("DataDocumento=04/01/2027" "DataDocumento=31/02/2027")
+refuse_value("ValorDocumento=1234,56" "ValorDocumento=1234.56")
+
+refuse("[Titulo2]" "[Titulo2" "^Linha 56: \"\\[Titulo2\" não é o título de uma seção")
+refuse("[Titulo3]" "[Titulo2]" "^Linha 78: a seção \\[Titulo2\\] aparece mais de uma vez")
+refuse("[Titulo3]" "[Titulo4]" "^Seção \\[Titulo4\\]: não é um título da lista")
+refuse("NumeroDocumento=1002" "NumeroDocumento=" "^Seção \\[Titulo2\\]: um título precisa de NumeroDocumento")
