@@ -7,7 +7,6 @@
 
 #include "model/OrvoBoleto.h"
 #include "model/cnab/Line.h"
-#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
 #include "platform/values/Forms.h"
 
@@ -140,23 +139,6 @@ namespace {
                     u" registros, o header e o trailer incluídos: divida os títulos em mais de um arquivo");
 }
 
-/// The payer's and the guarantor's CPF or CNPJ as the bank takes them: a component's host may set them directly, and
-/// one filled with zeros or cut to its field would be another's document.
-void ConferirDocumentos(const TOrvoTitulo& titulo) {
-    const TOrvoSacado& sacado = titulo.Sacado;
-    // A guarantor's document of zeros is no guarantor, as the layouts take it.
-    const TextView avalista = sacado.SacadoAvalista.TemInscricao() ? TextView(sacado.SacadoAvalista.CNPJCPF) : u"";
-    for (const auto& [campo, documento] :
-         {std::pair{u"Sacado.CNPJCPF", TextView(sacado.CNPJCPF)}, {u"Sacado.SacadoAvalista.CNPJCPF", avalista}}) {
-        try {
-            ConferirCNPJCPF(documento);
-        } catch (const Exception& error) {
-            throw Exception(titulo.Identificacao() + u": " + campo + u": " + Quoted(documento) + u" " +
-                            error.Message());
-        }
-    }
-}
-
 }  // namespace
 
 std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
@@ -171,7 +153,7 @@ std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
     if (LayoutRemessa == c240) {
         file.entries.push_back(Banco.GerarRegistroHeader240(NumeroRemessa));
         for (TOrvoTitulo& titulo : ListadeBoletos) {
-            ConferirDocumentos(titulo);
+            titulo.ConferirDocumentos();
             file.entries.push_back(Banco.GerarRegistroTransacao240(titulo));
             file.Encode();
         }
@@ -179,7 +161,7 @@ std::string TOrvoBoleto::MontarRemessa(int NumeroRemessa) {
     } else {
         Banco.GerarRegistroHeader400(NumeroRemessa, file.entries);
         for (TOrvoTitulo& titulo : ListadeBoletos) {
-            ConferirDocumentos(titulo);
+            titulo.ConferirDocumentos();
             try {
                 Banco.GerarRegistroTransacao400(titulo, file.entries);
             } catch (const Exception&) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
-#include "platform/values/Forms.h"
 #include "webservice/OrvoBoletoWSException.h"
 #include "webservice/clients/OrvoBoletoRet_BancoBrasil.h"
 #include "webservice/clients/OrvoBoletoRet_Caixa.h"
@@ -35,22 +33,11 @@ Text SafeInFileName(Text text) {
 
 /// The bank registers a title only with its payer's CPF or CNPJ, and takes a document of another size as another's.
 void ConferirDocumentos(const TOrvoTitulo& titulo) {
-    const auto conferir = [&](TextView campo, TextView documento) {
-        try {
-            ConferirCNPJCPF(documento);
-        } catch (const Exception& error) {
-            throw EOrvoBoletoWSException(titulo.Identificacao() + u": " + campo + u": " + Quoted(documento) + u" " +
-                                         error.Message());
-        }
-    };
     if (Trim(titulo.Sacado.CNPJCPF).empty()) {
         throw EOrvoBoletoWSException(titulo.Identificacao() +
                                      u": Sacado.CNPJCPF: o banco só registra um título com o CPF ou o CNPJ do pagador");
     }
-    conferir(u"Sacado.CNPJCPF", titulo.Sacado.CNPJCPF);
-    if (titulo.Sacado.SacadoAvalista.TemInscricao()) {
-        conferir(u"Sacado.SacadoAvalista.CNPJCPF", titulo.Sacado.SacadoAvalista.CNPJCPF);
-    }
+    titulo.ConferirDocumentos();
 }
 
 }  // namespace

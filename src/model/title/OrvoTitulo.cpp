@@ -171,6 +171,18 @@ Text TOrvoTitulo::Identificacao() const {
     return u"Título " + Abridged(Trim(NumeroDocumento)) + u" (nosso número " + Abridged(fNossoNumero) + u")";
 }
 
+void TOrvoTitulo::ConferirDocumentos() const {
+    const TextView avalista = Sacado.SacadoAvalista.TemInscricao() ? TextView(Sacado.SacadoAvalista.CNPJCPF) : u"";
+    for (const auto& [campo, documento] :
+         {std::pair{u"Sacado.CNPJCPF", TextView(Sacado.CNPJCPF)}, {u"Sacado.SacadoAvalista.CNPJCPF", avalista}}) {
+        try {
+            ConferirCNPJCPF(documento);
+        } catch (const Exception& error) {
+            throw Exception(Identificacao() + u": " + campo + u": " + Quoted(documento) + u" " + error.Message());
+        }
+    }
+}
+
 int TOrvoTitulo::IndiceParaImpressao() const {
     if (fOrvoBoleto.ListadeBoletos.IsEmpty()) throw Exception(u"Nenhum Título encontrado na Lista de Boletos");
     // To the printer, "no index" means every payer's slip.

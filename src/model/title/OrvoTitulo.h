@@ -224,6 +224,10 @@ public:
     TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Emplace(); }
     /// How an error message names this title: by its document number and its nosso número.
     Text Identificacao() const;
+    /// Raises, naming this title, the field and the value, when the payer's or the guarantor's document is neither a
+    /// CPF nor a CNPJ: a host may set them directly, and one filled with zeros or cut to its field would be another's.
+    /// An empty one passes, and so does a guarantor's of zeros, which is no guarantor to the layouts.
+    void ConferirDocumentos() const;
 
     // This title alone.
     void Imprimir();
