@@ -2,7 +2,9 @@
 // it sets anything, or sets them on a copy that it keeps only when every argument went in. A refused argument is
 // named with its value and the form it needs, so that the host knows what to mend.
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "interface/Boundary.h"
 #include "interface/Names.h"
@@ -18,13 +20,40 @@ namespace {
 
 constexpr TextView kOk = u"OK";
 
-Text AsText(const char* argument) {
-    return argument ? os::FromHostText(argument) : Text();
+/// An argument in the library's text. A title's arguments are short, and most go straight into a field or a check:
+/// those are converted in place, without a text of their own to make and free, a few dozen times a title.
+class Argument {
+public:
+    explicit Argument(const char* bytes) {
+        if (!bytes) return;
+        const std::string_view given(bytes);
+        if (given.size() <= inPlace_.size()) {
+            view_ = TextView(inPlace_.data(), os::FromHostText(given, inPlace_));
+        } else {
+            longer_ = os::FromHostText(given);
+            view_ = longer_;
+        }
+    }
+    Argument(const Argument&) = delete;
+    Argument& operator=(const Argument&) = delete;
+
+    operator TextView() const { return view_; }  // NOLINT(google-explicit-constructor): it stands for its text
+    bool empty() const { return view_.empty(); }
+    Text str() const { return Text(view_); }
+
+private:
+    std::array<char16_t, 64> inPlace_;  // not cleared: only what the conversion wrote is read
+    Text longer_;
+    TextView view_;
+};
+
+Argument AsText(const char* argument) {
+    return Argument(argument);
 }
 
 /// The argument in the form that `read` takes. What it lacks follows the parameter and the value that it came as.
 template <typename Read>
-auto AsForm(TextView parameter, const Text& given, Read read) {
+auto AsForm(TextView parameter, TextView given, Read read) {
     try {
         return read(given);
     } catch (const Exception& error) {
@@ -68,7 +97,7 @@ Currency AsAmount(TextView parameter, BOL_Currency argument) {
 /// The value that the argument names; an empty text keeps the current one.
 template <typename Enum, std::size_t N>
 Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], TextView parameter) {
-    const Text given = AsText(argument);
+    const Argument given = AsText(argument);
     if (given.empty()) return current;
     return AsForm(parameter, given, [&](TextView text) {
         for (const auto& [name, value] : names) {
@@ -107,10 +136,10 @@ BOL_Result BOL_CALL BOL_Banco(const char* TipoCobranca, const char* /*Nome*/, co
         if (TamanhoMaximoNossoNum > 0) TOrvoBanco::ConferirTamanhoMaximoNossoNum(TamanhoMaximoNossoNum);
 
         if (tipo == banco.TipoCobranca()) {
-            banco.OrientacoesBanco() = {AsText(OrientacoesBanco)};
+            banco.OrientacoesBanco() = {AsText(OrientacoesBanco).str()};
         } else {
             banco.SetTipoCobranca(tipo);
-            banco.OrientacoesBanco().push_back(AsText(OrientacoesBanco));  // after the new layout's own lines
+            banco.OrientacoesBanco().push_back(AsText(OrientacoesBanco).str());  // after the new layout's own lines
         }
         if (TamanhoMaximoNossoNum > 0) banco.SetTamanhoMaximoNossoNum(TamanhoMaximoNossoNum);
         return Text(kOk);
@@ -227,7 +256,7 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.CEP = AsText(CEP);
         titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
         // As in the INI form: without a place of its own, the slip says the bank's.
-        if (Text local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = std::move(local);
+        if (const Argument local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = local;
         titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
         titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
         titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
@@ -268,7 +297,7 @@ BOL_Result BOL_CALL BOL_GerarRemessa(int32_t NumeroRemessa) {
 BOL_Result BOL_CALL BOL_LerRetorno(const char* Arquivo) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
         boleto.ListadeBoletos.Clear();  // also when the file cannot be opened
-        const Text name = AsText(Arquivo);
+        const Text name = AsText(Arquivo).str();
         boleto.LerRetornoArquivo(name);
         return kOk + u"|" + IntToStr(boleto.ListadeBoletos.Count());
     });

@@ -26,6 +26,9 @@ inline constexpr TextView kDirectoryEnds = u"/";
 std::array<char16_t, 256> AnsiCodePage();
 /// A text as the host passes it: in the process's code page, which may have several bytes to a character.
 Text FromHostText(std::string_view bytes);
+/// As `FromHostText`, into `characters`, which has room for one a byte: no character takes less than a byte. Answers
+/// how many characters it wrote.
+std::size_t FromHostText(std::string_view bytes, std::span<char16_t> characters);
 FormatSettings UserFormatSettings();
 TDateTime LocalTime();
 /// The directory of the running executable, with its trailing separator.

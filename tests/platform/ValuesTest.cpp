@@ -101,7 +101,10 @@ TEST(DateTime, TextsFollowTheUsersSettings) {
     EXPECT_EQ(StrToDate(u"5/3/73"), EncodeDate(2073, 3, 5));
     EXPECT_EQ(StrToDate(u"5/3/74"), EncodeDate(1974, 3, 5));
     EXPECT_EQ(TextToDateDef(u"2024-02-29", {}, u"yyyy-mm-dd"), EncodeDate(2024, 2, 29));
-    for (const TextView text : {u"", u"29/02/2023", u"1/2", u"1/2/2024/5", u"1/-2/2024"}) {
+    EXPECT_EQ(StrToDate(u" 05 / 03 /\t2024 "), EncodeDate(2024, 3, 5));  // blanks around each number pass
+    EXPECT_EQ(TextToDateDef(u"5/3/2024", EncodeDate(2000, 1, 1), u"dd/mm"), EncodeDate(2000, 1, 1));  // no year
+    for (const TextView text : {u"", u"29/02/2023", u"1/2", u"1/2/2024/5", u"1/-2/2024", u"1/ /2024", u"1/2/20245",
+                                u"1 2/3/2024", u"/2/2024"}) {
         EXPECT_EQ(ErrorOf([&] { StrToDate(text); }), u"\"" + text + u"\" não é uma data válida");
     }
 

@@ -341,12 +341,13 @@ Text DigitosCNPJ(TextView base) {
 }
 
 Text LimparCNPJCPF(TextView documento) {
-    Text kept;
-    kept.reserve(documento.size());
-    for (const char16_t c : Trim(documento)) {
-        if (c == u'.' || c == u'/' || c == u'-' || c == u' ') continue;
-        kept += UpperAscii(c);
+    const TextView written = Trim(documento);
+    Text kept(written.size(), u'\0');
+    std::size_t size = 0;
+    for (const char16_t c : written) {
+        if (c != u'.' && c != u'/' && c != u'-' && c != u' ') kept[size++] = UpperAscii(c);
     }
+    kept.resize(size);
     return kept;
 }
 
@@ -360,8 +361,8 @@ Text DocumentoDe(TextView value) {
 
 // The rules of `CheckCPF` and `CheckCNPJ`, with their words, for a number that `DocumentoDe` has cleaned and whose
 // letters it has checked, without a validator of its own: a host adds titles by the hundred thousand.
-Text ConferirCNPJCPF(TextView value) {
-    if (Trim(value).empty()) return Text(value);
+TextView ConferirCNPJCPF(TextView value) {
+    if (Trim(value).empty()) return value;
     // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     const Text documento = DocumentoDe(value);
     const bool digits = IsAllDigits(documento);
@@ -373,7 +374,7 @@ Text ConferirCNPJCPF(TextView value) {
     } else if (!IsCNPJForm(documento)) {
         throw Exception(u"não é um CPF nem um CNPJ");
     }
-    return Text(value);
+    return value;
 }
 
 Text ValidarDocumento(TOrvoValTipoDocto TipoDocto, TextView Documento, TextView Complemento) {

@@ -97,7 +97,7 @@ Text LimparCNPJCPF(TextView documento);
 Text DocumentoDe(TextView value);
 /// A payer's or guarantor's CPF or CNPJ as the host gave it, once checked: 11 digits with a CPF's check digits, or 14
 /// characters with a CNPJ's. Any other length, or a wrong digit, raises the validator's words; none stays none.
-Text ConferirCNPJCPF(TextView value);
+TextView ConferirCNPJCPF(TextView value);
 /// Whether 14 characters have the form of a CNPJ: twelve digits or capital letters, then two digits. Since July 2026
 /// the Receita issues CNPJs whose first twelve characters may be letters.
 bool IsCNPJForm(TextView documento);

@@ -50,6 +50,11 @@ Text FromHostText(std::string_view bytes) {
     return FromAnsi(bytes);
 }
 
+std::size_t FromHostText(std::string_view bytes, std::span<char16_t> characters) {
+    FromAnsi(bytes, characters);
+    return bytes.size();
+}
+
 FormatSettings UserFormatSettings() {
     return {};
 }

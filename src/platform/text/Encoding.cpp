@@ -154,10 +154,15 @@ std::string ToAnsi(TextView text) {
 }
 
 Text FromAnsi(std::string_view bytes) {
-    const CodePage& page = ProcessCodePage();
     Text text(bytes.size(), u'\0');
-    std::ranges::transform(bytes, text.begin(), [&](char c) { return page.characters[static_cast<unsigned char>(c)]; });
+    FromAnsi(bytes, text);
     return text;
+}
+
+void FromAnsi(std::string_view bytes, std::span<char16_t> characters) {
+    const CodePage& page = ProcessCodePage();
+    std::ranges::transform(bytes, characters.begin(),
+                           [&](char c) { return page.characters[static_cast<unsigned char>(c)]; });
 }
 
 Text DecodeFileText(std::string_view bytes) {

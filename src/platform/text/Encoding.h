@@ -23,6 +23,8 @@ std::optional<Text> TryFromUtf8(std::string_view bytes);
 void AppendAnsi(std::string& bytes, TextView text);
 std::string ToAnsi(TextView text);
 Text FromAnsi(std::string_view bytes);
+/// As `FromAnsi`, into `characters`, which has room for them all.
+void FromAnsi(std::string_view bytes, std::span<char16_t> characters);
 
 /// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so; else UTF-8 when it is valid UTF-8, and the 8-bit
 /// code page when it is not.

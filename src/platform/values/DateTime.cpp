@@ -40,34 +40,45 @@ char16_t LowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-/// Reads three numbers between separators, in the order in which the picture names day, month and year.
+/// Reads three numbers between separators, in the order in which the picture names day, month and year. A host passes
+/// every date of a title as text: this reads it in one pass over its characters.
 std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t separator) {
-    char16_t letters[3];
+    enum Part { kDay, kMonth, kYear, kNone };
+    Part order[3];
     std::size_t count = 0;
+    bool named[3] = {};
     for (const char16_t c : picture) {
         const char16_t letter = LowerAscii(c);
-        if ((letter == u'd' || letter == u'm' || letter == u'y') &&
-            TextView(letters, count).find(letter) == TextView::npos) {
-            letters[count++] = letter;
-        }
+        const Part part = letter == u'd' ? kDay : letter == u'm' ? kMonth : letter == u'y' ? kYear : kNone;
+        if (part == kNone || named[part]) continue;
+        named[part] = true;
+        order[count++] = part;
+        if (count == 3) break;
     }
-    const TextView order(letters, count);
+    if (count < 3) return std::nullopt;  // a part that the picture lacks is no date
 
-    CalendarDate date{};
-    for (const char16_t letter : order) {
-        const std::size_t end = letter == order.back() ? text.size() : text.find(separator);
-        if (end == TextView::npos) return std::nullopt;
-        const TextView digits = Trim(text.substr(0, end));
-        if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
-        text.remove_prefix(std::min(end + 1, text.size()));
+    int values[3] = {};
+    const char16_t* next = text.data();
+    const char16_t* const end = next + text.size();
+    for (const Part part : order) {
+        // The last part runs to the end; the others to the next separator. Blanks around the digits are let pass.
+        const char16_t* last = part == order[2] ? end : std::find(next, end, separator);
+        if (last == end && part != order[2]) return std::nullopt;
+        const char16_t* first = next;
+        next = last == end ? end : last + 1;
+        while (first != last && *first <= u' ') ++first;
+        while (last != first && last[-1] <= u' ') --last;
+        const std::ptrdiff_t digits = last - first;
+        if (digits == 0 || digits > 4) return std::nullopt;
 
         int value = 0;  // at most four digits, checked above
-        for (const char16_t digit : digits) value = value * 10 + (digit - u'0');
-        if (letter == u'd') date.Day = value;
-        if (letter == u'm') date.Month = value;
-        if (letter == u'y') date.Year = digits.size() <= 2 ? CompleteYear(value) : value;
+        for (; first != last; ++first) {
+            if (!IsDigit(*first)) return std::nullopt;
+            value = value * 10 + (*first - u'0');
+        }
+        values[part] = part == kYear && digits <= 2 ? CompleteYear(value) : value;
     }
-    return TryEncodeDate(date.Year, date.Month, date.Day);
+    return TryEncodeDate(values[kYear], values[kMonth], values[kDay]);
 }
 
 }  // namespace

@@ -33,19 +33,27 @@ void AppendFloatText(Text& text, Currency amount) {
         text += FloatToStr(amount.ToDouble());
         return;
     }
-    if (scaled < 0) text += u'-';
-    const std::int64_t magnitude = scaled < 0 ? -scaled : scaled;
-    char digits[24];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), magnitude / 10'000).ptr;
-    text.append(static_cast<const char*>(digits), end);
-    const auto fraction = static_cast<int>(magnitude % 10'000);
-    if (fraction == 0) return;
-    const char places[] = {static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
-                           static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
-    std::size_t kept = std::size(places);
-    while (places[kept - 1] == '0') --kept;  // the shortest form has no trailing zeros
-    text += Formats().DecimalSeparator;
-    text.append(static_cast<const char*>(places), places + kept);
+    // Written backwards into place, then appended at once: an answer has four amounts a title.
+    char16_t written[24];
+    char16_t* first = std::end(written);
+    std::int64_t magnitude = scaled < 0 ? -scaled : scaled;
+    int fraction = static_cast<int>(magnitude % 10'000);
+    if (fraction != 0) {
+        int places = 4;
+        while (fraction % 10 == 0) {  // the shortest form has no trailing zeros
+            fraction /= 10;
+            --places;
+        }
+        for (; places > 0; --places, fraction /= 10) *--first = static_cast<char16_t>(u'0' + fraction % 10);
+        *--first = Formats().DecimalSeparator;
+    }
+    magnitude /= 10'000;
+    do {
+        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (scaled < 0) *--first = u'-';
+    text.append(first, static_cast<std::size_t>(std::end(written) - first));
 }
 
 std::optional<double> TryTextToFloat(TextView text) {

@@ -65,10 +65,17 @@ std::array<char16_t, 256> AnsiCodePage() {
 }
 
 Text FromHostText(std::string_view bytes) {
+    Text text(bytes.size(), u'\0');
+    text.resize(FromHostText(bytes, text));
+    return text;
+}
+
+std::size_t FromHostText(std::string_view bytes, std::span<char16_t> characters) {
+    if (bytes.empty()) return 0;  // which MultiByteToWideChar would answer as a failure
     const int size = static_cast<int>(bytes.size());
-    std::wstring text(bytes.size(), L'\0');
-    text.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), size));
-    return FromWide(text);
+    // Windows' wide characters are UTF-16 units, as the library's are.
+    return static_cast<std::size_t>(
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(characters.data()), size));
 }
 
 FormatSettings UserFormatSettings() {
