@@ -37,8 +37,15 @@ TOrvoTipoOcorrencia TabelaOcorrencias::TipoOu(int codigo, TOrvoTipoOcorrencia pa
 }
 
 const Ocorrencia* TabelaOcorrencias::Relatada(TOrvoTipoOcorrencia tipo) const {
-    const Ocorrencia* row = PorTipo(tipo);
-    return row != nullptr || tipo == toRetornoOutrasOcorrencias ? row : PorCodigo(CodigoPadrao);
+    // One pass for both: every answer of a title that no return has touched asks for a type that the table lacks.
+    const Ocorrencia* padrao = nullptr;
+    for (const auto rows : {Proprias, Comuns}) {
+        for (const Ocorrencia& row : rows) {
+            if (row.Tipo == tipo && row.Uso != kSoCodigoParaTipo) return &row;
+            if (!padrao && row.Codigo == CodigoPadrao && row.Uso != kSoTipoParaCodigo) padrao = &row;
+        }
+    }
+    return tipo == toRetornoOutrasOcorrencias ? nullptr : padrao;
 }
 
 std::optional<TextView> BuscarMotivo(std::span<const Motivo> motivos, int codigo) {
