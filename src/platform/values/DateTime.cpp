@@ -40,44 +40,80 @@ char16_t LowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-/// Reads three numbers between separators, in the order in which the picture names day, month and year. A host passes
-/// every date of a title as text: this reads it in one pass over its characters.
+enum DatePart { kDay, kMonth, kYear, kNoPart };
+
+DatePart PartOf(char16_t pictureLetter) {
+    switch (LowerAscii(pictureLetter)) {
+        case u'd': return kDay;
+        case u'm': return kMonth;
+        case u'y': return kYear;
+        default: return kNoPart;
+    }
+}
+
+/// Brazil's picture, "dd/mm/yyyy" in either case, with a text of its shape, "16/03/2027": what nearly every host passes
+/// for a title's dates, read at its fixed places. The reading between separators below finds the same numbers in it.
+bool ReadBrazilianDate(TextView text, TextView picture, char16_t separator, int (&values)[3]) {
+    if (text.size() != 10 || picture.size() != 10 || IsDigit(separator)) return false;
+    const auto is = [&](std::size_t at, char16_t letter) { return (picture[at] | 0x20) == letter; };  // either case
+    if (!(is(0, u'd') && is(1, u'd') && picture[2] == separator && is(3, u'm') && is(4, u'm') &&
+          picture[5] == separator && is(6, u'y') && is(7, u'y') && is(8, u'y') && is(9, u'y'))) {
+        return false;
+    }
+    const auto digit = [&](std::size_t at) { return static_cast<unsigned>(text[at]) - unsigned{u'0'}; };
+    const unsigned d0 = digit(0), d1 = digit(1), d3 = digit(3), d4 = digit(4);
+    const unsigned d6 = digit(6), d7 = digit(7), d8 = digit(8), d9 = digit(9);
+    if (text[2] != separator || text[5] != separator ||
+        (d0 > 9 || d1 > 9 || d3 > 9 || d4 > 9 || d6 > 9 || d7 > 9 || d8 > 9 || d9 > 9)) {
+        return false;
+    }
+    values[kDay] = static_cast<int>(d0 * 10 + d1);
+    values[kMonth] = static_cast<int>(d3 * 10 + d4);
+    values[kYear] = static_cast<int>(d6 * 1000 + d7 * 100 + d8 * 10 + d9);
+    return true;
+}
+
+/// Reads three numbers between separators, in the order in which the picture names day, month and year.
 std::optional<TDateTime> ParseDate(TextView text, TextView picture, char16_t separator) {
-    enum Part { kDay, kMonth, kYear, kNone };
-    Part order[3];
-    std::size_t count = 0;
-    bool named[3] = {};
-    for (const char16_t c : picture) {
-        const char16_t letter = LowerAscii(c);
-        const Part part = letter == u'd' ? kDay : letter == u'm' ? kMonth : letter == u'y' ? kYear : kNone;
-        if (part == kNone || named[part]) continue;
-        named[part] = true;
-        order[count++] = part;
-        if (count == 3) break;
-    }
-    if (count < 3) return std::nullopt;  // a part that the picture lacks is no date
-
     int values[3] = {};
-    const char16_t* next = text.data();
-    const char16_t* const end = next + text.size();
-    for (const Part part : order) {
-        // The last part runs to the end; the others to the next separator. Blanks around the digits are let pass.
-        const char16_t* last = part == order[2] ? end : std::find(next, end, separator);
-        if (last == end && part != order[2]) return std::nullopt;
-        const char16_t* first = next;
-        next = last == end ? end : last + 1;
-        while (first != last && *first <= u' ') ++first;
-        while (last != first && last[-1] <= u' ') --last;
-        const std::ptrdiff_t digits = last - first;
-        if (digits == 0 || digits > 4) return std::nullopt;
-
-        int value = 0;  // at most four digits, checked above
-        for (; first != last; ++first) {
-            if (!IsDigit(*first)) return std::nullopt;
-            value = value * 10 + (*first - u'0');
+    int yearDigits = 4;
+    if (!ReadBrazilianDate(text, picture, separator, values)) {
+        DatePart order[3];
+        std::size_t count = 0;
+        bool named[3] = {};
+        for (const char16_t c : picture) {
+            const DatePart part = PartOf(c);
+            if (part == kNoPart || named[part]) continue;
+            named[part] = true;
+            order[count++] = part;
+            if (count == 3) break;
         }
-        values[part] = part == kYear && digits <= 2 ? CompleteYear(value) : value;
+        if (count < 3) return std::nullopt;  // a part that the picture lacks is no date
+
+        values[kDay] = values[kMonth] = values[kYear] = 0;
+        const char16_t* next = text.data();
+        const char16_t* const end = next + text.size();
+        for (const DatePart part : order) {
+            // The last part runs to the end; the others to the next separator. Blanks around the digits are let pass.
+            const char16_t* last = part == order[2] ? end : std::find(next, end, separator);
+            if (last == end && part != order[2]) return std::nullopt;
+            const char16_t* first = next;
+            next = last == end ? end : last + 1;
+            while (first != last && *first <= u' ') ++first;
+            while (last != first && last[-1] <= u' ') --last;
+            const std::ptrdiff_t digits = last - first;
+            if (digits == 0 || digits > 4) return std::nullopt;
+
+            int value = 0;  // at most four digits, checked above
+            for (; first != last; ++first) {
+                if (!IsDigit(*first)) return std::nullopt;
+                value = value * 10 + (*first - u'0');
+            }
+            values[part] = value;
+            if (part == kYear) yearDigits = static_cast<int>(digits);
+        }
     }
+    if (yearDigits <= 2) values[kYear] = CompleteYear(values[kYear]);
     return TryEncodeDate(values[kYear], values[kMonth], values[kDay]);
 }
 
