@@ -103,8 +103,10 @@ TEST(DateTime, TextsFollowTheUsersSettings) {
     EXPECT_EQ(TextToDateDef(u"2024-02-29", {}, u"yyyy-mm-dd"), EncodeDate(2024, 2, 29));
     EXPECT_EQ(StrToDate(u" 05 / 03 /\t2024 "), EncodeDate(2024, 3, 5));  // blanks around each number pass
     EXPECT_EQ(TextToDateDef(u"05/03/73", {}, u"dd/mm/yy"), EncodeDate(2073, 3, 5));
-    EXPECT_EQ(TextToDateDef(u"05/03/0027", {}, u"dd/mm/yyyy"), EncodeDate(27, 3, 5));  // four digits are the year
-    EXPECT_EQ(TextToDateDef(u"2024/02/29", {}, u"dd/mm/yyyy"), TDateTime());           // the shape, but a day 2024
+    EXPECT_EQ(TextToDateDef(u"05/03/0027", {}, u"dd/mm/yyyy"), EncodeDate(27, 3, 5));     // four digits are the year
+    EXPECT_EQ(TextToDateDef(u"2024/02/29", {}, u"dd/mm/yyyy"), TDateTime());              // the shape, but a day 2024
+    EXPECT_EQ(TextToDateDef(u"16/03/2027", {}, u"dd/MM/yyyy"), EncodeDate(2027, 3, 16));  // Windows' picture
+    EXPECT_EQ(TextToDateDef(u"16/03/ 027", {}, u"dd/mm/yyyy"), EncodeDate(27, 3, 16));
     EXPECT_EQ(TextToDateDef(u"5/3/2024", EncodeDate(2000, 1, 1), u"dd/mm"), EncodeDate(2000, 1, 1));  // no year
     for (const TextView text : {u"", u"29/02/2023", u"1/2", u"1/2/2024/5", u"1/-2/2024", u"1/ /2024", u"1/2/20245",
                                 u"1 2/3/2024", u"/2/2024"}) {
