@@ -372,7 +372,9 @@ TDateTime Line::date(int first, int last) const {
     const int scale = shortYear ? 100 : 10'000;
     const int year = static_cast<int>(value % scale);
     return Date(first, last, static_cast<int>(value / scale / 100), static_cast<int>(value / scale % 100),
-                shortYear ? CompleteYear(year) : year);
+                !shortYear ? year
+                : years_   ? years_->Complete(year)
+                           : CompleteYear(year));
 }
 
 TDateTime Line::dateYearFirst(int first) const {
@@ -408,11 +410,14 @@ std::size_t ReturnFile::Width(const FileLines::Cursor& at) const {
 }
 
 Line ReturnFile::Hold(const FileLines::Cursor& at, int number, std::size_t width) const {
-    return Line(at.Read(held_.emplace_back(), width), number);
+    return Line(at.Read(held_.emplace_back(), width), number, years_);
 }
 
 ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const RegistrosDoRetorno& registros)
-    : layout_(layout), body_(lines.First(kLinhaMaisLongaRetorno)), header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
+    : layout_(layout),
+      years_(TwoDigitYears::Now()),
+      body_(lines.First(kLinhaMaisLongaRetorno)),
+      header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
     if (body_.Size() > kLinhaMaisLongaRetorno) {
         throw ERetornoDanificado(kDanificado + u"1 tem mais de " + IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
                                  u" caracteres: não é um registro de retorno");
@@ -475,7 +480,7 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const 
 
 Line ReturnFile::BatchHeader() const {
     static const Text kBlank(240, u' ');
-    return front_.value_or(Line(kBlank));
+    return front_.value_or(Line(kBlank, 0, years_));
 }
 
 std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
@@ -508,7 +513,7 @@ void ReturnFile::Walk::Read() {
     fresh.reserve(fresh.capacity() + 1);
     buffer_.swap(fresh);
 #endif
-    line_ = Line(at_.Read(buffer_, file_.Width(at_)), file_.size_ - left_ + 2);
+    line_ = Line(at_.Read(buffer_, file_.Width(at_)), file_.size_ - left_ + 2, file_.years_);
 }
 
 void ReturnFile::Walk::Step() {

@@ -46,8 +46,10 @@ private:
 /// their amounts, so a line never loses one with its blanks.
 class Line {
 public:
-    /// `number` is the line's place in the file, from 1, which an error names.
-    explicit Line(TextView line, int number = 0) : line_(line), number_(number) {}
+    /// `number` is the line's place in the file, from 1, which an error names. Its dates of two-digit years are read
+    /// within `years`; without them, within those of the clock as each date is read (`CompleteYear`).
+    explicit Line(TextView line, int number = 0, std::optional<TwoDigitYears> years = std::nullopt)
+        : line_(line), number_(number), years_(years) {}
 
     int Number() const { return number_; }
     /// Whether the line reaches column `last`.
@@ -102,6 +104,7 @@ private:
 
     TextView line_;
     int number_;
+    std::optional<TwoDigitYears> years_;
     CampoCortado* cut_ = nullptr;
 };
 
@@ -164,6 +167,7 @@ private:
     Line Hold(const FileLines::Cursor& at, int number, std::size_t width) const;
 
     TOrvoLayoutRemessa layout_;
+    TwoDigitYears years_;            // of the dates of the whole file, by the clock as it is read
     FileLines::Cursor body_;         // at the body's first line
     int size_ = 0;                   // the body's lines
     mutable std::deque<Text> held_;  // where lines never move
