@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
@@ -329,6 +330,9 @@ std::int64_t Line::Digits(int first, int last, TextView what) const {
     const char16_t* c = line_.data() + from;
     const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
     while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
+    // Banks zero-fill their amounts, and most of a title's are zeros: leading zeros are passed four at a time.
+    constexpr std::uint64_t kFourZeros = 0x0030'0030'0030'0030;
+    for (std::uint64_t four = 0; end - c >= 4 && (std::memcpy(&four, c, sizeof four), four == kFourZeros);) c += 4;
     std::int64_t value = 0;
     for (; c < end; ++c) {
         const unsigned digit = static_cast<unsigned>(*c) - u'0';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <compare>
@@ -168,7 +169,7 @@ private:
         std::size_t operator()(TextView text) const noexcept { return std::hash<TextView>{}(text); }
     };
     std::unordered_set<CompactText, Hash, std::equal_to<>> texts_;
-    CompactText last_;
+    std::array<CompactText, 8> recent_;  // the last text given of each size, by the size's remainder
 };
 
 }  // namespace pelmo
