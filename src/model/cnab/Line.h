@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <iterator>
@@ -56,7 +57,10 @@ public:
     bool Reaches(int last) const { return last <= std::ssize(line_); }
     char16_t at(int column) const;
     /// The columns as they stand; fewer when the line ends early.
-    TextView text(int first, int last) const { return MidText(line_, first, last - first + 1); }
+    TextView text(int first, int last) const {
+        const auto from = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(first - 1, 0, std::ssize(line_)));
+        return line_.substr(from, static_cast<std::size_t>(std::max(last - first + 1, 0)));
+    }
     TextView trimmed(int first, int last) const { return Trim(text(first, last)); }
     Text digits(int first, int last) const { return DigitsOnly(text(first, last)); }
     /// A code as it stands; blank when wholly past the line's end. One that the end cuts inside raises.

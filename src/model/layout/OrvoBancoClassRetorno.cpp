@@ -154,7 +154,8 @@ TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
 }
 
 CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
-    return Trim(texto).empty() ? Boleto().TextoRepetido(texto) : CompactText(texto);
+    return std::ranges::all_of(texto, [](char16_t c) { return c == u' '; }) ? Boleto().TextoRepetido(texto)
+                                                                            : CompactText(texto);
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {

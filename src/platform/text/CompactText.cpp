@@ -33,7 +33,7 @@ CompactText CompactTextPool::Share(TextView text) {
     if (text.size() <= CompactText::kInline) return text;
     // The titles of a return give the same texts one after another, a field's the same size each time.
     CompactText& recent = recent_[text.size() % recent_.size()];
-    if (recent == text) return recent;
+    if (std::ranges::equal(recent.view(), text)) return recent;
     if (const auto found = texts_.find(text); found != texts_.end()) return recent = *found;
     if (texts_.size() >= kLimit) return text;
     return recent = *texts_.insert(CompactText(text)).first;
