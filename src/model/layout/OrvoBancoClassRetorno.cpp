@@ -154,8 +154,8 @@ TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
 }
 
 CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
-    return std::ranges::all_of(texto, [](char16_t c) { return c == u' '; }) ? Boleto().TextoRepetido(texto)
-                                                                            : CompactText(texto);
+    const bool branco = std::ranges::all_of(texto, [](char16_t c) { return c == u' '; });
+    return branco ? Boleto().Brancos(texto.size()) : CompactText(texto);
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
