@@ -329,6 +329,10 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     // For an entry, a payment or a write-off, reason 00 has a meaning of its own, such as "paid in cash".
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
+    // Most titles have no reason, and the bank fills its five places with zeros: the first alone is told.
+    if (linha.text(319, 328) == u"0000000000") {
+        return zeroTemTexto ? AdicionarMotivo(titulo, u"00") : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+    }
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, linha.reason(coluna));
