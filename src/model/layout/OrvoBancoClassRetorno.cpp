@@ -406,7 +406,10 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
-        if (linha.reason(coluna) != u"00") AdicionarMotivo(titulo, linha.reason(coluna));
+        // Blank or zeros, as `reason` reads them: no reason.
+        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != u"00") {
+            AdicionarMotivo(titulo, linha.reason(coluna));
+        }
     }
 }
 
