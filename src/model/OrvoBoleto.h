@@ -54,6 +54,8 @@ public:
     static TOrvoOcorrenciasRemessa GetOcorrenciasRemessa() { return OcorrenciasRemessaDescritas(); }
     /// The text, shared with the titles that were given it before: a return's reasons repeat from title to title.
     CompactText TextoRepetido(TextView texto) { return fTextosRepetidos.Share(texto); }
+    /// A text of blanks, shared as `TextoRepetido` shares its texts: the columns that a return leaves blank.
+    CompactText Brancos(std::size_t tamanho) { return fTextosRepetidos.Blanks(tamanho); }
 
     // The files exchanged with the bank.
     /// Writes the remittance file, whole or not at all, and returns its name.

@@ -278,6 +278,10 @@ TEST_F(Bradesco, Retorno400Reasons) {
     } cases[] = {
         {{{109, u"06"}}, {u"00"}, {u"00-Titulo pago com dinheiro"}},
         {{{109, u"03"}}, {u"00"}, {u"Sem Motivo"}},
+        // As most banks write no reason: zeros in all five places.
+        {{{109, u"06"}, {319, u"0000000000"}}, {u"00"}, {u"00-Titulo pago com dinheiro"}},
+        {{{109, u"03"}, {319, u"0000000000"}}, {u"00"}, {u"Sem Motivo"}},
+        {{{109, u"03"}, {319, u"0000000009"}}, {u"00", u"09"}, {u"Sem Motivo", u"Nosso numero duplicado"}},
         {{{109, u"03"}, {319, u"0900  0099"}}, {u"09", u"99"}, {u"Nosso numero duplicado", u"99 - Outros Motivos"}},
         {{{109, u"19"}, {295, u"A"}}, {u"A"}, {u"A - Aceito"}},
         {{{109, u"19"}}, {u" "}, {u"D - Desprezado"}},

@@ -112,6 +112,29 @@ TEST(ReturnFile, KeepsTheLinesThatItGivesOutsideAWalk) {
     });
 }
 
+// A two-digit year lies within 50 years of the day that the file is read: the clock is asked as the reading starts,
+// and a moment later, of another year, does not move the file's dates while it is read.
+TEST(ReturnFile, ReadsTwoDigitYearsByTheClockWhenTheFileIsRead) {
+    const std::string bytes = Joined({"0 010174", "1 311273 010179", "9"});
+    const FileLines lines(bytes);
+    const auto dates = [](const ReturnFile& file) {
+        std::vector<TDateTime> read = {file.Header().date(3, 8), file.FirstDetail()->date(3, 8)};
+        for (const Line line : file.Body()) read.push_back(line.date(10, 15));
+        return read;
+    };
+    std::optional<StoppedClock> clock(std::in_place, EncodeDate(2024, 3, 15));  // 1974 to 2073
+    const ReturnFile in2024(lines, c400);
+    clock.emplace(EncodeDate(2030, 6, 1));  // 1980 to 2079
+    EXPECT_EQ(dates(in2024), (std::vector{EncodeDate(1974, 1, 1), EncodeDate(2073, 12, 31), EncodeDate(1979, 1, 1)}));
+    EXPECT_EQ(dates(ReturnFile(lines, c400)),
+              (std::vector{EncodeDate(2074, 1, 1), EncodeDate(2073, 12, 31), EncodeDate(2079, 1, 1)}));
+    // A line of no file reads them by the clock as it reads each date.
+    const Line alone(u"010174");
+    EXPECT_EQ(alone.date(1, 6), EncodeDate(2074, 1, 1));
+    clock.emplace(EncodeDate(2024, 3, 15));
+    EXPECT_EQ(alone.date(1, 6), EncodeDate(1974, 1, 1));
+}
+
 // A file cut short is refused as such before any line of it is named as damaged; after that, the first damaged line
 // before the trailer is, whatever follows it.
 TEST(ReturnFile, RefusesACutFileFirstAndThenItsFirstDamagedLine) {

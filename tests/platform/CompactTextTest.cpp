@@ -64,6 +64,25 @@ TEST(CompactText, APoolGivesOneBlockToEveryFieldOfTheSameText) {
     EXPECT_EQ(pool.Share(u"06-Liquidação normal").data(), first.data());
 }
 
+// A title's fields give their texts in turns: those of sizes that the pool looks up in one place first, and blanks of
+// any size, each of which the pool holds once.
+TEST(CompactText, APoolSharesTextsThatTakeTurns) {
+    CompactTextPool pool;
+    const CompactText agency = pool.Share(u"1234");
+    const CompactText reason = pool.Share(u"00-Liquidado");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pool.Share(Text(u"1234")).data(), agency.data());
+        EXPECT_EQ(pool.Share(Text(u"00-Liquidado")).data(), reason.data());
+    }
+    for (const std::size_t size : {25U, 0U, 1U, 3U, 4U, 600U, 10U}) {
+        const CompactText blanks = pool.Blanks(size);
+        EXPECT_EQ(blanks, Text(size, u' ')) << size;
+        if (size > CompactText::kInline) {
+            EXPECT_EQ(pool.Blanks(size).data(), blanks.data()) << size;
+        }
+    }
+}
+
 // Fields of titles in several hosts' threads may share a block: it is freed once, when the last of them goes.
 TEST(CompactText, ThreadsShareABlock) {
     const CompactText shared = Text(40, u's');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "model/validation/OrvoValidador.h"
 #include "platform/Exception.h"
@@ -315,7 +316,14 @@ TextView Line::code(int first, int last) const {
 }
 
 int Line::number(int first, int last, int fallback) const {
-    return TextToIntDef(code(first, last), fallback);
+    const TextView codigo = code(first, last);
+    // Mostly a few digits alone, too few to overflow, which need none of the rules for blanks and signs.
+    if (!codigo.empty() && codigo.size() <= 9 && std::ranges::all_of(codigo, IsDigit)) {
+        int value = 0;
+        for (const char16_t digit : codigo) value = value * 10 + (digit - u'0');
+        return value;
+    }
+    return TextToIntDef(codigo, fallback);
 }
 
 TextView Line::whole(int first, int last) const {
@@ -329,6 +337,9 @@ std::int64_t Line::Digits(int first, int last, TextView what) const {
     const char16_t* c = line_.data() + from;
     const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
     while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
+    // Banks zero-fill their amounts, and most of a title's are zeros: leading zeros are passed four at a time.
+    constexpr std::uint64_t kFourZeros = 0x0030'0030'0030'0030;
+    for (std::uint64_t four = 0; end - c >= 4 && (std::memcpy(&four, c, sizeof four), four == kFourZeros);) c += 4;
     std::int64_t value = 0;
     for (; c < end; ++c) {
         const unsigned digit = static_cast<unsigned>(*c) - u'0';
@@ -372,7 +383,9 @@ TDateTime Line::date(int first, int last) const {
     const int scale = shortYear ? 100 : 10'000;
     const int year = static_cast<int>(value % scale);
     return Date(first, last, static_cast<int>(value / scale / 100), static_cast<int>(value / scale % 100),
-                shortYear ? CompleteYear(year) : year);
+                !shortYear ? year
+                : years_   ? years_->Complete(year)
+                           : CompleteYear(year));
 }
 
 TDateTime Line::dateYearFirst(int first) const {
@@ -408,11 +421,14 @@ std::size_t ReturnFile::Width(const FileLines::Cursor& at) const {
 }
 
 Line ReturnFile::Hold(const FileLines::Cursor& at, int number, std::size_t width) const {
-    return Line(at.Read(held_.emplace_back(), width), number);
+    return Line(at.Read(held_.emplace_back(), width), number, years_);
 }
 
 ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const RegistrosDoRetorno& registros)
-    : layout_(layout), body_(lines.First(kLinhaMaisLongaRetorno)), header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
+    : layout_(layout),
+      years_(TwoDigitYears::Now()),
+      body_(lines.First(kLinhaMaisLongaRetorno)),
+      header_(Hold(body_, 1, layout == c400 ? 400 : 240)) {
     if (body_.Size() > kLinhaMaisLongaRetorno) {
         throw ERetornoDanificado(kDanificado + u"1 tem mais de " + IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
                                  u" caracteres: não é um registro de retorno");
@@ -475,7 +491,7 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const 
 
 Line ReturnFile::BatchHeader() const {
     static const Text kBlank(240, u' ');
-    return front_.value_or(Line(kBlank));
+    return front_.value_or(Line(kBlank, 0, years_));
 }
 
 std::optional<Line> ReturnFile::FirstDetail(char16_t recordType) const {
@@ -508,7 +524,7 @@ void ReturnFile::Walk::Read() {
     fresh.reserve(fresh.capacity() + 1);
     buffer_.swap(fresh);
 #endif
-    line_ = Line(at_.Read(buffer_, file_.Width(at_)), file_.size_ - left_ + 2);
+    line_ = Line(at_.Read(buffer_, file_.Width(at_)), file_.size_ - left_ + 2, file_.years_);
 }
 
 void ReturnFile::Walk::Step() {

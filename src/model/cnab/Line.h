@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <iterator>
@@ -46,15 +47,20 @@ private:
 /// their amounts, so a line never loses one with its blanks.
 class Line {
 public:
-    /// `number` is the line's place in the file, from 1, which an error names.
-    explicit Line(TextView line, int number = 0) : line_(line), number_(number) {}
+    /// `number` is the line's place in the file, from 1, which an error names. Its dates of two-digit years are read
+    /// within `years`; without them, within those of the clock as each date is read (`CompleteYear`).
+    explicit Line(TextView line, int number = 0, std::optional<TwoDigitYears> years = std::nullopt)
+        : line_(line), number_(number), years_(years) {}
 
     int Number() const { return number_; }
     /// Whether the line reaches column `last`.
     bool Reaches(int last) const { return last <= std::ssize(line_); }
     char16_t at(int column) const;
     /// The columns as they stand; fewer when the line ends early.
-    TextView text(int first, int last) const { return MidText(line_, first, last - first + 1); }
+    TextView text(int first, int last) const {
+        const auto from = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(first - 1, 0, std::ssize(line_)));
+        return line_.substr(from, static_cast<std::size_t>(std::max(last - first + 1, 0)));
+    }
     TextView trimmed(int first, int last) const { return Trim(text(first, last)); }
     Text digits(int first, int last) const { return DigitsOnly(text(first, last)); }
     /// A code as it stands; blank when wholly past the line's end. One that the end cuts inside raises.
@@ -102,6 +108,7 @@ private:
 
     TextView line_;
     int number_;
+    std::optional<TwoDigitYears> years_;
     CampoCortado* cut_ = nullptr;
 };
 
@@ -164,6 +171,7 @@ private:
     Line Hold(const FileLines::Cursor& at, int number, std::size_t width) const;
 
     TOrvoLayoutRemessa layout_;
+    TwoDigitYears years_;            // of the dates of the whole file, by the clock as it is read
     FileLines::Cursor body_;         // at the body's first line
     int size_ = 0;                   // the body's lines
     mutable std::deque<Text> held_;  // where lines never move

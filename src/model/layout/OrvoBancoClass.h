@@ -258,7 +258,8 @@ protected:
     /// Any other segment that follows a title's T.
     virtual void LerOutroSegmento(Line, TOrvoTitulo&) {}
 
-    virtual Text ExtrairNossoNumeroRetorno(Line linha) const;
+    /// The nosso número's columns of a detail or a segment T, which live as long as the line.
+    virtual TextView ExtrairNossoNumeroRetorno(Line linha) const;
     virtual int PosicaoNossoNumeroRetorno() const;
     virtual int TamanhoNossoNumeroRetorno() const;
     virtual int PosicaoCarteiraRetorno() const;
@@ -363,6 +364,9 @@ private:
     /// The inputs whose size decides the free field's, for an error that names them.
     Text EntradasSemTamanhoFixo(TOrvoTitulo& titulo) const;
     TOrvoTitulo& CriarTituloDeRetorno();
+    /// A title's text as the file has it. One that the bank left blank, as most leave the numbers that the remittance
+    /// did not carry, is held once for every title that has it.
+    CompactText TextoLido(TextView texto) const;
     /// Raises for the first CNAB 400 record that ends before column 400, naming the first field that the cut reaches.
     void RecusarRegistroCortado400(const ReturnFile& arquivo);
 

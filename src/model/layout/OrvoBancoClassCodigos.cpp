@@ -47,10 +47,12 @@ Text TOrvoBancoClass::CodOcorrenciaToDescricao(TextView codigo, TOrvoTipoOcorren
 
 void TOrvoBancoClass::LerOcorrencia(TOrvoTitulo& titulo, Line linha, int first, int last) const {
     const int numero = linha.number(first, last);
-    // A number keeps the width of its field, " 6" as "06"; a code of letters stays as written.
+    // A number keeps the width of its field, " 6" as "06", as most are written; a code of letters stays as written.
     const TextView escrito = linha.trimmed(first, last);
-    const Text codigo = IsAllDigits(escrito) ? ZeroPadInt(numero, last - first + 1) : Text(escrito);
-    titulo.OcorrenciaOriginal.SetDoArquivo(codigo, CodOcorrenciaToTipo(numero));
+    const int largura = last - first + 1;
+    const bool preencher = std::ssize(escrito) != largura && IsAllDigits(escrito);
+    const Text preenchido = preencher ? ZeroPadInt(numero, largura) : Text();
+    titulo.OcorrenciaOriginal.SetDoArquivo(preencher ? TextView(preenchido) : escrito, CodOcorrenciaToTipo(numero));
 }
 
 TOrvoTipoOcorrencia TOrvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) const {

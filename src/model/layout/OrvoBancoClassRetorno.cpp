@@ -153,14 +153,19 @@ TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
     return titulo;
 }
 
+CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
+    const bool branco = std::ranges::all_of(texto, [](char16_t c) { return c == u' '; });
+    return branco ? Boleto().Brancos(texto.size()) : CompactText(texto);
+}
+
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
     titulo.AdicionarMotivo(codigo,
                            CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)));
 }
 
-Text TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
+TextView TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
     const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
-    return Text(linha.whole(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1));
+    return linha.whole(PosicaoNossoNumeroRetorno(), PosicaoNossoNumeroRetorno() + tamanho - 1);
 }
 
 int TOrvoBancoClass::PosicaoNossoNumeroRetorno() const {
@@ -269,7 +274,7 @@ bool TOrvoBancoClass::EhDetalheRetorno400(Line linha) const {
 void TOrvoBancoClass::LerDetalheRetorno400(Line linha, TOrvoTitulo& titulo) {
     LerTitulo400(linha, titulo);
     titulo.Liquidacao.Banco = linha.number(166, 168, -1);
-    titulo.Liquidacao.Agencia = linha.text(169, 172);
+    titulo.Liquidacao.Agencia = Boleto().TextoRepetido(linha.text(169, 172));  // a few agencies receive them all
     LerDespesas400(linha, titulo);
     LerValores400(linha, titulo);
     titulo.ValorPago = titulo.ValorRecebido;
@@ -284,10 +289,10 @@ void TOrvoBancoClass::ExigirOcorrenciaNumerica(Line linha) {
 }
 
 void TOrvoBancoClass::LerTitulo400(Line linha, TOrvoTitulo& titulo) const {
-    titulo.SeuNumero = linha.whole(38, 62);
+    titulo.SeuNumero = TextoLido(linha.whole(38, 62));
     LerOcorrencia(titulo, linha, 109, 110);
     titulo.DataOcorrencia = linha.date(111, 116);
-    titulo.NumeroDocumento = linha.whole(117, 126);
+    titulo.NumeroDocumento = TextoLido(linha.whole(117, 126));
     titulo.SetVencimento(linha.date(147, 152));
 }
 
@@ -324,6 +329,10 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     // For an entry, a payment or a write-off, reason 00 has a meaning of its own, such as "paid in cash".
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
+    // Most titles have no reason, and the bank fills its five places with zeros: the first alone is told.
+    if (linha.text(319, 328) == u"0000000000") {
+        return zeroTemTexto ? AdicionarMotivo(titulo, u"00") : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+    }
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, linha.reason(coluna));
@@ -387,17 +396,20 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
     linha.require(58, 58);  // read before the amounts: a line cut before it was cut through them too
     const int caracteristica = linha.numericCode(58, 58);
     if (caracteristica >= 1 && caracteristica <= 5) titulo.CaracTitulo = kCaracteristicas[caracteristica - 1];
-    titulo.NumeroDocumento = linha.whole(59, 58 + fpTamanhoNumeroDocumento);
+    titulo.NumeroDocumento = TextoLido(linha.whole(59, 58 + fpTamanhoNumeroDocumento));
     titulo.SetVencimento(linha.date(74, 81));
     titulo.SetValorDocumento(linha.cents(82, 96));
-    titulo.SeuNumero = linha.whole(106, 130);
+    titulo.SeuNumero = TextoLido(linha.whole(106, 130));
     titulo.ValorDespesaCobranca = linha.cents(199, 213);
     LerMotivosSegmentoT(linha, titulo);
 }
 
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
-        if (linha.reason(coluna) != u"00") AdicionarMotivo(titulo, linha.reason(coluna));
+        // Blank or zeros, as `reason` reads them: no reason.
+        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != u"00") {
+            AdicionarMotivo(titulo, linha.reason(coluna));
+        }
     }
 }
 

@@ -71,7 +71,9 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
         const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
         throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
     }
-    fNossoNumero = PadLeftText(RightText(digits, size), size, u'0');
+    // A return's columns are of the bank's size already, as a host's number mostly is.
+    fNossoNumero = std::ssize(digits) == size ? CompactText(digits)
+                                              : CompactText(PadLeftText(RightText(digits, size), size, u'0'));
 }
 
 void TOrvoTitulo::SetCarteira(TextView value) {

@@ -165,8 +165,12 @@ std::string_view NamedFile::At(std::uint64_t offset, std::size_t count) {
     constexpr std::size_t kBlock = 1 << 18;
     const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(count, kBlock), size_ - offset));
     blockStart_ = offset;
-    block_.clear();  // nothing of the old block is copied when the new one is larger
-    block_.resize(size);
+    // Every byte of the block is read over, so one of the old block's size is not cleared first; nothing of the old
+    // block is copied when the new one is larger.
+    if (block_.size() != size) {
+        block_.clear();
+        block_.resize(size);
+    }
     try {
         for (std::size_t filled = 0; filled < size;) {
             const std::size_t read = file_->ReadAt(offset + filled, std::span(block_).subspan(filled));

@@ -31,10 +31,18 @@ bool operator==(const CompactLines& left, const Lines& right) {
 
 CompactText CompactTextPool::Share(TextView text) {
     if (text.size() <= CompactText::kInline) return text;
-    if (last_ == text) return last_;  // as the titles of a return often give one after another
-    if (const auto found = texts_.find(text); found != texts_.end()) return last_ = *found;
+    // The titles of a return give the same texts one after another, a field's the same size each time.
+    CompactText& recent = recent_[text.size() % recent_.size()];
+    if (std::ranges::equal(recent.view(), text)) return recent;
+    if (const auto found = texts_.find(text); found != texts_.end()) return recent = *found;
     if (texts_.size() >= kLimit) return text;
-    return last_ = *texts_.insert(CompactText(text)).first;
+    return recent = *texts_.insert(CompactText(text)).first;
+}
+
+CompactText CompactTextPool::Blanks(std::size_t size) {
+    if (size >= blanks_.size()) blanks_.resize(size + 1);
+    if (blanks_[size].size() != size) blanks_[size] = Text(size, u' ');
+    return blanks_[size];
 }
 
 }  // namespace pelmo

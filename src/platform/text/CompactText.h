@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <compare>
@@ -159,6 +160,8 @@ bool operator==(const CompactLines& left, const Lines& right);
 class CompactTextPool {
 public:
     CompactText Share(TextView text);
+    /// A text of `size` blanks, as the fields that a file leaves blank: one of each size is held.
+    CompactText Blanks(std::size_t size);
 
 private:
     static constexpr std::size_t kLimit = 4096;
@@ -168,7 +171,8 @@ private:
         std::size_t operator()(TextView text) const noexcept { return std::hash<TextView>{}(text); }
     };
     std::unordered_set<CompactText, Hash, std::equal_to<>> texts_;
-    CompactText last_;
+    std::array<CompactText, 8> recent_;  // the last text given of each size, by the size's remainder
+    std::vector<CompactText> blanks_;    // by their size
 };
 
 }  // namespace pelmo

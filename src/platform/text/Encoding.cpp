@@ -13,6 +13,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+/// What a search for a line's end reads at a time, small beside the blocks that a file is read in: a search that asked
+/// for more than is left of its block would have the block read again from the line's start.
+constexpr std::size_t kPiece = 4096;
 
 bool HasUtf16Mark(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
@@ -229,9 +232,6 @@ FileLines::Cursor FileLines::First(std::size_t longest) const {
 }
 
 std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint64_t last) const {
-    // A piece at a time, small beside the blocks that a file is read in: a search that asked for more than is left of
-    // its block would have the block read again from the line's start.
-    constexpr std::size_t kPiece = 4096;
     while (first < last) {
         const std::string_view bytes =
             source_->At(first, static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, last - first)));
@@ -247,6 +247,17 @@ std::uint64_t FileLines::Cursor::Find(char byte, std::uint64_t first, std::uint6
 void FileLines::Cursor::FindEnd() {
     // One character a byte, so the lines are found in the bytes, where the search is quick, at the same places.
     const std::uint64_t limit = end_ - line_ > longest_ ? line_ + longest_ + 1 : end_;
+    // A record and its line break mostly lie in the first piece: a carriage return before the break is looked for
+    // there.
+    const std::string_view piece =
+        source_->At(line_, static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, limit - line_)));
+    if (const void* found = std::memchr(piece.data(), '\n', piece.size())) {
+        const auto feed = static_cast<std::size_t>(static_cast<const char*>(found) - piece.data());
+        const void* ret = std::memchr(piece.data(), '\r', feed);
+        lineEnd_ =
+            line_ + (ret != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ret) - piece.data()) : feed);
+        return;
+    }
     const std::uint64_t feed = Find('\n', line_, limit);
     lineEnd_ = Find('\r', line_, feed);
 }

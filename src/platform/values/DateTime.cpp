@@ -139,8 +139,11 @@ CalendarDate DecodeDate(TDateTime date) {
 }
 
 int CompleteYear(int twoDigitYear) {
-    const int earliest = DecodeDate(Now()).Year - 50;
-    return earliest + (twoDigitYear - earliest % 100 + 100) % 100;
+    return TwoDigitYears::Now().Complete(twoDigitYear);
+}
+
+TwoDigitYears TwoDigitYears::Now() {
+    return TwoDigitYears(DecodeDate(pelmo::Now()).Year - 50);
 }
 
 TDateTime Now() {

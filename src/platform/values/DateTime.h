@@ -51,6 +51,20 @@ TDateTime EncodeDate(int year, int month, int day);
 CalendarDate DecodeDate(TDateTime date);
 /// The year ending in these two digits that lies within 50 years of today.
 int CompleteYear(int twoDigitYear);
+/// The hundred years that `CompleteYear` places two-digit years in, from 50 years before this year, as the clock gave
+/// it once: a reader of many dates, such as a return file's, asks the clock for the file rather than for every date.
+class TwoDigitYears {
+public:
+    /// By the year that `Now` answers.
+    static TwoDigitYears Now();
+    /// The year ending in these two digits that lies within these hundred years.
+    int Complete(int twoDigitYear) const { return earliest_ + (twoDigitYear - earliest_ % 100 + 100) % 100; }
+
+private:
+    explicit TwoDigitYears(int earliest) : earliest_(earliest) {}
+
+    int earliest_;
+};
 
 TDateTime Now();
 /// While this holds a value, `Now` answers it in place of the computer's clock.
