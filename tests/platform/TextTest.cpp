@@ -16,6 +16,23 @@ TEST(Text, FillRoutinesKeepTheStartOfALongerText) {
     EXPECT_EQ(ZeroPadInt(-5, 4), u"00-5");
 }
 
+TEST(Text, OnlyTheTenDigitsAreDigits) {
+    // The characters either side of "0" and "9", other scripts' digits, and a bad one at each place of a barcode, where
+    // the check takes several characters at a time.
+    for (const TextView text : {u"", u"/", u":", u"0/", u"9:", u"٣", u"１", u"1 ", u"12a"}) {
+        EXPECT_FALSE(IsAllDigits(text)) << ToUtf8(text);
+    }
+    const Text barcode = u"23793175100000100371234090000000000200678900";
+    EXPECT_TRUE(IsAllDigits(barcode));
+    for (std::size_t at = 0; at < barcode.size(); ++at) {
+        Text damaged = barcode;
+        damaged[at] = at % 2 == 0 ? u'/' : u'\0';
+        EXPECT_FALSE(IsAllDigits(damaged)) << at;
+    }
+    EXPECT_EQ(Concat({u"09", u"/", u"", Text(u"00000000002"), u"-P"}), u"09/00000000002-P");
+    EXPECT_EQ(Concat({}), u"");
+}
+
 TEST(Text, AccentsAndCase) {
     EXPECT_EQ(RemoveAccents(u"Conceição ÁÜñ º€\t\r\n"), u"Conceicao AUn    \r\n");
     EXPECT_EQ(UpperCase(u"ação z"), u"AçãO Z");

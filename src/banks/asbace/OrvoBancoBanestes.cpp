@@ -59,7 +59,7 @@ Text TOrvoBancoBanestes::CalcularDigitoVerificador(const TOrvoTitulo& titulo) co
 }
 
 Text TOrvoBancoBanestes::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {

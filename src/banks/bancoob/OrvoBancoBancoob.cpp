@@ -23,10 +23,17 @@ TOrvoBancoob::TOrvoBancoob(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
-    const Text numero = Cedente().DigitosAgencia(4) + FitDigits(Trim(Cedente().CodigoCedente), 10, u"CodigoCedente") +
-                        FitDigits(Trim(titulo.NossoNumero()), 7, u"NossoNumero");
+    Text numero;
+    numero.reserve(4 + 10 + 7);
+    AppendDigits(numero, DigitsOnly(Cedente().Agencia()), 4, u"Agencia");
+    AppendDigits(numero, Trim(Cedente().CodigoCedente), 10, u"CodigoCedente");
+    AppendDigits(numero, Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
-    for (std::size_t i = 0; i < numero.size(); ++i) soma += StrToInt(TextView(numero).substr(i, 1)) * kPesos[i % 4];
+    for (std::size_t i = 0; i < numero.size(); ++i) {
+        // A character that is no digit is refused by name, as a number would be.
+        const int digito = IsDigit(numero[i]) ? numero[i] - u'0' : StrToInt(TextView(numero).substr(i, 1));
+        soma += digito * kPesos[i % 4];
+    }
     return IntToStr(soma % 11 < 2 ? 0 : 11 - soma % 11);
 }
 
@@ -36,22 +43,29 @@ Text TOrvoBancoob::Parcela(const TOrvoTitulo& titulo, int largura) {
 
 Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text numero = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const Text numero = Concat({titulo.NossoNumero(), CalcularDigitoVerificador(titulo)});
     if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
         throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
     }
-    return titulo.Carteira() + cedente.DigitosAgencia(4) + FitDigits(cedente.Modalidade, 2, u"Modalidade") +
-           FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + FitDigits(Trim(numero), 8, u"NossoNumero") +
-           Parcela(titulo, 3);
+    Text campo;
+    campo.reserve(25);
+    campo.append(titulo.Carteira());
+    AppendDigits(campo, DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+    AppendDigits(campo, cedente.Modalidade, 2, u"Modalidade");
+    AppendDigits(campo, Trim(cedente.CodigoCedente), 7, u"CodigoCedente");
+    AppendDigits(campo, Trim(numero), 8, u"NossoNumero");
+    return campo.append(Parcela(titulo, 3));
 }
 
 Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoob::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    Text codigo = Cedente().CodigoCedente;
-    return Cedente().Agencia() + u"/" + codigo.insert(codigo.empty() ? 0 : codigo.size() - 1, u"-");
+    // The code's last character is its digit.
+    const TextView codigo = Cedente().CodigoCedente;
+    const std::size_t digito = codigo.empty() ? 0 : codigo.size() - 1;
+    return Concat({Cedente().Agencia(), u"/", codigo.substr(0, digito), u"-", codigo.substr(digito)});
 }
 
 // ---- The CNAB 400 return

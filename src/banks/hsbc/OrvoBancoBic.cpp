@@ -35,7 +35,7 @@ Text TOrvoBancoBic::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoBic::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + NumeroNoBradesco(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", NumeroNoBradesco(titulo), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- The remittance

@@ -38,7 +38,7 @@ Text TOrvoBancoDaycoval::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoDaycoval::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + NossoNumeroCompleto(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", NossoNumeroCompleto(titulo), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- The remittance

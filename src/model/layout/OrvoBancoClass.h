@@ -139,7 +139,7 @@ protected:
 
     virtual Text LocalPagamentoPadrao() const;
     virtual Text CalcularFatorVencimento(TDateTime vencimento) const;
-    virtual Text CalcularDigitoCodigoBarras(TextView codigoSemDigito) const;
+    virtual char16_t CalcularDigitoCodigoBarras(TextView codigoSemDigito) const;
     /// The bank's 25 digits of the barcode.
     virtual Text MontarCampoLivre(const TOrvoTitulo& titulo) const;
     /// The text that the nosso número's check digit is computed over: wallet and number.

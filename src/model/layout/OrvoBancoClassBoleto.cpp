@@ -8,16 +8,20 @@
 namespace pelmo {
 namespace {
 
-/// Appends one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
-void AppendGroup(Text& line, TextView digits) {
-    line.append(LeftText(digits, 5)).append(1, u'.').append(MidText(digits, 6, 5));
-    line.append(1, static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal)).append(1, u' ');
+/// Writes one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
+char16_t* WriteGroup(char16_t* line, TextView digits) {
+    line = std::ranges::copy(LeftText(digits, 5), line).out;
+    *line++ = u'.';
+    line = std::ranges::copy(MidText(digits, 6, 5), line).out;
+    *line++ = static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal);
+    *line++ = u' ';
+    return line;
 }
 
 }  // namespace
 
 Text ComDigito(TextView numero, TextView digito) {
-    return Trim(digito).empty() ? Text(numero) : numero + u"-" + digito;
+    return Trim(digito).empty() ? Text(numero) : Concat({numero, u"-", digito});
 }
 
 TOrvoBoleto& TOrvoBancoClass::Boleto() const {
@@ -53,9 +57,9 @@ Text TOrvoBancoClass::CalcularFatorVencimento(TDateTime vencimento) const {
     return ZeroPadInt((day - kDayOfFactor1000) % 9000 + 1000, 4);
 }
 
-Text TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
-    const DigitoCalculado calculo = Modulo11(codigoSemDigito);
-    return calculo.DigitoFinal == 0 ? u"1" : calculo.ToText();
+char16_t TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
+    const int digito = Modulo11(codigoSemDigito).DigitoFinal;
+    return digito == 0 ? u'1' : static_cast<char16_t>(u'0' + digito);
 }
 
 Text TOrvoBancoClass::MontarCampoLivre(const TOrvoTitulo&) const {
@@ -63,12 +67,13 @@ Text TOrvoBancoClass::MontarCampoLivre(const TOrvoTitulo&) const {
 }
 
 Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
+    // Built in one text: the 43 digits, then their check digit in the fifth place.
     Text codigo;
     codigo.reserve(44);
     codigo += ZeroPadInt(fpNumero, 3);
     codigo += u'9';  // the currency: reais
     codigo += CalcularFatorVencimento(titulo.Vencimento());
-    codigo += FitCents(titulo.ValorDocumento(), 10, u"ValorDocumento");
+    AppendCents(codigo, titulo.ValorDocumento(), 10, u"ValorDocumento");
     const Text campoLivre = MontarCampoLivre(titulo);
     if (campoLivre.size() != 25 || !IsAllDigits(campoLivre)) {
         // A piece of the wrong size would move every digit after it: a slip that pays another title, or none.
@@ -78,7 +83,7 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
                           EntradasSemTamanhoFixo(const_cast<TOrvoTitulo&>(titulo)));
     }
     codigo += campoLivre;
-    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
+    codigo.insert(codigo.begin() + 4, CalcularDigitoCodigoBarras(codigo));
     if (codigo.size() != 44 || !IsAllDigits(codigo)) {
         throw EFieldError(u"o código de barras \"" + codigo + u"\" não tem 44 dígitos");
     }
@@ -167,27 +172,25 @@ void TOrvoBancoClass::ConferirCedente() const {
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
-    Text linha;
-    linha.reserve(54);
+    // Written in place: three groups of at most 13 characters, the check digit, a space and 14 digits.
+    char16_t linha[3 * 13 + 16];
     // The bank, the currency and the free field's first five digits.
     char16_t first[9];
     std::size_t size = LeftText(CodigoBarras, 3).copy(first, 3);
     first[size++] = u'9';
     size += MidText(CodigoBarras, 20, 5).copy(first + size, 5);
-    AppendGroup(linha, TextView(first, size));
-    AppendGroup(linha, MidText(CodigoBarras, 25, 10));
-    AppendGroup(linha, MidText(CodigoBarras, 35, 10));
-    linha.append(MidText(CodigoBarras, 5, 1)).append(1, u' ').append(MidText(CodigoBarras, 6, 14));
-    return linha;
+    char16_t* end = WriteGroup(linha, TextView(first, size));
+    end = WriteGroup(end, MidText(CodigoBarras, 25, 10));
+    end = WriteGroup(end, MidText(CodigoBarras, 35, 10));
+    end = std::ranges::copy(MidText(CodigoBarras, 5, 1), end).out;
+    *end++ = u' ';
+    end = std::ranges::copy(MidText(CodigoBarras, 6, 14), end).out;
+    return Text(linha, end);
 }
 
 Text TOrvoBancoClass::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    TOrvoCalcDigito modulo;
-    modulo.MultiplicadorInicial = fpModuloMultiplicadorInicial;
-    modulo.MultiplicadorFinal = fpModuloMultiplicadorFinal;
-    modulo.MultiplicadorAtual = fpModuloMultiplicadorAtual;
-    modulo.Documento = MontarDocumentoDigitoVerificador(titulo);
-    return FormatarDigitoVerificador(modulo.Calcular());
+    return FormatarDigitoVerificador(Modulo11(MontarDocumentoDigitoVerificador(titulo), fpModuloMultiplicadorInicial,
+                                              fpModuloMultiplicadorFinal, fpModuloMultiplicadorAtual));
 }
 
 Text TOrvoBancoClass::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -208,7 +211,8 @@ Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" + cedente.Conta() + u"-" + cedente.ContaDigito;
+    return Concat(
+        {ComDigito(cedente.Agencia(), cedente.AgenciaDigito), u"/", cedente.Conta(), u"-", cedente.ContaDigito});
 }
 
 Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

@@ -15,6 +15,14 @@ std::size_t Size(int count) {
     return static_cast<std::size_t>(std::max(count, 0));
 }
 
+/// The decimal digits of the value, with its sign, in `digits`.
+TextView FormatInt(std::int64_t value, char16_t (&digits)[20]) {
+    char text[20];
+    const char* const end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    std::copy(static_cast<const char*>(text), end, std::begin(digits));
+    return {digits, static_cast<std::size_t>(end - text)};
+}
+
 char16_t PlainLetter(char16_t c) {
     if ((c >= u' ' && c <= u'~') || c == u'\b' || c == u'\n' || c == u'\r') return c;
     constexpr TextView kAccented = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸŠŽàáâãäåçèéêëìíîïñòóôõöøùúûüýÿšž";
@@ -33,8 +41,21 @@ Text operator+(TextView left, TextView right) {
     return result;
 }
 
+Text Concat(std::initializer_list<TextView> pieces) {
+    std::size_t size = 0;
+    for (const TextView piece : pieces) size += piece.size();
+    Text result;
+    result.reserve(size);
+    for (const TextView piece : pieces) result.append(piece);
+    return result;
+}
+
 bool IsAllDigits(TextView text) {
-    return !text.empty() && std::ranges::all_of(text, IsDigit);
+    // Without a branch for each character, which lets the compiler take several at once: barcodes and their fields
+    // are checked whole, and nearly always pass.
+    bool other = text.empty();
+    for (const char16_t c : text) other |= static_cast<char16_t>(c - u'0') > 9;
+    return !other;
 }
 
 Text PadLeftText(TextView text, int width, char16_t fill) {
@@ -55,7 +76,8 @@ Text ZeroPadText(TextView text, int width) {
 }
 
 Text ZeroPadInt(std::int64_t value, int width) {
-    return PadLeftText(IntToStr(value), width, u'0');
+    char16_t digits[20];
+    return PadLeftText(FormatInt(value, digits), width, u'0');
 }
 
 Text ZeroPadAtLeast(std::int64_t value, int minDigits) {
@@ -146,9 +168,8 @@ Text JoinLines(const Lines& lines) {
 }
 
 Text IntToStr(std::int64_t value) {
-    char digits[20];
-    char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return Text(digits, end);
+    char16_t digits[20];
+    return Text(FormatInt(value, digits));
 }
 
 std::optional<std::int64_t> TryTextToInt64(TextView text) {
