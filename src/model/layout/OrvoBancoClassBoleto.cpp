@@ -8,11 +8,16 @@
 namespace pelmo {
 namespace {
 
+/// Copies a piece of the barcode into the typed line.
+char16_t* WritePiece(char16_t* line, TextView piece) {
+    return line + piece.copy(line, piece.size());
+}
+
 /// Writes one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
 char16_t* WriteGroup(char16_t* line, TextView digits) {
-    line = std::ranges::copy(LeftText(digits, 5), line).out;
+    line = WritePiece(line, LeftText(digits, 5));
     *line++ = u'.';
-    line = std::ranges::copy(MidText(digits, 6, 5), line).out;
+    line = WritePiece(line, MidText(digits, 6, 5));
     *line++ = static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal);
     *line++ = u' ';
     return line;
@@ -182,9 +187,9 @@ Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTit
     char16_t* end = WriteGroup(linha, TextView(first, size));
     end = WriteGroup(end, MidText(CodigoBarras, 25, 10));
     end = WriteGroup(end, MidText(CodigoBarras, 35, 10));
-    end = std::ranges::copy(MidText(CodigoBarras, 5, 1), end).out;
+    end = WritePiece(end, MidText(CodigoBarras, 5, 1));
     *end++ = u' ';
-    end = std::ranges::copy(MidText(CodigoBarras, 6, 14), end).out;
+    end = WritePiece(end, MidText(CodigoBarras, 6, 14));
     return Text(linha, end);
 }
 

@@ -53,9 +53,9 @@ Text Concat(std::initializer_list<TextView> pieces) {
 bool IsAllDigits(TextView text) {
     // Without a branch for each character, which lets the compiler take several at once: barcodes and their fields
     // are checked whole, and nearly always pass.
-    bool other = text.empty();
-    for (const char16_t c : text) other |= static_cast<char16_t>(c - u'0') > 9;
-    return !other;
+    unsigned others = text.empty() ? 1 : 0;
+    for (const char16_t c : text) others |= static_cast<char16_t>(c - u'0') > 9 ? 1 : 0;
+    return others == 0;
 }
 
 Text PadLeftText(TextView text, int width, char16_t fill) {
@@ -76,7 +76,14 @@ Text ZeroPadText(TextView text, int width) {
 }
 
 Text ZeroPadInt(std::int64_t value, int width) {
-    char16_t digits[20];
+    // A count, a date's part or a barcode's factor: written into its zeros, from the right.
+    Text text(Size(width), u'0');
+    std::int64_t rest = value;
+    for (auto digit = text.rbegin(); digit != text.rend() && rest > 0; ++digit, rest /= 10) {
+        *digit = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    if (rest == 0 && value >= 0) return text;
+    char16_t digits[20];  // below zero, or too long: the first `width` characters of its text
     return PadLeftText(FormatInt(value, digits), width, u'0');
 }
 
