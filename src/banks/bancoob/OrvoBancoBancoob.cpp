@@ -54,7 +54,8 @@ Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     AppendDigits(campo, cedente.Modalidade, 2, u"Modalidade");
     AppendDigits(campo, Trim(cedente.CodigoCedente), 7, u"CodigoCedente");
     AppendDigits(campo, Trim(numero), 8, u"NossoNumero");
-    return campo.append(Parcela(titulo, 3));
+    campo.append(Parcela(titulo, 3));
+    return campo;
 }
 
 Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -12,7 +12,8 @@ Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumer
     campo.append(carteira);
     AppendDigits(campo, nossoNumero, 11, u"NossoNumero");
     AppendDigits(campo, DigitsOnly(conta), 7, u"Conta");
-    return campo.append(1, u'0');
+    campo.append(1, u'0');
+    return campo;
 }
 
 Text DigitoBradesco(const DigitoCalculado& calculo) {

@@ -65,12 +65,14 @@ Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     if (!CodigoDeSeteDigitos()) campo += Modulo11(campo).ToText();  // the code's own digit
     // The two digits of the prefix stand between the number's three groups.
     campo.append(numero, 2, 3).append(1, numero[0]).append(numero, 5, 3).append(1, numero[1]).append(numero, 8, 9);
-    return campo += Modulo11(campo).ToText();
+    campo += Modulo11(campo).ToText();
+    return campo;
 }
 
 Text TOrvoCaixaEconomica::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     Text campo = MontarNossoNumeroComPrefixo(titulo);
-    return campo.append(1, u'-').append(CalcularDigitoVerificador(titulo));
+    campo.append(1, u'-').append(CalcularDigitoVerificador(titulo));
+    return campo;
 }
 
 Text TOrvoCaixaEconomica::MontarCampoCodigoCedente(const TOrvoTitulo&) const {

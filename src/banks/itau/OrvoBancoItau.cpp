@@ -35,23 +35,20 @@ void TOrvoBancoItau::AppendAgenciaEConta(Text& campo) const {
     AppendDigits(campo, DigitsOnly(Cedente().Conta()), 5, u"Conta");
 }
 
-Text TOrvoBancoItau::NossoNumeroComCarteira(const TOrvoTitulo& titulo) {
-    Text campo;
-    AppendNossoNumeroComCarteira(campo, titulo);
-    return campo;
-}
-
 void TOrvoBancoItau::AppendNossoNumeroComCarteira(Text& campo, const TOrvoTitulo& titulo) {
     AppendDigits(campo.append(titulo.Carteira()), titulo.NossoNumero(), 8, u"NossoNumero");
 }
 
 Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    Text numero = NossoNumeroComCarteira(titulo);
-    if (DigitoSoDaCarteira(titulo.Carteira()) || CarteiraEscritural(titulo.Carteira())) return numero;
     Text documento;
-    documento.reserve(4 + 5 + numero.size());
+    documento.reserve(4 + 5 + fpTamanhoCarteira + 8);
+    AppendNossoNumeroComCarteira(documento, titulo);
+    if (DigitoSoDaCarteira(titulo.Carteira()) || CarteiraEscritural(titulo.Carteira())) return documento;
+    // Agency and account go before the number, which is refused first when it does not fit.
+    const std::size_t numero = documento.size();
     AppendAgenciaEConta(documento);
-    return documento.append(numero);
+    std::ranges::rotate(documento, documento.begin() + static_cast<std::ptrdiff_t>(numero));
+    return documento;
 }
 
 Text TOrvoBancoItau::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -76,7 +73,8 @@ Text TOrvoBancoItau::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     AppendNossoNumeroComCarteira(campo, titulo);
     campo += CalcularDigitoVerificador(titulo);
     AppendAgenciaEConta(campo);
-    return campo.append(DigitsOnly(Cedente().ContaDigito)).append(u"000");
+    campo.append(DigitsOnly(Cedente().ContaDigito)).append(u"000");
+    return campo;
 }
 
 Text TOrvoBancoItau::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -85,7 +83,8 @@ Text TOrvoBancoItau::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     AppendNossoNumeroComCarteira(campo, titulo);
     campo.insert(std::min<std::size_t>(3, campo.size()), 1, u'/');
     campo.insert(std::min<std::size_t>(12, campo.size()), 1, u'-');
-    return campo += CalcularDigitoVerificador(titulo);
+    campo += CalcularDigitoVerificador(titulo);
+    return campo;
 }
 
 Text TOrvoBancoItau::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
