@@ -70,8 +70,9 @@ Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoCaixaEconomica::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    Text campo = MontarNossoNumeroComPrefixo(titulo);
-    campo.append(1, u'-').append(CalcularDigitoVerificador(titulo));
+    Text campo = MontarNossoNumeroComPrefixo(titulo);  // which is what the digit is computed over
+    const Text digito = DigitoVerificadorDe(campo);
+    campo.append(1, u'-').append(digito);
     return campo;
 }
 

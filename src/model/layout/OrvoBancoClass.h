@@ -144,6 +144,8 @@ protected:
     virtual Text MontarCampoLivre(const TOrvoTitulo& titulo) const;
     /// The text that the nosso número's check digit is computed over: wallet and number.
     virtual Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const;
+    /// `CalcularDigitoVerificador` over that text, for a field that has just built it.
+    Text DigitoVerificadorDe(TextView documento) const;
     virtual Text FormatarDigitoVerificador(const DigitoCalculado& calculo) const;
 
     // ---- Hooks of the remittance. A bank whose record is nearly the standard one takes that and rewrites columns.

@@ -194,8 +194,12 @@ Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTit
 }
 
 Text TOrvoBancoClass::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return FormatarDigitoVerificador(Modulo11(MontarDocumentoDigitoVerificador(titulo), fpModuloMultiplicadorInicial,
-                                              fpModuloMultiplicadorFinal, fpModuloMultiplicadorAtual));
+    return DigitoVerificadorDe(MontarDocumentoDigitoVerificador(titulo));
+}
+
+Text TOrvoBancoClass::DigitoVerificadorDe(TextView documento) const {
+    return FormatarDigitoVerificador(
+        Modulo11(documento, fpModuloMultiplicadorInicial, fpModuloMultiplicadorFinal, fpModuloMultiplicadorAtual));
 }
 
 Text TOrvoBancoClass::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
