@@ -29,12 +29,13 @@ Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     AppendDigits(numero, Trim(Cedente().CodigoCedente), 10, u"CodigoCedente");
     AppendDigits(numero, Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
-    for (std::size_t i = 0; i < numero.size(); ++i) {
-        // A character that is no digit is refused by name, as a number would be.
-        const int digito = IsDigit(numero[i]) ? numero[i] - u'0' : StrToInt(TextView(numero).substr(i, 1));
-        soma += digito * kPesos[i % 4];
+    std::size_t peso = 0;
+    for (const char16_t& c : numero) {
+        if (!IsDigit(c)) StrToInt(TextView(&c, 1));  // which refuses it by name, as it does any other number
+        soma += (c - u'0') * kPesos[peso];
+        peso = (peso + 1) % std::size(kPesos);
     }
-    return IntToStr(soma % 11 < 2 ? 0 : 11 - soma % 11);
+    return Text(1, static_cast<char16_t>(u'0' + (soma % 11 < 2 ? 0 : 11 - soma % 11)));
 }
 
 Text TOrvoBancoob::Parcela(const TOrvoTitulo& titulo, int largura) {
