@@ -47,7 +47,7 @@ Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo)
     // Agency and account go before the number, which is refused first when it does not fit.
     const std::size_t numero = documento.size();
     AppendAgenciaEConta(documento);
-    std::ranges::rotate(documento, documento.begin() + static_cast<std::ptrdiff_t>(numero));
+    std::rotate(documento.begin(), documento.begin() + static_cast<std::ptrdiff_t>(numero), documento.end());
     return documento;
 }
 

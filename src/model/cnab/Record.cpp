@@ -115,6 +115,7 @@ Text FitCount(std::int64_t value, int width, TextView field) {
 
 Text FitDigits(TextView value, int width, TextView field) {
     Text text;
+    text.reserve(static_cast<std::size_t>(std::max(width, 0)));
     AppendDigits(text, value, width, field);
     return text;
 }
