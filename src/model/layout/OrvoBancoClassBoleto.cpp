@@ -23,6 +23,32 @@ char16_t* WriteGroup(char16_t* line, TextView digits) {
     return line;
 }
 
+/// The typed line of a whole barcode, its pieces at their fixed places: "BBBMF.FFFFD FFFFF.FFFFFD FFFFF.FFFFFD C
+/// VVVVVVVVVVVVVV", of the bank, the currency, the free field, the groups' check digits, the barcode's own and the
+/// factor with the amount.
+Text LinhaDigitavel(TextView codigo) {
+    const char16_t primeiro[9] = {codigo[0],  codigo[1],  codigo[2],  u'9',      codigo[19],
+                                  codigo[20], codigo[21], codigo[22], codigo[23]};
+    const auto digito = [](TextView grupo) { return static_cast<char16_t>(u'0' + Modulo10(grupo).DigitoFinal); };
+    Text linha(54, u' ');
+    char16_t* const l = linha.data();
+    std::copy_n(primeiro, 5, l);
+    l[5] = u'.';
+    std::copy_n(primeiro + 5, 4, l + 6);
+    l[10] = digito(TextView(primeiro, 9));
+    const auto grupo = [&](std::size_t desde, char16_t* saida) {
+        std::copy_n(codigo.data() + desde, 5, saida);
+        saida[5] = u'.';
+        std::copy_n(codigo.data() + desde + 5, 5, saida + 6);
+        saida[11] = digito(codigo.substr(desde, 10));
+    };
+    grupo(24, l + 12);
+    grupo(34, l + 25);
+    l[38] = codigo[4];
+    std::copy_n(codigo.data() + 5, 14, l + 40);
+    return linha;
+}
+
 }  // namespace
 
 Text ComDigito(TextView numero, TextView digito) {
@@ -177,7 +203,9 @@ void TOrvoBancoClass::ConferirCedente() const {
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
-    // Written in place: three groups of at most 13 characters, the check digit, a space and 14 digits.
+    if (CodigoBarras.size() == 44) return LinhaDigitavel(CodigoBarras);
+    // Another text gives what it has of each piece: written in place, three groups of at most 13 characters, the
+    // check digit, a space and 14 digits.
     char16_t linha[3 * 13 + 16];
     // The bank, the currency and the free field's first five digits.
     char16_t first[9];
