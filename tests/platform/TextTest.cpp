@@ -14,6 +14,13 @@ TEST(Text, FillRoutinesKeepTheStartOfALongerText) {
     EXPECT_EQ(ZeroPadText(u" 12 ", 4), u"0012");
     EXPECT_EQ(ZeroPadInt(12345, 4), u"1234");
     EXPECT_EQ(ZeroPadInt(-5, 4), u"00-5");
+    EXPECT_EQ(ZeroPadInt(0, 3), u"000");
+    // Nothing is cut here, and the sign goes before the zeros.
+    EXPECT_EQ(ZeroPadAtLeast(42, 5), u"00042");
+    EXPECT_EQ(ZeroPadAtLeast(1234567, 3), u"1234567");
+    EXPECT_EQ(ZeroPadAtLeast(-42, 4), u"-0042");
+    EXPECT_EQ(ZeroPadAtLeast(0, 0), u"0");
+    EXPECT_EQ(ZeroPadAtLeast(INT64_MIN, 1), u"-9223372036854775808");
 }
 
 TEST(Text, OnlyTheTenDigitsAreDigits) {

@@ -88,8 +88,14 @@ Text ZeroPadInt(std::int64_t value, int width) {
 }
 
 Text ZeroPadAtLeast(std::int64_t value, int minDigits) {
-    const Text digits = DigitsOnly(IntToStr(value));
-    return (value < 0 ? u"-" : u"") + PadLeftText(digits, std::max(minDigits, static_cast<int>(digits.size())), u'0');
+    char16_t text[20];
+    TextView digits = FormatInt(value, text);
+    if (value < 0) digits.remove_prefix(1);
+    Text result;
+    result.reserve(std::max(Size(minDigits), digits.size()) + 1);
+    if (value < 0) result += u'-';
+    result.append(Size(minDigits) - std::min(Size(minDigits), digits.size()), u'0').append(digits);
+    return result;
 }
 
 Text SpaceString(int count) {
