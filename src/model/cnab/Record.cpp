@@ -121,8 +121,11 @@ Text FitDigits(TextView value, int width, TextView field) {
 }
 
 void AppendDigits(Text& campo, TextView value, int width, TextView field) {
-    if (std::ssize(StripLeadingZeros(value)) > width) RaiseDoesNotFit(field, value, width);
     const TextView kept = RightText(value, width);
+    // Only a value longer than the field can have more than leading zeros to lose.
+    if (width < 0 || (kept.size() < value.size() && std::ssize(StripLeadingZeros(value)) > width)) {
+        RaiseDoesNotFit(field, value, width);
+    }
     campo.append(static_cast<std::size_t>(width) - kept.size(), u'0').append(kept);
 }
 

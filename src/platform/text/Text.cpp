@@ -103,6 +103,7 @@ Text SpaceString(int count) {
 }
 
 Text DigitsOnly(TextView text) {
+    if (IsAllDigits(text)) return Text(text);  // as an agency or an account nearly always is
     Text digits(text);
     std::erase_if(digits, [](char16_t c) { return !IsDigit(c); });
     return digits;
