@@ -204,8 +204,8 @@ void TOrvoBancoClass::ConferirCedente() const {
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
     if (CodigoBarras.size() == 44) return LinhaDigitavel(CodigoBarras);
-    // Another text gives what it has of each piece: written in place, three groups of at most 13 characters, the
-    // check digit, a space and 14 digits.
+    // A text of another size, which no barcode is, gives what it has of each piece: written in place, three groups of
+    // at most 13 characters, the check digit, a space and 14 digits.
     char16_t linha[3 * 13 + 16];
     // The bank, the currency and the free field's first five digits.
     char16_t first[9];
