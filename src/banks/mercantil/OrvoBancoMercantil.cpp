@@ -32,8 +32,9 @@ TOrvoBancoMercantil::TOrvoBancoMercantil(TOrvoBanco& owner) : TOrvoBancoClass(ow
 Text TOrvoBancoMercantil::NossoNumeroSemDigito(const TOrvoTitulo& titulo) const {
     // Two digits, "22" when none is given; "1" is modality 01, never another one.
     const TextView modalidade = Trim(Cedente().Modalidade);
-    return (modalidade.empty() ? Text(u"22") : FitDigits(modalidade, 2, u"Modalidade")) + titulo.Carteira() +
-           PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0');
+    const Text modalidade2 = modalidade.empty() ? Text(u"22") : FitDigits(modalidade, 2, u"Modalidade");
+    return Concat({modalidade2, titulo.Carteira(),
+                   PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0')});
 }
 
 Text TOrvoBancoMercantil::Agencia() const {
@@ -41,17 +42,17 @@ Text TOrvoBancoMercantil::Agencia() const {
 }
 
 Text TOrvoBancoMercantil::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Agencia() + NossoNumeroSemDigito(titulo);
+    return Concat({Agencia(), NossoNumeroSemDigito(titulo)});
 }
 
 Text TOrvoBancoMercantil::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const {
-    return PadRightText(Agencia(), 4, u'0') + NossoNumeroSemDigito(titulo) + CalcularDigitoVerificador(titulo);
+    return Concat({PadRightText(Agencia(), 4, u'0'), NossoNumeroSemDigito(titulo), CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoMercantil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const Text codigo = FitIdentifier(Cedente().CodigoCedente, 9, u"CodigoCedente");
-    return MontarNossoNumeroCompleto(titulo) + PadLeftText(codigo, 9, u'0') +
-           (titulo.ValorDesconto.IsPositive() ? u"2" : u"0");
+    return Concat({MontarNossoNumeroCompleto(titulo), PadLeftText(codigo, 9, u'0'),
+                   titulo.ValorDesconto.IsPositive() ? u"2" : u"0"});
 }
 
 Text TOrvoBancoMercantil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
