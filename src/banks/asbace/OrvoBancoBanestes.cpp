@@ -63,7 +63,7 @@ Text TOrvoBancoBanestes::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 }
 
 Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + ContaComDigito();
+    return Concat({Cedente().Agencia(), u"/", ContaComDigito()});
 }
 
 // ---- The CNAB 400 remittance

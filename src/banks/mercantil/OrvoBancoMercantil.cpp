@@ -60,7 +60,7 @@ Text TOrvoBancoMercantil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) cons
 }
 
 Text TOrvoBancoMercantil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito) + u"/" + Cedente().CodigoCedente;
+    return Concat({ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito), u"/", Cedente().CodigoCedente});
 }
 
 // ---- The remittance
