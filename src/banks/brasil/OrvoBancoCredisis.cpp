@@ -66,7 +66,7 @@ Text TOrvoBancoCredisis::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 }
 
 Text TOrvoBancoCredisis::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Concat({u"00000", MontarCampoNossoNumero(titulo)});
+    return u"00000" + MontarCampoNossoNumero(titulo);
 }
 
 Text TOrvoBancoCredisis::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

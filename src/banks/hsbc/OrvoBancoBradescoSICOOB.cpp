@@ -27,8 +27,8 @@ TOrvoBancoBradescoSICOOB::TOrvoBancoBradescoSICOOB(TOrvoBanco& owner) : TOrvoFam
 // ---- The slip
 
 Text TOrvoBancoBradescoSICOOB::MontarBaseNossoNumero(const TOrvoTitulo& titulo) const {
-    return Concat({FormatDateTime(u"yy", titulo.DataDocumento), MontarCampoConvenio(3),
-                   FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero")});
+    return FormatDateTime(u"yy", titulo.DataDocumento) + MontarCampoConvenio(3) +
+           FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
 }
 
 Text TOrvoBancoBradescoSICOOB::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -41,7 +41,7 @@ Text TOrvoBancoBradescoSICOOB::MontarCampoLivre(const TOrvoTitulo& titulo) const
 }
 
 Text TOrvoBancoBradescoSICOOB::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return Concat({MontarBaseNossoNumero(titulo), CalcularDigitoVerificador(titulo)});
+    return MontarBaseNossoNumero(titulo) + CalcularDigitoVerificador(titulo);
 }
 
 // ---- The remittance

@@ -32,9 +32,8 @@ TOrvoBancoMercantil::TOrvoBancoMercantil(TOrvoBanco& owner) : TOrvoBancoClass(ow
 Text TOrvoBancoMercantil::NossoNumeroSemDigito(const TOrvoTitulo& titulo) const {
     // Two digits, "22" when none is given; "1" is modality 01, never another one.
     const TextView modalidade = Trim(Cedente().Modalidade);
-    const Text modalidade2 = modalidade.empty() ? Text(u"22") : FitDigits(modalidade, 2, u"Modalidade");
-    return Concat({modalidade2, titulo.Carteira(),
-                   PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0')});
+    return (modalidade.empty() ? Text(u"22") : FitDigits(modalidade, 2, u"Modalidade")) + titulo.Carteira() +
+           PadRightText(FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero"), 6, u'0');
 }
 
 Text TOrvoBancoMercantil::Agencia() const {
@@ -42,17 +41,17 @@ Text TOrvoBancoMercantil::Agencia() const {
 }
 
 Text TOrvoBancoMercantil::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Concat({Agencia(), NossoNumeroSemDigito(titulo)});
+    return Agencia() + NossoNumeroSemDigito(titulo);
 }
 
 Text TOrvoBancoMercantil::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) const {
-    return Concat({PadRightText(Agencia(), 4, u'0'), NossoNumeroSemDigito(titulo), CalcularDigitoVerificador(titulo)});
+    return PadRightText(Agencia(), 4, u'0') + NossoNumeroSemDigito(titulo) + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoMercantil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const Text codigo = FitIdentifier(Cedente().CodigoCedente, 9, u"CodigoCedente");
-    return Concat({MontarNossoNumeroCompleto(titulo), PadLeftText(codigo, 9, u'0'),
-                   titulo.ValorDesconto.IsPositive() ? u"2" : u"0"});
+    return MontarNossoNumeroCompleto(titulo) + PadLeftText(codigo, 9, u'0') +
+           (titulo.ValorDesconto.IsPositive() ? u"2" : u"0");
 }
 
 Text TOrvoBancoMercantil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -60,7 +59,7 @@ Text TOrvoBancoMercantil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) cons
 }
 
 Text TOrvoBancoMercantil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Concat({ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito), u"/", Cedente().CodigoCedente});
+    return ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito) + u"/" + Cedente().CodigoCedente;
 }
 
 // ---- The remittance

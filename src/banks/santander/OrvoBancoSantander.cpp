@@ -26,9 +26,9 @@ Text TOrvoBancoSantander::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 }
 
 Text TOrvoBancoSantander::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Concat({u"9", FitDigits(Trim(Cedente().CodigoCedente), 7, u"CodigoCedente"),
-                   FitDigits(Trim(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)), 13, u"NossoNumero"), u"0",
-                   FitDigits(Cedente().Modalidade, 3, u"Modalidade")});
+    return u"9" + FitDigits(Trim(Cedente().CodigoCedente), 7, u"CodigoCedente") +
+           FitDigits(Trim(titulo.NossoNumero() + CalcularDigitoVerificador(titulo)), 13, u"NossoNumero") + u"0" +
+           FitDigits(Cedente().Modalidade, 3, u"Modalidade");
 }
 
 void TOrvoBancoSantander::NormalizarCarteira(TOrvoTitulo& titulo) const {
@@ -39,11 +39,11 @@ void TOrvoBancoSantander::NormalizarCarteira(TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoSantander::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return Concat({FitDigits(Trim(titulo.NossoNumero()), 12, u"NossoNumero"), u" ", CalcularDigitoVerificador(titulo)});
+    return FitDigits(Trim(titulo.NossoNumero()), 12, u"NossoNumero") + u" " + CalcularDigitoVerificador(titulo);
 }
 
 Text TOrvoBancoSantander::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Concat({ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito), u"/", Cedente().CodigoCedente});
+    return ComDigito(Cedente().Agencia(), Cedente().AgenciaDigito) + u"/" + Cedente().CodigoCedente;
 }
 
 // ---- CNAB 400
