@@ -77,7 +77,7 @@ Text TOrvoCaixaEconomica::MontarCampoNossoNumero(const TOrvoTitulo& titulo) cons
 }
 
 Text TOrvoCaixaEconomica::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Concat({Agencia4(), u"/", Cedente().CodigoCedente, u"-", CalcularDVCedente()});
+    return Agencia4() + u"/" + Cedente().CodigoCedente + u"-" + CalcularDVCedente();
 }
 
 }  // namespace pelmo
