@@ -57,6 +57,13 @@ TEST(Record, APieceOfAFreeFieldMayLoseOnlyItsLeadingZeros) {
     EXPECT_EQ(FitDigits(u"45", 5, u"NossoNumero"), u"00045");
     EXPECT_EQ(ErrorOf([] { FitDigits(u"112345", 5, u"NossoNumero"); }),
               u"O campo NossoNumero (5 dígitos) não comporta o valor 112345");
+    // Built in place, after what the field already has.
+    Text campo = u"237";
+    AppendDigits(campo, u"0045", 3, u"NossoNumero");
+    AppendCents(campo, 1.5_brl, 4, u"ValorDocumento");
+    EXPECT_EQ(campo, u"2370450150");
+    EXPECT_EQ(ErrorOf([&] { AppendDigits(campo, u"1234", 3, u"NossoNumero"); }),
+              u"O campo NossoNumero (3 dígitos) não comporta o valor 1234");
     EXPECT_EQ(FitIdentifier(u"0001234", 4, u"Convenio"), u"1234");
     EXPECT_EQ(FitIdentifier(u"12", 4, u"Convenio"), u"12");
     EXPECT_EQ(ErrorOf([] { FitIdentifier(u"12345", 4, u"Convenio"); }),

@@ -128,6 +128,48 @@ TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NF-1001"));
 }
 
+// Sums worked out by hand from the rule, across the lengths at which the usual weights start their cycle again (8
+// digits) and an odd digit is left for the typed line's rule; a character that is no digit counts as 0.
+TEST(CalcDigito, SumsOverEveryLength) {
+    struct Case {
+        TextView documento;
+        int inicial, final, atual;
+        DigitoCalculado esperado;
+    };
+    const Case modulo11[] = {
+        {u"", 2, 9, 2, {0, 0, 0}},
+        {u"7", 2, 9, 2, {14, 3, 8}},
+        {u"12345678", 2, 9, 2, {156, 2, 9}},
+        {u"123456789", 2, 9, 2, {202, 4, 7}},
+        {u"00000000000000000", 2, 9, 2, {0, 0, 0}},
+        {u"12A4-678 90", 2, 9, 2, {197, 10, 1}},
+        // A Bradesco barcode without its check digit, 3.
+        {u"2379175100000100371234090000000000200678900", 2, 9, 2, {525, 8, 3}},
+        {u"0911111111111", 2, 7, 2, {110, 0, 0}},
+        {u"111111111", 9, 2, 9, {53, 9, 2}},
+        {u"123456789012", 2, 13, 2, {352, 0, 0}},
+        {u"111111", 2, 9, 5, {37, 4, 7}},
+        {u"111111111", 2, 9, 0, {46, 2, 9}},
+    };
+    for (const auto& [documento, inicial, final, atual, esperado] : modulo11) {
+        const DigitoCalculado calculo = Modulo11(documento, inicial, final, atual);
+        EXPECT_EQ(std::tuple(calculo.SomaDigitos, calculo.ModuloFinal, calculo.DigitoFinal),
+                  std::tuple(esperado.SomaDigitos, esperado.ModuloFinal, esperado.DigitoFinal))
+            << ToUtf8(documento) << " " << inicial << "-" << final;
+    }
+    // The groups of that barcode's typed line, 23791.23405 90000.000001 02006.789008.
+    const std::pair<TextView, DigitoCalculado> modulo10[] = {
+        {u"", {0, 0, 0}},           {u"5", {1, 1, 9}},           {u"19", {10, 0, 0}},      {u"237912340", {35, 5, 5}},
+        {u"9000000000", {9, 9, 1}}, {u"0200678900", {32, 2, 8}}, {u"12A4 67", {19, 9, 1}},
+    };
+    for (const auto& [documento, esperado] : modulo10) {
+        const DigitoCalculado calculo = Modulo10(documento);
+        EXPECT_EQ(std::tuple(calculo.SomaDigitos, calculo.ModuloFinal, calculo.DigitoFinal),
+                  std::tuple(esperado.SomaDigitos, esperado.ModuloFinal, esperado.DigitoFinal))
+            << ToUtf8(documento);
+    }
+}
+
 TEST(CalcDigito, Formulas) {
     EXPECT_EQ(Modulo11(u"1A1").DigitoFinal, 5);
     EXPECT_EQ(Modulo11(u"111111111", 9, 2).SomaDigitos, 44 + 9);

@@ -14,6 +14,30 @@ TEST(Text, FillRoutinesKeepTheStartOfALongerText) {
     EXPECT_EQ(ZeroPadText(u" 12 ", 4), u"0012");
     EXPECT_EQ(ZeroPadInt(12345, 4), u"1234");
     EXPECT_EQ(ZeroPadInt(-5, 4), u"00-5");
+    EXPECT_EQ(ZeroPadInt(0, 3), u"000");
+    // Nothing is cut here, and the sign goes before the zeros.
+    EXPECT_EQ(ZeroPadAtLeast(42, 5), u"00042");
+    EXPECT_EQ(ZeroPadAtLeast(1234567, 3), u"1234567");
+    EXPECT_EQ(ZeroPadAtLeast(-42, 4), u"-0042");
+    EXPECT_EQ(ZeroPadAtLeast(0, 0), u"0");
+    EXPECT_EQ(ZeroPadAtLeast(INT64_MIN, 1), u"-9223372036854775808");
+}
+
+TEST(Text, OnlyTheTenDigitsAreDigits) {
+    // The characters either side of "0" and "9", other scripts' digits, and a bad one at each place of a barcode, where
+    // the check takes several characters at a time.
+    for (const TextView text : {u"", u"/", u":", u"0/", u"9:", u"٣", u"１", u"1 ", u"12a"}) {
+        EXPECT_FALSE(IsAllDigits(text)) << ToUtf8(text);
+    }
+    const Text barcode = u"23793175100000100371234090000000000200678900";
+    EXPECT_TRUE(IsAllDigits(barcode));
+    for (std::size_t at = 0; at < barcode.size(); ++at) {
+        Text damaged = barcode;
+        damaged[at] = at % 2 == 0 ? u'/' : u'\0';
+        EXPECT_FALSE(IsAllDigits(damaged)) << at;
+    }
+    EXPECT_EQ(Concat({u"09", u"/", u"", Text(u"00000000002"), u"-P"}), u"09/00000000002-P");
+    EXPECT_EQ(Concat({}), u"");
 }
 
 TEST(Text, AccentsAndCase) {

@@ -68,16 +68,16 @@ TOrvoBancoBRB::TOrvoBancoBRB(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 // ---- The slip
 
 Text TOrvoBancoBRB::AgenciaEConta() const {
-    return Cedente().DigitosAgencia(3) + FitDigits(DigitsOnly(Cedente().Conta()), 6, u"Conta") +
-           MontarCampoContaDigito();
+    return Concat(
+        {Cedente().DigitosAgencia(3), FitDigits(DigitsOnly(Cedente().Conta()), 6, u"Conta"), MontarCampoContaDigito()});
 }
 
 Text TOrvoBancoBRB::MontarChaveASBACE(const TOrvoTitulo& titulo) const {
     const TextView modalidade = Trim(Cedente().Modalidade);
     if (modalidade.empty()) throw Exception(u"Campo Modalidade não informado, impossivel continuar.");
-    const Text chave = u"000" + AgenciaEConta() + FitDigits(modalidade, 1, u"Modalidade") +
-                       ZeroPadAtLeast(Sequencial(titulo), 6) + ZeroPadInt(fpNumero, 3);
-    return chave + CalculaDigitosChaveASBACE(chave);
+    const Text chave = Concat({u"000", AgenciaEConta(), FitDigits(modalidade, 1, u"Modalidade"),
+                               ZeroPadAtLeast(Sequencial(titulo), 6), ZeroPadInt(fpNumero, 3)});
+    return Concat({chave, CalculaDigitosChaveASBACE(chave)});
 }
 
 Text TOrvoBancoBRB::CalculaDigitosChaveASBACE(TextView ChaveASBACE) {

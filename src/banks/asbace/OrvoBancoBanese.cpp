@@ -40,7 +40,7 @@ Text TOrvoBancoBanese::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoBanese::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + ContaComDigito();
+    return Concat({Cedente().Agencia(), u"/", ContaComDigito()});
 }
 
 // ---- The CNAB 400 remittance

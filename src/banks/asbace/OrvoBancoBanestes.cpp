@@ -59,11 +59,11 @@ Text TOrvoBancoBanestes::CalcularDigitoVerificador(const TOrvoTitulo& titulo) co
 }
 
 Text TOrvoBancoBanestes::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoBanestes::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + ContaComDigito();
+    return Concat({Cedente().Agencia(), u"/", ContaComDigito()});
 }
 
 // ---- The CNAB 400 remittance

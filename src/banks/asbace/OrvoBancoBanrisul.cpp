@@ -90,7 +90,7 @@ Text TOrvoBanrisul::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBanrisul::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
     const Text numero = OitoDigitos(titulo);
-    return numero + u"." + CalculaDigitosChaveASBACE(numero);
+    return Concat({numero, u".", CalculaDigitosChaveASBACE(numero)});
 }
 
 Text TOrvoBanrisul::CodigoConferido() const {
@@ -109,8 +109,8 @@ Text TOrvoBanrisul::CodigoConferido() const {
 
 Text TOrvoBanrisul::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const Text codigo = CodigoConferido();
-    return ComDigito(Agencia4(), Cedente().AgenciaDigito) + u"/" + LeftText(codigo, 6) + u"." + MidText(codigo, 7, 1) +
-           u"." + MidText(codigo, 8, 2);
+    return Concat({ComDigito(Agencia4(), Cedente().AgenciaDigito), u"/", LeftText(codigo, 6), u".",
+                   MidText(codigo, 7, 1), u".", MidText(codigo, 8, 2)});
 }
 
 // ---- CNAB 400

@@ -23,11 +23,19 @@ TOrvoBancoob::TOrvoBancoob(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
-    const Text numero = Cedente().DigitosAgencia(4) + FitDigits(Trim(Cedente().CodigoCedente), 10, u"CodigoCedente") +
-                        FitDigits(Trim(titulo.NossoNumero()), 7, u"NossoNumero");
+    Text numero;
+    numero.reserve(4 + 10 + 7);
+    AppendDigits(numero, DigitsOnly(Cedente().Agencia()), 4, u"Agencia");
+    AppendDigits(numero, Trim(Cedente().CodigoCedente), 10, u"CodigoCedente");
+    AppendDigits(numero, Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
-    for (std::size_t i = 0; i < numero.size(); ++i) soma += StrToInt(TextView(numero).substr(i, 1)) * kPesos[i % 4];
-    return IntToStr(soma % 11 < 2 ? 0 : 11 - soma % 11);
+    std::size_t peso = 0;
+    for (const char16_t& c : numero) {
+        if (!IsDigit(c)) StrToInt(TextView(&c, 1));  // which refuses it by name, as it does any other number
+        soma += (c - u'0') * kPesos[peso];
+        peso = (peso + 1) % std::size(kPesos);
+    }
+    return Text(1, static_cast<char16_t>(u'0' + (soma % 11 < 2 ? 0 : 11 - soma % 11)));
 }
 
 Text TOrvoBancoob::Parcela(const TOrvoTitulo& titulo, int largura) {
@@ -36,22 +44,30 @@ Text TOrvoBancoob::Parcela(const TOrvoTitulo& titulo, int largura) {
 
 Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text numero = titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
+    const Text numero = Concat({titulo.NossoNumero(), CalcularDigitoVerificador(titulo)});
     if (titulo.Carteira() != u"1" && titulo.Carteira() != u"3") {
         throw Exception(u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
     }
-    return titulo.Carteira() + cedente.DigitosAgencia(4) + FitDigits(cedente.Modalidade, 2, u"Modalidade") +
-           FitDigits(Trim(cedente.CodigoCedente), 7, u"CodigoCedente") + FitDigits(Trim(numero), 8, u"NossoNumero") +
-           Parcela(titulo, 3);
+    Text campo;
+    campo.reserve(25);
+    campo.append(titulo.Carteira());
+    AppendDigits(campo, DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+    AppendDigits(campo, cedente.Modalidade, 2, u"Modalidade");
+    AppendDigits(campo, Trim(cedente.CodigoCedente), 7, u"CodigoCedente");
+    AppendDigits(campo, Trim(numero), 8, u"NossoNumero");
+    campo.append(Parcela(titulo, 3));
+    return campo;
 }
 
 Text TOrvoBancoob::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoob::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    Text codigo = Cedente().CodigoCedente;
-    return Cedente().Agencia() + u"/" + codigo.insert(codigo.empty() ? 0 : codigo.size() - 1, u"-");
+    // The code's last character is its digit.
+    const TextView codigo = Cedente().CodigoCedente;
+    const std::size_t digito = codigo.empty() ? 0 : codigo.size() - 1;
+    return Concat({Cedente().Agencia(), u"/", codigo.substr(0, digito), u"-", codigo.substr(digito)});
 }
 
 // ---- The CNAB 400 return

@@ -8,9 +8,12 @@ namespace pelmo {
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta) {
     Text campo;
     campo.reserve(25);
-    campo.append(FitDigits(DigitsOnly(agencia), 4, u"Agencia")).append(carteira);
-    campo.append(FitDigits(nossoNumero, 11, u"NossoNumero")).append(FitDigits(DigitsOnly(conta), 7, u"Conta"));
-    return campo.append(1, u'0');
+    AppendDigits(campo, DigitsOnly(agencia), 4, u"Agencia");
+    campo.append(carteira);
+    AppendDigits(campo, nossoNumero, 11, u"NossoNumero");
+    AppendDigits(campo, DigitsOnly(conta), 7, u"Conta");
+    campo.append(1, u'0');
+    return campo;
 }
 
 Text DigitoBradesco(const DigitoCalculado& calculo) {

@@ -31,7 +31,7 @@ Text TOrvoBancoBradesco::FormatarDigitoVerificador(const DigitoCalculado& calcul
 }
 
 Text TOrvoBancoBradesco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- CNAB 400

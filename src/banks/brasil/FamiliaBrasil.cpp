@@ -53,7 +53,8 @@ Text TOrvoFamiliaBrasil::ContaSemZeros() const {
 
 Text TOrvoFamiliaBrasil::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" + ContaSemZeros() + u"-" + cedente.ContaDigito;
+    return Concat(
+        {ComDigito(cedente.Agencia(), cedente.AgenciaDigito), u"/", ContaSemZeros(), u"-", cedente.ContaDigito});
 }
 
 Text TOrvoFamiliaBrasil::CarteiraComVariacao(const TOrvoTitulo& titulo) const {

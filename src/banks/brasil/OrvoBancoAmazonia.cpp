@@ -96,7 +96,8 @@ Text TOrvoBancoAmazonia::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const
 
 Text TOrvoBancoAmazonia::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u" / " + ContaSemZeros() + u"-" + cedente.ContaDigito;
+    return Concat(
+        {ComDigito(cedente.Agencia(), cedente.AgenciaDigito), u" / ", ContaSemZeros(), u"-", cedente.ContaDigito});
 }
 
 // ---- The return

@@ -86,15 +86,16 @@ Text TOrvoBancoBrasil::FormatarDigitoVerificador(const DigitoCalculado& calculo)
 Text TOrvoBancoBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     const Text numero = MontarNossoNumeroCompleto(titulo);
-    if (NumeracaoLivre(titulo)) return cedente.Convenio + numero + u"21";
-    if (cedente.Convenio.size() == 7) return u"000000" + numero + titulo.Carteira();
-    if (cedente.Convenio.size() > 7) return numero + titulo.Carteira();
-    return numero + cedente.DigitosAgencia(4) + FitDigits(DigitsOnly(cedente.Conta()), 8, u"Conta") + titulo.Carteira();
+    if (NumeracaoLivre(titulo)) return Concat({cedente.Convenio, numero, u"21"});
+    if (cedente.Convenio.size() == 7) return Concat({u"000000", numero, titulo.Carteira()});
+    if (cedente.Convenio.size() > 7) return Concat({numero, titulo.Carteira()});
+    return Concat(
+        {numero, cedente.DigitosAgencia(4), FitDigits(DigitsOnly(cedente.Conta()), 8, u"Conta"), titulo.Carteira()});
 }
 
 Text TOrvoBancoBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    const Text numero = MontarNossoNumeroCompleto(titulo);
-    return TemDigito(titulo) ? numero + u"-" + CalcularDigitoVerificador(titulo) : numero;
+    const Text numero = MontarNossoNumeroCompleto(titulo);  // which is what the digit is computed over
+    return TemDigito(titulo) ? Concat({numero, u"-", DigitoVerificadorDe(numero)}) : numero;
 }
 
 Text TOrvoBancoBrasil::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

@@ -59,7 +59,7 @@ Text TOrvoBancoBrasilSICOOB::FormatarDigitoVerificador(const DigitoCalculado& ca
 }
 
 Text TOrvoBancoBrasilSICOOB::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return u"000000" + MontarNossoNumeroConvenio(titulo) + PadRightText(titulo.Carteira(), 2, u'0');
+    return Concat({u"000000", MontarNossoNumeroConvenio(titulo), PadRightText(titulo.Carteira(), 2, u'0')});
 }
 
 Text TOrvoBancoBrasilSICOOB::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

@@ -36,7 +36,7 @@ Text TOrvoBancoCecred::MontarNossoNumeroCompleto(const TOrvoTitulo& titulo) cons
     if (!numero.starts_with(u"00000000") && !numero.starts_with(conta)) {
         throw EFieldError(u"O NossoNumero deve ter até 9 dígitos, ou começar pela conta do Cedente: " + conta);
     }
-    return conta + RightText(numero, 9);
+    return Concat({conta, RightText(numero, 9)});
 }
 
 Text TOrvoBancoCecred::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -50,8 +50,8 @@ Text TOrvoBancoCecred::FormatarDigitoVerificador(const DigitoCalculado& calculo)
 // ---- The slip
 
 Text TOrvoBancoCecred::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return FitDigits(DigitsOnly(Cedente().Convenio), 6, u"Convenio") + MontarNossoNumeroCompleto(titulo) +
-           PadRightText(titulo.Carteira(), fpTamanhoCarteira, u'0');
+    return Concat({FitDigits(DigitsOnly(Cedente().Convenio), 6, u"Convenio"), MontarNossoNumeroCompleto(titulo),
+                   PadRightText(titulo.Carteira(), fpTamanhoCarteira, u'0')});
 }
 
 Text TOrvoBancoCecred::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {

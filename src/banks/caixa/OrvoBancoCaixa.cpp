@@ -23,7 +23,10 @@ Text TOrvoCaixaEconomica::MontarPrefixoNossoNumero(const TOrvoTitulo& titulo) {
 }
 
 Text TOrvoCaixaEconomica::MontarNossoNumeroComPrefixo(const TOrvoTitulo& titulo) {
-    return MontarPrefixoNossoNumero(titulo) + FitDigits(titulo.NossoNumero(), 15, u"NossoNumero");
+    Text numero = MontarPrefixoNossoNumero(titulo);
+    numero.reserve(2 + 15 + 2);  // and room for the digit that the printed field adds
+    AppendDigits(numero, titulo.NossoNumero(), 15, u"NossoNumero");
+    return numero;
 }
 
 Text TOrvoCaixaEconomica::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -56,15 +59,21 @@ Text TOrvoCaixaEconomica::CalcularDVCedente() const {
 
 Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const Text numero = MontarNossoNumeroComPrefixo(titulo);
-    Text campo = FormatarCodigoCedente();
-    if (!CodigoDeSeteDigitos()) campo += CalcularDVCedente();
+    Text campo;
+    campo.reserve(25);
+    campo += FormatarCodigoCedente();
+    if (!CodigoDeSeteDigitos()) campo += Modulo11(campo).ToText();  // the code's own digit
     // The two digits of the prefix stand between the number's three groups.
     campo.append(numero, 2, 3).append(1, numero[0]).append(numero, 5, 3).append(1, numero[1]).append(numero, 8, 9);
-    return campo + Modulo11(campo).ToText();
+    campo += Modulo11(campo).ToText();
+    return campo;
 }
 
 Text TOrvoCaixaEconomica::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return MontarNossoNumeroComPrefixo(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    Text campo = MontarNossoNumeroComPrefixo(titulo);  // which is what the digit is computed over
+    const Text digito = DigitoVerificadorDe(campo);
+    campo.append(1, u'-').append(digito);
+    return campo;
 }
 
 Text TOrvoCaixaEconomica::MontarCampoCodigoCedente(const TOrvoTitulo&) const {

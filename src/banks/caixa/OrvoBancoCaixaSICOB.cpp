@@ -41,10 +41,11 @@ int TOrvoCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(TextView Carteira, Te
 Text TOrvoCaixaEconomicaSICOB::MontarNossoNumeroPorCarteira(const TOrvoTitulo& titulo) const {
     const Text& numero = titulo.NossoNumero();
     if (EhOperacao870(titulo.Carteira(), Cedente().Convenio) && Cedente().TipoCarteira == tctEletronica) {
-        return u"8" + SemPrefixo(numero, u"8", 14);
+        return Concat({u"8", SemPrefixo(numero, u"8", 14)});
     }
-    if (titulo.Carteira() == u"SR") return u"82" + SemPrefixo(numero, u"82", 8);
-    return titulo.Carteira() == u"CS" ? FitDigits(numero, 10, u"NossoNumero") : u"9" + SemPrefixo(numero, u"9", 9);
+    if (titulo.Carteira() == u"SR") return Concat({u"82", SemPrefixo(numero, u"82", 8)});
+    if (titulo.Carteira() == u"CS") return FitDigits(numero, 10, u"NossoNumero");
+    return Concat({u"9", SemPrefixo(numero, u"9", 9)});
 }
 
 Text TOrvoCaixaEconomicaSICOB::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -66,16 +67,19 @@ Text TOrvoCaixaEconomicaSICOB::CalcularDVAgenciaConta(int tamanhoConta) const {
 
 Text TOrvoCaixaEconomicaSICOB::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const Text numero = MontarNossoNumeroPorCarteira(titulo);
-    if (numero.size() == 10) return numero + Agencia4() + FimDoCodigo(11);
-    return FimDoCodigo(5) + Agencia4() + u"87" + RightText(numero, 14);
+    if (numero.size() == 10) return Concat({numero, Agencia4(), FimDoCodigo(11)});
+    return Concat({FimDoCodigo(5), Agencia4(), u"87", RightText(numero, 14)});
 }
 
 Text TOrvoCaixaEconomicaSICOB::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return MontarNossoNumeroPorCarteira(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    const Text numero = MontarNossoNumeroPorCarteira(titulo);  // which is what the digit is computed over
+    return Concat({numero, u"-", DigitoVerificadorDe(numero)});
 }
 
 Text TOrvoCaixaEconomicaSICOB::CodigoCedenteImpresso() const {
-    return Agencia4() + u"." + FimDoCodigo(11).insert(3, u".") + u"-" + CalcularDVCedente(true);
+    const Text codigo = FimDoCodigo(11);
+    return Concat({Agencia4(), u".", TextView(codigo).substr(0, 3), u".", TextView(codigo).substr(3), u"-",
+                   CalcularDVCedente(true)});
 }
 
 // ---- The return

@@ -33,18 +33,18 @@ TOrvoBancoCitiBank::TOrvoBancoCitiBank(TOrvoBanco& owner) : TOrvoBancoClass(owne
 Text TOrvoBancoCitiBank::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     // The account with its digit is a ten-digit number, of which the barcode drops the first.
     const Text conta = FitDigits(DigitsOnly(Cedente().Conta() + Cedente().ContaDigito), 10, u"Conta");
-    return u"3" + PadLeftText(titulo.Carteira(), 3, u'0') + MidText(conta, 2, 9) +
-           FitDigits(titulo.NossoNumero(), 11, u"NossoNumero") + CalcularDigitoVerificador(titulo);
+    return Concat({u"3", PadLeftText(titulo.Carteira(), 3, u'0'), MidText(conta, 2, 9),
+                   FitDigits(titulo.NossoNumero(), 11, u"NossoNumero"), CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoCitiBank::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoCitiBank::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return ComDigito(RightText(cedente.Agencia(), 5), cedente.AgenciaDigito) + u"/" +
-           ComDigito(cedente.Conta(), cedente.ContaDigito);
+    return Concat({ComDigito(RightText(cedente.Agencia(), 5), cedente.AgenciaDigito), u"/",
+                   ComDigito(cedente.Conta(), cedente.ContaDigito)});
 }
 
 // ---- CNAB 240

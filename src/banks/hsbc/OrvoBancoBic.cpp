@@ -23,7 +23,7 @@ Text TOrvoBancoBic::NumeroNoBradesco(const TOrvoTitulo& titulo) const {
     // last two. A code taken from a return file comes zero-filled to 20.
     const Text modalidade = FitDigits(Cedente().Modalidade, 3, u"Modalidade");
     const Text codigo = FitDigits(Cedente().CodigoCedente, 3, u"CodigoCedente");
-    return MidText(modalidade, 2, 2) + codigo + FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero");
+    return Concat({MidText(modalidade, 2, 2), codigo, FitIdentifier(titulo.NossoNumero(), 6, u"NossoNumero")});
 }
 
 Text TOrvoBancoBic::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -35,7 +35,7 @@ Text TOrvoBancoBic::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoBic::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + NumeroNoBradesco(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", NumeroNoBradesco(titulo), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- The remittance

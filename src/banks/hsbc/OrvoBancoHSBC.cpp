@@ -154,7 +154,7 @@ Text TOrvoBancoHSBC::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoHSBC::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    if (!EhCSB(titulo.Carteira())) return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    if (!EhCSB(titulo.Carteira())) return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
     // A longer number has the agreement in it already.
     const Text numero = titulo.NossoNumero().size() < 6
                             ? FitDigits(Trim(Cedente().Convenio), 5, u"Convenio") + UltimosDigitos(titulo, 5)

@@ -48,17 +48,17 @@ Text TOrvoBancoNordeste::CarteiraToTipoOperacao(TextView Carteira) {
 }
 
 Text TOrvoBancoNordeste::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Cedente().DigitosAgencia(4) + FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta") +
-           MontarCampoContaDigito() + FitDigits(titulo.NossoNumero(), 7, u"NossoNumero") +
-           CalcularDigitoVerificador(titulo) + MontarCampoCarteira(titulo) + u"000";
+    return Concat({Cedente().DigitosAgencia(4), FitDigits(DigitsOnly(Cedente().Conta()), 7, u"Conta"),
+                   MontarCampoContaDigito(), FitDigits(titulo.NossoNumero(), 7, u"NossoNumero"),
+                   CalcularDigitoVerificador(titulo), MontarCampoCarteira(titulo), u"000"});
 }
 
 Text TOrvoBancoNordeste::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoNordeste::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u" / " + Cedente().Conta() + u"-" + Cedente().ContaDigito;
+    return Concat({Cedente().Agencia(), u" / ", Cedente().Conta(), u"-", Cedente().ContaDigito});
 }
 
 Text TOrvoBancoNordeste::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

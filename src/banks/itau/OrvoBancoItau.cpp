@@ -30,19 +30,25 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
     fpDensidadeGravacao = u"0";
 }
 
-/// The agency's four digits and the account's five, as the barcode and the nosso número's digit take them.
-Text TOrvoBancoItau::AgenciaEConta() const {
-    return Cedente().DigitosAgencia(4) + FitDigits(DigitsOnly(Cedente().Conta()), 5, u"Conta");
+void TOrvoBancoItau::AppendAgenciaEConta(Text& campo) const {
+    AppendDigits(campo, DigitsOnly(Cedente().Agencia()), 4, u"Agencia");
+    AppendDigits(campo, DigitsOnly(Cedente().Conta()), 5, u"Conta");
 }
 
-Text TOrvoBancoItau::NossoNumeroComCarteira(const TOrvoTitulo& titulo) {
-    return titulo.Carteira() + FitDigits(titulo.NossoNumero(), 8, u"NossoNumero");
+void TOrvoBancoItau::AppendNossoNumeroComCarteira(Text& campo, const TOrvoTitulo& titulo) {
+    AppendDigits(campo.append(titulo.Carteira()), titulo.NossoNumero(), 8, u"NossoNumero");
 }
 
 Text TOrvoBancoItau::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    Text numero = NossoNumeroComCarteira(titulo);
-    if (DigitoSoDaCarteira(titulo.Carteira()) || CarteiraEscritural(titulo.Carteira())) return numero;
-    return AgenciaEConta() + numero;
+    Text documento;
+    documento.reserve(4 + 5 + fpTamanhoCarteira + 8);
+    AppendNossoNumeroComCarteira(documento, titulo);
+    if (DigitoSoDaCarteira(titulo.Carteira()) || CarteiraEscritural(titulo.Carteira())) return documento;
+    // Agency and account go before the number, which is refused first when it does not fit.
+    const std::size_t numero = documento.size();
+    AppendAgenciaEConta(documento);
+    std::rotate(documento.begin(), documento.begin() + static_cast<std::ptrdiff_t>(numero), documento.end());
+    return documento;
 }
 
 Text TOrvoBancoItau::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -62,19 +68,27 @@ void TOrvoBancoItau::RecusarCarteiraEspecial(const TOrvoTitulo& titulo) {
 
 Text TOrvoBancoItau::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     RecusarCarteiraEspecial(titulo);
-    return NossoNumeroComCarteira(titulo) + CalcularDigitoVerificador(titulo) + AgenciaEConta() +
-           DigitsOnly(Cedente().ContaDigito) + u"000";
+    Text campo;
+    campo.reserve(25);
+    AppendNossoNumeroComCarteira(campo, titulo);
+    campo += CalcularDigitoVerificador(titulo);
+    AppendAgenciaEConta(campo);
+    campo.append(DigitsOnly(Cedente().ContaDigito)).append(u"000");
+    return campo;
 }
 
 Text TOrvoBancoItau::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    Text campo = NossoNumeroComCarteira(titulo);
-    campo.insert(std::min<std::size_t>(3, campo.size()), u"/");
-    campo.insert(std::min<std::size_t>(12, campo.size()), u"-");
-    return campo + CalcularDigitoVerificador(titulo);
+    Text campo;
+    campo.reserve(fpTamanhoCarteira + fpTamanhoMaximoNossoNum + 3);
+    AppendNossoNumeroComCarteira(campo, titulo);
+    campo.insert(std::min<std::size_t>(3, campo.size()), 1, u'/');
+    campo.insert(std::min<std::size_t>(12, campo.size()), 1, u'-');
+    campo += CalcularDigitoVerificador(titulo);
+    return campo;
 }
 
 Text TOrvoBancoItau::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + Cedente().Conta() + u"-" + Cedente().ContaDigito;
+    return Concat({Cedente().Agencia(), u"/", Cedente().Conta(), u"-", Cedente().ContaDigito});
 }
 
 }  // namespace pelmo

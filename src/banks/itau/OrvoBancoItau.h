@@ -51,8 +51,10 @@ protected:
 private:
     /// Raises for a wallet whose barcode the bank composes otherwise, naming it.
     static void RecusarCarteiraEspecial(const TOrvoTitulo& titulo);
-    Text AgenciaEConta() const;
-    static Text NossoNumeroComCarteira(const TOrvoTitulo& titulo);
+    /// The agency's four digits and the account's five, as the barcode and the nosso número's digit take them.
+    void AppendAgenciaEConta(Text& campo) const;
+    /// The wallet and the nosso número's eight digits, after what the field has.
+    static void AppendNossoNumeroComCarteira(Text& campo, const TOrvoTitulo& titulo);
     Record400 Detalhe400(const TOrvoTitulo& titulo) const;
     Record400 Multa400(const TOrvoTitulo& titulo) const;
     Record400 Avalista400(const TOrvoTitulo& titulo) const;

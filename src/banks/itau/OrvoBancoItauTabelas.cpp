@@ -269,7 +269,8 @@ TOrvoTipoOcorrencia TipoRemessaItau(int codigo) {
 bool DigitoSoDaCarteira(TextView carteira) {
     static constexpr TextView kCarteiras[] = {u"104", u"105", u"112", u"113", u"116", u"117", u"119", u"126", u"131",
                                               u"134", u"135", u"136", u"145", u"147", u"150", u"166", u"168", u"212"};
-    return std::ranges::count(kCarteiras, carteira) > 0;
+    static_assert(std::ranges::is_sorted(kCarteiras));
+    return std::ranges::binary_search(kCarteiras, carteira);
 }
 
 TabelaOcorrencias TOrvoBancoItau::OcorrenciasRetorno() const {

@@ -33,12 +33,12 @@ Text TOrvoBancoDaycoval::CalcularDigitoVerificador(const TOrvoTitulo& titulo) co
 }
 
 Text TOrvoBancoDaycoval::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Agencia() + titulo.Carteira() + FitIdentifier(Cedente().Operacao, 7, u"Operacao") +
-           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
+    return Concat({Agencia(), titulo.Carteira(), FitIdentifier(Cedente().Operacao, 7, u"Operacao"),
+                   FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"), CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoDaycoval::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + NossoNumeroCompleto(titulo) + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", NossoNumeroCompleto(titulo), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- The remittance

@@ -59,16 +59,16 @@ Text TOrvoBancoPine::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoPine::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return Cedente().DigitosAgencia(4) + titulo.Carteira() + FitDigits(Cedente().Operacao, 7, u"Operacao") +
-           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
+    return Concat({Cedente().DigitosAgencia(4), titulo.Carteira(), FitDigits(Cedente().Operacao, 7, u"Operacao"),
+                   FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"), CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoPine::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoPine::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"/" + Cedente().CodigoCedente;
+    return Concat({Cedente().Agencia(), u"/", Cedente().CodigoCedente});
 }
 
 // ---- The remittance

@@ -22,7 +22,7 @@ Text TOrvoBancoPineBradesco::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoPineBradesco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + TOrvoBancoPine::MontarCampoNossoNumero(titulo);
+    return Concat({titulo.Carteira(), u"/", TOrvoBancoPine::MontarCampoNossoNumero(titulo)});
 }
 
 Text TOrvoBancoPineBradesco::MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const {

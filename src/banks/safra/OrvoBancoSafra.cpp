@@ -29,7 +29,7 @@ Text TOrvoBancoSafra::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const
 }
 
 Text TOrvoBancoSafra::MontarCampoLivre(const TOrvoTitulo& titulo) const {
-    return u"7" + Agencia() + ContaComDigito() + MontarCampoNossoNumero(titulo) + u"2";
+    return Concat({u"7", Agencia(), ContaComDigito(), MontarCampoNossoNumero(titulo), u"2"});
 }
 
 Text TOrvoBancoSafra::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
@@ -37,7 +37,7 @@ Text TOrvoBancoSafra::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoSafra::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Agencia() + u" / " + ContaComDigito();
+    return Concat({Agencia(), u" / ", ContaComDigito()});
 }
 
 // ---- CNAB 400

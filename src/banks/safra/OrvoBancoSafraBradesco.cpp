@@ -33,8 +33,8 @@ Text TOrvoBancoSafraBradesco::MontarCampoLivre(const TOrvoTitulo& titulo) const 
 }
 
 Text TOrvoBancoSafraBradesco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + AnoCorrente() + u" " + titulo.NossoNumero() + u"-" +
-           CalcularDigitoVerificador(titulo);
+    return Concat(
+        {titulo.Carteira(), u"/", AnoCorrente(), u" ", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- The remittance

@@ -60,13 +60,13 @@ Text TOrvoBancoABCBrasil::CalcularDigitoVerificador(const TOrvoTitulo& titulo) c
 Text TOrvoBancoABCBrasil::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
     // A shorter modality or operation stays short, and the barcode's size refuses it by name.
-    return Agencia4() + FitIdentifier(cedente.Modalidade, 3, u"Modalidade") +
-           FitIdentifier(cedente.Operacao, 7, u"Operacao") + FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") +
-           CalcularDigitoVerificador(titulo);
+    return Concat({Agencia4(), FitIdentifier(cedente.Modalidade, 3, u"Modalidade"),
+                   FitIdentifier(cedente.Operacao, 7, u"Operacao"), FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"),
+                   CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoABCBrasil::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return Cedente().Modalidade + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({Cedente().Modalidade, u"/", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- CNAB 400

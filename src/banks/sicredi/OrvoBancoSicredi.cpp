@@ -15,6 +15,11 @@ Text Sequencia5(const TOrvoTitulo& titulo) {
     return FitDigits(titulo.NossoNumero(), 5, u"NossoNumero");
 }
 
+/// The document's year in two digits, with which the nosso número starts.
+Text Ano(const TOrvoTitulo& titulo) {
+    return ZeroPadInt(DecodeDate(titulo.DataDocumento).Year % 100, 2);
+}
+
 }  // namespace
 
 TOrvoBancoSicredi::TOrvoBancoSicredi(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
@@ -36,8 +41,8 @@ Text TOrvoBancoSicredi::LocalPagamentoPadrao() const {
 }
 
 Text TOrvoBancoSicredi::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
-    return Cedente().DigitosAgencia(4) + Posto() + Codigo5(Cedente()) + FormatDateTime(u"yy", titulo.DataDocumento) +
-           titulo.CodigoGeracao() + Sequencia5(titulo);
+    return Concat({Cedente().DigitosAgencia(4), Posto(), Codigo5(Cedente()), Ano(titulo), titulo.CodigoGeracao(),
+                   Sequencia5(titulo)});
 }
 
 // A nosso número is typed as the slip prints it, "19/200006", and the kind of collection as a word.
@@ -48,19 +53,19 @@ Text TOrvoBancoSicredi::DicaDoCampo(TextView campo) const {
 }
 
 Text TOrvoBancoSicredi::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return FormatDateTime(u"yy", titulo.DataDocumento) + u"/" + titulo.CodigoGeracao() + Sequencia5(titulo) + u"-" +
-           CalcularDigitoVerificador(titulo);
+    return Concat(
+        {Ano(titulo), u"/", titulo.CodigoGeracao(), Sequencia5(titulo), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoSicredi::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return Cedente().Agencia() + u"." + Posto() + u"." + Codigo5(Cedente());
+    return Concat({Cedente().Agencia(), u".", Posto(), u".", Codigo5(Cedente())});
 }
 
 Text TOrvoBancoSicredi::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    const Text campo = TipoCobranca() + u"1" + NossoNumeroCompleto(titulo) + cedente.DigitosAgencia(4) + Posto() +
-                       Codigo5(cedente) + u"10";
-    return campo + Modulo11(campo).ToText();
+    const Text campo = Concat({TipoCobranca(), u"1", NossoNumeroCompleto(titulo), cedente.DigitosAgencia(4), Posto(),
+                               Codigo5(cedente), u"10"});
+    return Concat({campo, Modulo11(campo).ToText()});
 }
 
 Text TOrvoBancoSicredi::CalcularNomeArquivoRemessa() const {

@@ -20,7 +20,7 @@ TOrvoBancoUnicredES::TOrvoBancoUnicredES(TOrvoBanco& owner) : TOrvoBancoUnicredR
 }
 
 Text TOrvoBancoUnicredES::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- CNAB 400

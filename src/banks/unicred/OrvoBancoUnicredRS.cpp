@@ -31,12 +31,12 @@ Text TOrvoBancoUnicredRS::MontarDocumentoDigitoVerificador(const TOrvoTitulo& ti
 
 Text TOrvoBancoUnicredRS::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     const TOrvoCedente& cedente = Cedente();
-    return cedente.DigitosAgencia(4) + FitDigits(cedente.Conta() + cedente.ContaDigito, 10, u"Conta") +
-           FitDigits(titulo.NossoNumero(), 10, u"NossoNumero") + CalcularDigitoVerificador(titulo);
+    return Concat({cedente.DigitosAgencia(4), FitDigits(cedente.Conta() + cedente.ContaDigito, 10, u"Conta"),
+                   FitDigits(titulo.NossoNumero(), 10, u"NossoNumero"), CalcularDigitoVerificador(titulo)});
 }
 
 Text TOrvoBancoUnicredRS::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return CarteiraCurta(titulo) + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({CarteiraCurta(titulo), u"/", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- Codes

@@ -25,7 +25,7 @@ Text TOrvoFamiliaUniprime::FormatarDigitoVerificador(const DigitoCalculado& calc
 }
 
 Text TOrvoFamiliaUniprime::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return titulo.Carteira() + u"/" + titulo.NossoNumero() + u"-" + CalcularDigitoVerificador(titulo);
+    return Concat({titulo.Carteira(), u"/", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
 }
 
 // ---- Codes

@@ -39,8 +39,8 @@ Text TOrvoBancoCresol::MontarCampoLivre(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoCresol::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
-    return ComDigito(AgenciaDoBoleto(), Cedente().AgenciaDigito) + u"/" + Cedente().Conta() + u"-" +
-           Cedente().ContaDigito;
+    return Concat(
+        {ComDigito(AgenciaDoBoleto(), Cedente().AgenciaDigito), u"/", Cedente().Conta(), u"-", Cedente().ContaDigito});
 }
 
 // ---- The files

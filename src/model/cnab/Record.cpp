@@ -97,9 +97,14 @@ void RaiseSemCodigo(TextView setting) {
 }
 
 Text FitCents(Currency value, int width, TextView field) {
-    Text text = SpaceString(width);
-    WriteCents(text, value, field);
+    Text text;
+    AppendCents(text, value, width, field);
     return text;
+}
+
+void AppendCents(Text& campo, Currency value, int width, TextView field) {
+    campo.append(static_cast<std::size_t>(width), u' ');
+    WriteCents(Columns(campo).last(static_cast<std::size_t>(width)), value, field);
 }
 
 Text FitCount(std::int64_t value, int width, TextView field) {
@@ -109,9 +114,19 @@ Text FitCount(std::int64_t value, int width, TextView field) {
 }
 
 Text FitDigits(TextView value, int width, TextView field) {
-    Text text = PadLeftText(RightText(value, width), width, u'0');
-    if (std::ssize(StripLeadingZeros(value)) > width) RaiseDoesNotFit(field, value, text);
+    Text text;
+    text.reserve(static_cast<std::size_t>(std::max(width, 0)));
+    AppendDigits(text, value, width, field);
     return text;
+}
+
+void AppendDigits(Text& campo, TextView value, int width, TextView field) {
+    const TextView kept = RightText(value, width);
+    // Only a value longer than the field can have more than leading zeros to lose.
+    if (width < 0 || (kept.size() < value.size() && std::ssize(StripLeadingZeros(value)) > width)) {
+        RaiseDoesNotFit(field, value, width);
+    }
+    campo.append(static_cast<std::size_t>(width) - kept.size(), u'0').append(kept);
 }
 
 Text FitIdentifier(TextView value, int width, TextView field) {

@@ -31,6 +31,9 @@ Text FitCents(Currency value, int width, TextView field);
 Text FitCount(std::int64_t value, int width, TextView field);
 /// The same for a number held as text, such as a nosso número: only its leading zeros may be dropped.
 Text FitDigits(TextView value, int width, TextView field);
+// The same at the end of a field being built, so that a barcode's pieces need no text of their own.
+void AppendCents(Text& campo, Currency value, int width, TextView field);
+void AppendDigits(Text& campo, TextView value, int width, TextView field);
 /// An identifier as it stands, for a field of `width` characters: one that is longer may lose only its leading zeros,
 /// and any other excess raises. One that fits is left as it is.
 Text FitIdentifier(TextView value, int width, TextView field);

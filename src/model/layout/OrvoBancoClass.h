@@ -139,11 +139,13 @@ protected:
 
     virtual Text LocalPagamentoPadrao() const;
     virtual Text CalcularFatorVencimento(TDateTime vencimento) const;
-    virtual Text CalcularDigitoCodigoBarras(TextView codigoSemDigito) const;
+    virtual char16_t CalcularDigitoCodigoBarras(TextView codigoSemDigito) const;
     /// The bank's 25 digits of the barcode.
     virtual Text MontarCampoLivre(const TOrvoTitulo& titulo) const;
     /// The text that the nosso número's check digit is computed over: wallet and number.
     virtual Text MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const;
+    /// `CalcularDigitoVerificador` over that text, for a field that has just built it.
+    Text DigitoVerificadorDe(TextView documento) const;
     virtual Text FormatarDigitoVerificador(const DigitoCalculado& calculo) const;
 
     // ---- Hooks of the remittance. A bank whose record is nearly the standard one takes that and rewrites columns.

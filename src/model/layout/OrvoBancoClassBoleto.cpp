@@ -8,16 +8,51 @@
 namespace pelmo {
 namespace {
 
-/// Appends one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
-void AppendGroup(Text& line, TextView digits) {
-    line.append(LeftText(digits, 5)).append(1, u'.').append(MidText(digits, 6, 5));
-    line.append(1, static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal)).append(1, u' ');
+/// Copies a piece of the barcode into the typed line.
+char16_t* WritePiece(char16_t* line, TextView piece) {
+    return line + piece.copy(line, piece.size());
+}
+
+/// Writes one group of the typed line: five digits, a dot, the rest, the group's check digit and a space.
+char16_t* WriteGroup(char16_t* line, TextView digits) {
+    line = WritePiece(line, LeftText(digits, 5));
+    *line++ = u'.';
+    line = WritePiece(line, MidText(digits, 6, 5));
+    *line++ = static_cast<char16_t>(u'0' + Modulo10(digits).DigitoFinal);
+    *line++ = u' ';
+    return line;
+}
+
+/// The typed line of a whole barcode, its pieces at their fixed places: "BBBMF.FFFFD FFFFF.FFFFFD FFFFF.FFFFFD C
+/// VVVVVVVVVVVVVV", of the bank, the currency, the free field, the groups' check digits, the barcode's own and the
+/// factor with the amount.
+Text LinhaDigitavel(TextView codigo) {
+    const char16_t primeiro[9] = {codigo[0],  codigo[1],  codigo[2],  u'9',      codigo[19],
+                                  codigo[20], codigo[21], codigo[22], codigo[23]};
+    const auto digito = [](TextView grupo) { return static_cast<char16_t>(u'0' + Modulo10(grupo).DigitoFinal); };
+    Text linha(54, u' ');
+    char16_t* const l = linha.data();
+    std::copy_n(primeiro, 5, l);
+    l[5] = u'.';
+    std::copy_n(primeiro + 5, 4, l + 6);
+    l[10] = digito(TextView(primeiro, 9));
+    const auto grupo = [&](std::size_t desde, char16_t* saida) {
+        std::copy_n(codigo.data() + desde, 5, saida);
+        saida[5] = u'.';
+        std::copy_n(codigo.data() + desde + 5, 5, saida + 6);
+        saida[11] = digito(codigo.substr(desde, 10));
+    };
+    grupo(24, l + 12);
+    grupo(34, l + 25);
+    l[38] = codigo[4];
+    std::copy_n(codigo.data() + 5, 14, l + 40);
+    return linha;
 }
 
 }  // namespace
 
 Text ComDigito(TextView numero, TextView digito) {
-    return Trim(digito).empty() ? Text(numero) : numero + u"-" + digito;
+    return Trim(digito).empty() ? Text(numero) : Concat({numero, u"-", digito});
 }
 
 TOrvoBoleto& TOrvoBancoClass::Boleto() const {
@@ -53,9 +88,9 @@ Text TOrvoBancoClass::CalcularFatorVencimento(TDateTime vencimento) const {
     return ZeroPadInt((day - kDayOfFactor1000) % 9000 + 1000, 4);
 }
 
-Text TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
-    const DigitoCalculado calculo = Modulo11(codigoSemDigito);
-    return calculo.DigitoFinal == 0 ? u"1" : calculo.ToText();
+char16_t TOrvoBancoClass::CalcularDigitoCodigoBarras(TextView codigoSemDigito) const {
+    const int digito = Modulo11(codigoSemDigito).DigitoFinal;
+    return digito == 0 ? u'1' : static_cast<char16_t>(u'0' + digito);
 }
 
 Text TOrvoBancoClass::MontarCampoLivre(const TOrvoTitulo&) const {
@@ -63,12 +98,13 @@ Text TOrvoBancoClass::MontarCampoLivre(const TOrvoTitulo&) const {
 }
 
 Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
+    // Built in one text: the 43 digits, then their check digit in the fifth place.
     Text codigo;
     codigo.reserve(44);
     codigo += ZeroPadInt(fpNumero, 3);
     codigo += u'9';  // the currency: reais
     codigo += CalcularFatorVencimento(titulo.Vencimento());
-    codigo += FitCents(titulo.ValorDocumento(), 10, u"ValorDocumento");
+    AppendCents(codigo, titulo.ValorDocumento(), 10, u"ValorDocumento");
     const Text campoLivre = MontarCampoLivre(titulo);
     if (campoLivre.size() != 25 || !IsAllDigits(campoLivre)) {
         // A piece of the wrong size would move every digit after it: a slip that pays another title, or none.
@@ -78,7 +114,7 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
                           EntradasSemTamanhoFixo(const_cast<TOrvoTitulo&>(titulo)));
     }
     codigo += campoLivre;
-    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
+    codigo.insert(codigo.begin() + 4, CalcularDigitoCodigoBarras(codigo));
     if (codigo.size() != 44 || !IsAllDigits(codigo)) {
         throw EFieldError(u"o código de barras \"" + codigo + u"\" não tem 44 dígitos");
     }
@@ -167,27 +203,31 @@ void TOrvoBancoClass::ConferirCedente() const {
 }
 
 Text TOrvoBancoClass::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo&) const {
-    Text linha;
-    linha.reserve(54);
+    if (CodigoBarras.size() == 44) return LinhaDigitavel(CodigoBarras);
+    // A text of another size, which no barcode is, gives what it has of each piece: written in place, three groups of
+    // at most 13 characters, the check digit, a space and 14 digits.
+    char16_t linha[3 * 13 + 16];
     // The bank, the currency and the free field's first five digits.
     char16_t first[9];
     std::size_t size = LeftText(CodigoBarras, 3).copy(first, 3);
     first[size++] = u'9';
     size += MidText(CodigoBarras, 20, 5).copy(first + size, 5);
-    AppendGroup(linha, TextView(first, size));
-    AppendGroup(linha, MidText(CodigoBarras, 25, 10));
-    AppendGroup(linha, MidText(CodigoBarras, 35, 10));
-    linha.append(MidText(CodigoBarras, 5, 1)).append(1, u' ').append(MidText(CodigoBarras, 6, 14));
-    return linha;
+    char16_t* end = WriteGroup(linha, TextView(first, size));
+    end = WriteGroup(end, MidText(CodigoBarras, 25, 10));
+    end = WriteGroup(end, MidText(CodigoBarras, 35, 10));
+    end = WritePiece(end, MidText(CodigoBarras, 5, 1));
+    *end++ = u' ';
+    end = WritePiece(end, MidText(CodigoBarras, 6, 14));
+    return Text(linha, end);
 }
 
 Text TOrvoBancoClass::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
-    TOrvoCalcDigito modulo;
-    modulo.MultiplicadorInicial = fpModuloMultiplicadorInicial;
-    modulo.MultiplicadorFinal = fpModuloMultiplicadorFinal;
-    modulo.MultiplicadorAtual = fpModuloMultiplicadorAtual;
-    modulo.Documento = MontarDocumentoDigitoVerificador(titulo);
-    return FormatarDigitoVerificador(modulo.Calcular());
+    return DigitoVerificadorDe(MontarDocumentoDigitoVerificador(titulo));
+}
+
+Text TOrvoBancoClass::DigitoVerificadorDe(TextView documento) const {
+    return FormatarDigitoVerificador(
+        Modulo11(documento, fpModuloMultiplicadorInicial, fpModuloMultiplicadorFinal, fpModuloMultiplicadorAtual));
 }
 
 Text TOrvoBancoClass::MontarDocumentoDigitoVerificador(const TOrvoTitulo& titulo) const {
@@ -208,7 +248,8 @@ Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return ComDigito(cedente.Agencia(), cedente.AgenciaDigito) + u"/" + cedente.Conta() + u"-" + cedente.ContaDigito;
+    return Concat(
+        {ComDigito(cedente.Agencia(), cedente.AgenciaDigito), u"/", cedente.Conta(), u"-", cedente.ContaDigito});
 }
 
 Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {

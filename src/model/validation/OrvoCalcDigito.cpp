@@ -9,12 +9,18 @@ int SumOfFirstTwoDigits(int product) {
 }
 
 int DigitValue(char16_t c) {
-    return IsDigit(c) ? c - u'0' : 0;
+    const unsigned value = static_cast<char16_t>(c - u'0');
+    return value <= 9 ? static_cast<int>(value) : 0;
 }
 
 // As the Receita counts the characters of a CNPJ of letters and digits: its code less that of "0", so A is 17.
 int CharacterValue(char16_t c) {
     return c - u'0';
+}
+
+DigitoCalculado Remainder(int sum, int modulus) {
+    const int remainder = sum % modulus;
+    return {sum, remainder, modulus - remainder > 9 ? 0 : modulus - remainder};
 }
 
 DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int inicial, int final, int atual,
@@ -27,15 +33,36 @@ DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int i
         sum += formula == frModulo10 ? SumOfFirstTwoDigits(product) : product;
         weight = weight == final ? inicial : weight + step;
     }
-    const int modulus = formula == frModulo10 ? 10 : 11;
-    const int remainder = sum % modulus;
-    return {sum, remainder, modulus - remainder > 9 ? 0 : modulus - remainder};
+    return Remainder(sum, formula == frModulo10 ? 10 : 11);
 }
 
 }  // namespace
 
+// Every barcode and typed line runs these: loops of their own, without the general one's choices at each character.
+
+DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual) {
+    int sum = 0;
+    const char16_t* digit = documento.data() + documento.size();
+    std::size_t left = documento.size();
+    if (inicial == 2 && final == 9 && atual == 2) {
+        // The usual weights, eight digits at a time: the barcode's own check digit is one of these.
+        for (; left >= 8; left -= 8, digit -= 8) {
+            sum += 2 * DigitValue(digit[-1]) + 3 * DigitValue(digit[-2]) + 4 * DigitValue(digit[-3]) +
+                   5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]) +
+                   8 * DigitValue(digit[-7]) + 9 * DigitValue(digit[-8]);
+        }
+    }
+    const int step = final >= inicial ? 1 : -1;
+    int weight = inicial <= atual && atual <= final ? atual : inicial;
+    for (; left > 0; --left) {
+        sum += DigitValue(*--digit) * weight;
+        weight = weight == final ? inicial : weight + step;
+    }
+    return Remainder(sum, 11);
+}
+
 DigitoCalculado Modulo11(TextView documento, int inicial, int final) {
-    return Calculate(documento, frModulo11, inicial, final, inicial);
+    return Modulo11(documento, inicial, final, inicial);
 }
 
 DigitoCalculado Modulo11DeCaracteres(TextView documento) {
@@ -43,7 +70,18 @@ DigitoCalculado Modulo11DeCaracteres(TextView documento) {
 }
 
 DigitoCalculado Modulo10(TextView documento) {
-    return Calculate(documento, frModulo10, 1, 2, 2);
+    // Weights 2 and 1 from the right, two digits at a time; a doubled digit counts as the sum of the product's digits.
+    static constexpr int kDoubled[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    const auto doubled = [](char16_t c) {
+        const unsigned value = static_cast<char16_t>(c - u'0');
+        return value <= 9 ? kDoubled[value] : 0;
+    };
+    int sum = 0;
+    const char16_t* digit = documento.data() + documento.size();
+    std::size_t left = documento.size();
+    for (; left >= 2; left -= 2, digit -= 2) sum += doubled(digit[-1]) + DigitValue(digit[-2]);
+    if (left == 1) sum += doubled(digit[-1]);
+    return Remainder(sum, 10);
 }
 
 void TOrvoCalcDigito::CalculoPadrao() {

@@ -20,6 +20,8 @@ struct DigitoCalculado {
 /// Weights run from `inicial` at the rightmost character to `final`, up or down, and start again. A character that is
 /// no digit counts as 0. The digit is 11 minus the remainder, and 0 for remainders 0 and 1.
 DigitoCalculado Modulo11(TextView documento, int inicial = 2, int final = 9);
+/// The same with the rightmost character's weight `atual`, when it lies within an ascending cycle; else `inicial`.
+DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual);
 /// Modulo 11 with weights 2 to 9, each character counting as its code less that of "0": digits keep their values and
 /// the capitals of a CNPJ of letters count from 17 (A) to 42 (Z).
 DigitoCalculado Modulo11DeCaracteres(TextView documento);

@@ -15,6 +15,14 @@ std::size_t Size(int count) {
     return static_cast<std::size_t>(std::max(count, 0));
 }
 
+/// The decimal digits of the value, with its sign, in `digits`.
+TextView FormatInt(std::int64_t value, char16_t (&digits)[20]) {
+    char text[20];
+    const char* const end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    std::copy(static_cast<const char*>(text), end, std::begin(digits));
+    return {digits, static_cast<std::size_t>(end - text)};
+}
+
 char16_t PlainLetter(char16_t c) {
     if ((c >= u' ' && c <= u'~') || c == u'\b' || c == u'\n' || c == u'\r') return c;
     constexpr TextView kAccented = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸŠŽàáâãäåçèéêëìíîïñòóôõöøùúûüýÿšž";
@@ -33,8 +41,21 @@ Text operator+(TextView left, TextView right) {
     return result;
 }
 
+Text Concat(std::initializer_list<TextView> pieces) {
+    std::size_t size = 0;
+    for (const TextView piece : pieces) size += piece.size();
+    Text result;
+    result.reserve(size);
+    for (const TextView piece : pieces) result.append(piece);
+    return result;
+}
+
 bool IsAllDigits(TextView text) {
-    return !text.empty() && std::ranges::all_of(text, IsDigit);
+    // Without a branch for each character, which lets the compiler take several at once: barcodes and their fields
+    // are checked whole, and nearly always pass.
+    unsigned others = text.empty() ? 1 : 0;
+    for (const char16_t c : text) others |= static_cast<char16_t>(c - u'0') > 9 ? 1 : 0;
+    return others == 0;
 }
 
 Text PadLeftText(TextView text, int width, char16_t fill) {
@@ -55,12 +76,26 @@ Text ZeroPadText(TextView text, int width) {
 }
 
 Text ZeroPadInt(std::int64_t value, int width) {
-    return PadLeftText(IntToStr(value), width, u'0');
+    // A count, a date's part or a barcode's factor: written into its zeros, from the right.
+    Text text(Size(width), u'0');
+    std::int64_t rest = value;
+    for (auto digit = text.rbegin(); digit != text.rend() && rest > 0; ++digit, rest /= 10) {
+        *digit = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    if (rest == 0 && value >= 0) return text;
+    char16_t digits[20];  // below zero, or too long: the first `width` characters of its text
+    return PadLeftText(FormatInt(value, digits), width, u'0');
 }
 
 Text ZeroPadAtLeast(std::int64_t value, int minDigits) {
-    const Text digits = DigitsOnly(IntToStr(value));
-    return (value < 0 ? u"-" : u"") + PadLeftText(digits, std::max(minDigits, static_cast<int>(digits.size())), u'0');
+    char16_t text[20];
+    TextView digits = FormatInt(value, text);
+    if (value < 0) digits.remove_prefix(1);
+    Text result;
+    result.reserve(std::max(Size(minDigits), digits.size()) + 1);
+    if (value < 0) result += u'-';
+    result.append(Size(minDigits) - std::min(Size(minDigits), digits.size()), u'0').append(digits);
+    return result;
 }
 
 Text SpaceString(int count) {
@@ -68,6 +103,7 @@ Text SpaceString(int count) {
 }
 
 Text DigitsOnly(TextView text) {
+    if (IsAllDigits(text)) return Text(text);  // as an agency or an account nearly always is
     Text digits(text);
     std::erase_if(digits, [](char16_t c) { return !IsDigit(c); });
     return digits;
@@ -146,9 +182,8 @@ Text JoinLines(const Lines& lines) {
 }
 
 Text IntToStr(std::int64_t value) {
-    char digits[20];
-    char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return Text(digits, end);
+    char16_t digits[20];
+    return Text(FormatInt(value, digits));
 }
 
 std::optional<std::int64_t> TryTextToInt64(TextView text) {

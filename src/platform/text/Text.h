@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ inline constexpr TextView kLineBreak = u"\r\n";
 
 /// Lets views take part in a concatenation.
 Text operator+(TextView left, TextView right);
+/// The pieces in one text, made at once: for a field of several pieces, which a chain of `+` would copy piece by piece.
+Text Concat(std::initializer_list<TextView> pieces);
 
 constexpr bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
