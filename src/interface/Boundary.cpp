@@ -56,6 +56,7 @@ TOrvoBoleto& ProcessComponent() {
             boleto.SetOrvoBoletoFC(&printer);
 #ifdef _WIN32
             ReadyEmergencyExceptions();
+            KeepLoaded();
 #endif
         }
     };

@@ -36,6 +36,8 @@ Text& ThreadAnswer();
 #ifdef _WIN32
 /// Readies the C++ runtime's emergency memory for exceptions, so that running out of memory can still be answered.
 void ReadyEmergencyExceptions();
+/// Keeps the DLL loaded until the process ends, whatever the host frees: the component is never destroyed.
+void KeepLoaded();
 #endif
 
 }  // namespace pelmo

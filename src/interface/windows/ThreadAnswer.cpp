@@ -17,12 +17,13 @@ namespace {
 DWORD answerSlot = TLS_OUT_OF_INDEXES;
 
 /// Windows calls this as the DLL arrives and leaves and as each thread ends, as it would DllMain (cairo has that name).
-/// When the DLL leaves, every answer is left to the process: a process that ends has had its other threads stopped
-/// wherever they were, perhaps holding the heap's lock, and a host that unloads the DLL leaves its component too.
+/// Once called, the DLL leaves only with the process, whose other threads have been stopped wherever they were, perhaps
+/// holding the heap's lock: their answers are left to the process.
 void NTAPI ThreadAnswers(PVOID, DWORD reason, PVOID) {
     switch (reason) {
         case DLL_PROCESS_ATTACH: answerSlot = TlsAlloc(); break;
         case DLL_THREAD_DETACH: delete static_cast<pelmo::Text*>(TlsGetValue(answerSlot)); break;
+        case DLL_PROCESS_DETACH: TlsFree(answerSlot); break;
         default: break;
     }
 }
@@ -33,6 +34,14 @@ void NTAPI ThreadAnswers(PVOID, DWORD reason, PVOID) {
 extern "C" __attribute__((section(".CRT$XLP"), used)) const PIMAGE_TLS_CALLBACK pelmoThreadAnswers = ThreadAnswers;
 
 namespace pelmo {
+
+void KeepLoaded() {
+    // A host that loads and frees the library around every use keeps its one component and list of titles, rather than
+    // leaving the last one's memory behind and making a new one at each load.
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&answerSlot), &self);
+}
 
 Text& ThreadAnswer() {
     auto* answer = static_cast<Text*>(TlsGetValue(answerSlot));
