@@ -56,6 +56,7 @@ TOrvoBoleto& ProcessComponent() {
             boleto.SetOrvoBoletoFC(&printer);
 #ifdef _WIN32
             ReadyEmergencyExceptions();
+            KeepLoaded();
 #endif
         }
     };
@@ -98,11 +99,18 @@ std::uint64_t CallNumber() {
     return callNumber;
 }
 
+#ifndef _WIN32
+Text& ThreadAnswer() {
+    thread_local Text answer;
+    return answer;
+}
+#endif
+
 BOL_Result Answer(OnError onError, Steps steps) noexcept {
     const DefaultFloatingPoint floatingPoint;
     try {
         // Each thread's answer stays valid until that thread calls again, whatever other threads call meanwhile.
-        thread_local Text answer;
+        Text& answer = ThreadAnswer();
         // MinGW keeps each thread's record of exceptions in memory that it asks for on the first throw, and aborts the
         // process when it cannot have it: taken here, while the steps have not yet spent what memory is left.
         static_cast<void>(std::uncaught_exceptions());

@@ -30,10 +30,14 @@ BOL_Result Answer(OnError onError, Steps steps) noexcept;
 /// The number of the call under way, counted over every function and every thread, for something that a call leaves
 /// to the one right after it alone.
 std::uint64_t CallNumber();
+/// The calling thread's answer: it stays valid until that thread calls again, and is freed when the thread ends.
+Text& ThreadAnswer();
 
 #ifdef _WIN32
 /// Readies the C++ runtime's emergency memory for exceptions, so that running out of memory can still be answered.
 void ReadyEmergencyExceptions();
+/// Keeps the DLL loaded until the process ends, whatever the host frees: the component is never destroyed.
+void KeepLoaded();
 #endif
 
 }  // namespace pelmo

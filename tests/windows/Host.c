@@ -279,8 +279,9 @@ int main(int argc, char** argv) {
     EXPECT(FloatingPointIsUntouched());
     EXPECT(strcmp(setlocale(LC_ALL, NULL), "German_Germany.1252") == 0);
 
-    /* Some hosts load and free the library around every use. */
+    /* Some hosts load and free the library around every use: once called, it stays with its component. */
     EXPECT(FreeLibrary(library));
+    EXPECT(GetModuleHandleW(L"Pelmo.Boleto.dll") == library);
     if (!Load()) return 1;
     DescribeRun();
     IssueTitle();

@@ -6,7 +6,11 @@
  * A round calls the functions in turn: it chooses the bank, describes the beneficiary and the run, adds a title and
  * reads it back and writes a remittance; then it reads a return and a title of it; then it clears the list. The threads
  * share one list, so they meet between these steps: a remittance never finds the list emptied, or holding a return's
- * titles, by another thread, and no call fails. Were one to fail, a watcher closes its message box, as a user would. */
+ * titles, by another thread, and no call fails. Were one to fail, a watcher closes its message box, as a user would.
+ *
+ * Then a pool that replaces its threads: 2000 threads that make a few calls each and end while others call, as a
+ * server's short-lived workers do. Last, the host returns from main while eight threads are still calling, and the
+ * process must end all the same. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,6 +20,7 @@
 #include "PelmoBoleto.h"
 
 #define THREADS 8
+#define POOLED 2000
 
 static struct {
     __typeof__(BOL_Banco)* Banco;
@@ -142,6 +147,47 @@ static DWORD WINAPI Watch(void* argument) {
     return 0;
 }
 
+/* A worker of the pool: it chooses the bank and describes the beneficiary, a few times, then ends; or, once the host is
+ * leaving, until the process ends. */
+static volatile LONG leaving;
+
+static DWORD WINAPI Serve(void* argument) {
+    (void)argument;
+    do {
+        for (int i = 0; i < 3; ++i) {
+            Expect(bol.Banco("cobBradesco", "", "", 0, 0, 0), L"OK");
+            Expect(bol.Cedente("1234", "5", "Centro", "tcSimples", "01001-000", "Santos", "11222333000181", "4567890",
+                               "", "", "12345", "6", "", "Rua Direita", "", "Padaria", "100", "tbCliEmite", "",
+                               "tctRegistrada", "pJuridica", "SP"),
+                   L"OK");
+        }
+    } while (leaving);
+    return 0;
+}
+
+/* `count` workers, at most `alive` at a time, each started as soon as another has ended; false when they did not all
+ * end within `limit` seconds. */
+static BOOL Pool(int count, int alive, double limit) {
+    HANDLE running[MAXIMUM_WAIT_OBJECTS];
+    const double deadline = Seconds() + limit;
+    int started = 0, left = 0;
+    while (started < count || left > 0) {
+        if (started < count && left < alive) {
+            running[left++] = CreateThread(NULL, 0, Serve, NULL, 0, NULL);
+            ++started;
+            continue;
+        }
+        const double remaining = deadline - Seconds();
+        const DWORD ended = remaining > 0
+                                ? WaitForMultipleObjects((DWORD)left, running, FALSE, (DWORD)(remaining * 1e3))
+                                : WAIT_TIMEOUT;
+        if (ended >= WAIT_OBJECT_0 + (DWORD)left) return FALSE;
+        CloseHandle(running[ended - WAIT_OBJECT_0]);
+        running[ended - WAIT_OBJECT_0] = running[--left];
+    }
+    return TRUE;
+}
+
 /* The rounds shared among `threads` threads; a negative time when they did not end within `limit` seconds. */
 static double Run(int threads, int rounds, double limit) {
     HANDLE handles[THREADS];
@@ -212,19 +258,25 @@ int main(int argc, char** argv) {
 
     party = 1;
     Round(0); /* the component is made, and what the first calls ready */
-    const double alone = Run(1, rounds, 600);
+    const double alone = Run(1, rounds, 20);
     const LONG callsAlone = calls, wrongAlone = wrong;
     PrintSpent("1 thread");
-    const double shared = Run(THREADS, rounds, alone < 0 ? 1 : 10 * alone + 30);
+    /* Beyond twice the time of one thread the run has failed already; waiting longer would only hide a thread that
+     * never ends. */
+    const double shared = Run(THREADS, rounds, alone < 0 ? 1 : 4 * alone + 5);
+    PrintSpent("8 threads");
+    const double poolStart = Seconds();
+    const BOOL pooled = alone > 0 && shared > 0 && Pool(POOLED, 16, 20);
+    const double pool = Seconds() - poolStart;
     watching = 0;
     WaitForSingleObject(watcher, INFINITE);
-    PrintSpent("8 threads");
 
     printf("1 thread: %d rounds in %.2f s; %d threads: in %.2f s (%.2f times), %ld calls, %ld message boxes closed\n",
            rounds, alone, THREADS, shared, shared / alone, (long)calls, (long)boxes);
+    printf("%d threads of a pool, 16 at a time, 6 calls each: in %.2f s\n", POOLED, pool);
     fflush(stdout);
     int failures = 0;
-    if (alone < 0 || shared < 0) {
+    if (alone < 0 || shared < 0 || !pooled) {
         printf("The threads did not end.\n");
         fflush(stdout);
         TerminateProcess(GetCurrentProcess(), 2);
@@ -245,5 +297,9 @@ int main(int argc, char** argv) {
         printf("The threads took more than twice the time of one.\n");
         ++failures;
     }
+    /* A host may leave while its threads are still in the DLL; Windows stops them wherever they are. */
+    leaving = 1;
+    for (int i = 0; i < THREADS; ++i) CloseHandle(CreateThread(NULL, 0, Serve, NULL, 0, NULL));
+    Sleep(50);
     return failures != 0;
 }
