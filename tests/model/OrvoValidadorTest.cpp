@@ -251,6 +251,11 @@ TEST(Validador, ChecksAPayersNumberAsTheValidatorDoes) {
     EXPECT_EQ(refusal(u"529.982.247-25"), u"");
     EXPECT_EQ(refusal(u"1234567890"), u"não é um CPF nem um CNPJ");
     EXPECT_EQ(refusal(u"ab.cde.fgh/ijkl-80"), u"");
+    // Punctuated at length, or spread out past any document's size: cleaned the same either way.
+    EXPECT_EQ(refusal(u" 11.222.333/0001-82 "), u"CNPJ inválido.");
+    EXPECT_EQ(refusal(u"11 . 222 . 333 / 0001 - 81"), u"");
+    EXPECT_EQ(refusal(u"1 1 . 2 2 2 . 3 3 3 / 0 0 0 1 - 8 2"), u"CNPJ inválido.");
+    EXPECT_EQ(refusal(Text(30, u'1')), u"não é um CPF nem um CNPJ");
 }
 
 }  // namespace

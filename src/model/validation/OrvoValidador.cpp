@@ -1,6 +1,7 @@
 #include "model/validation/OrvoValidador.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "platform/Exception.h"
@@ -340,31 +341,53 @@ Text DigitosCNPJ(TextView base) {
     return digits;
 }
 
-Text LimparCNPJCPF(TextView documento) {
-    const TextView written = Trim(documento);
-    Text kept(written.size(), u'\0');
-    std::size_t size = 0;
-    for (const char16_t c : written) {
-        if (c != u'.' && c != u'/' && c != u'-' && c != u' ') kept[size++] = UpperAscii(c);
+namespace {
+
+/// Writes the characters of a document that count, from `into` on, and answers where they end: without the blanks
+/// at its ends and its punctuation, letters in capitals. There is room for as many as the document has.
+char16_t* WriteDocumentCharacters(TextView documento, char16_t* into) {
+    for (const char16_t c : Trim(documento)) {
+        if (c != u'.' && c != u'/' && c != u'-' && c != u' ') *into++ = UpperAscii(c);
     }
-    kept.resize(size);
+    return into;
+}
+
+/// `DocumentoDe`'s checks of a cleaned number: digits are taken as they are; letters only in a valid CNPJ.
+void ConferirLetras(TextView documento) {
+    if (IsAllDigits(documento)) return;
+    if (!IsCNPJForm(documento)) throw Exception(u"não é um CPF nem um CNPJ");
+    if (const Text error = ValidarCNPJ(documento); !error.empty()) throw Exception(error);
+}
+
+}  // namespace
+
+Text LimparCNPJCPF(TextView documento) {
+    Text kept(Trim(documento).size(), u'\0');
+    kept.resize(static_cast<std::size_t>(WriteDocumentCharacters(documento, kept.data()) - kept.data()));
     return kept;
 }
 
 Text DocumentoDe(TextView value) {
     Text documento = LimparCNPJCPF(value);
-    if (IsAllDigits(documento)) return documento;
-    if (!IsCNPJForm(documento)) throw Exception(u"não é um CPF nem um CNPJ");
-    if (const Text error = ValidarCNPJ(documento); !error.empty()) throw Exception(error);
+    ConferirLetras(documento);
     return documento;
 }
 
 // The rules of `CheckCPF` and `CheckCNPJ`, with their words, for a number that `DocumentoDe` has cleaned and whose
 // letters it has checked, without a validator of its own: a host adds titles by the hundred thousand.
 TextView ConferirCNPJCPF(TextView value) {
-    if (Trim(value).empty()) return value;
+    const std::size_t written = Trim(value).size();
+    if (written == 0) return value;
+    // Cleaned in place when it has a document's length, punctuated or not, as `DocumentoDe` cleans it.
+    std::array<char16_t, 20> inPlace;
+    const Text longer = written > inPlace.size() ? LimparCNPJCPF(value) : Text();
+    const TextView documento =
+        written > inPlace.size()
+            ? TextView(longer)
+            : TextView(inPlace.data(),
+                       static_cast<std::size_t>(WriteDocumentCharacters(value, inPlace.data()) - inPlace.data()));
+    ConferirLetras(documento);
     // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
-    const Text documento = DocumentoDe(value);
     const bool digits = IsAllDigits(documento);
     if (documento.size() == 11 && digits) {
         if (AllEqual(documento)) throw Exception(u"CPF inválido !");
