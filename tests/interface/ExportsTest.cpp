@@ -619,6 +619,24 @@ TEST_F(Exports, TheHostsFloatingPointStateNeitherMattersNorChanges) {
     EXPECT_TRUE(Contains(fields, kSlip42));
 }
 
+// Most hosts run with the defaults, which a call then need not set: it still gives back the host's flags as they were,
+// whatever its own arithmetic raised.
+TEST_F(Exports, AHostInTheDefaultsKeepsItsOwnFlags) {
+    for (const int hostFlags : {0, FE_INEXACT, FE_DIVBYZERO | FE_INEXACT}) {
+        std::fesetenv(FE_DFL_ENV);
+        std::feraiseexcept(hostFlags);
+        const Text added = NovoTitulo();
+        const Text fields = BOL_DadosTitulo(0);
+        const Text written = BOL_GerarRemessa(1);
+        const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+        std::fesetenv(FE_DFL_ENV);
+        EXPECT_EQ(flags, hostFlags);
+        EXPECT_EQ(added + written, u"OKOK");
+        EXPECT_TRUE(fields.starts_with(u"OK|"));
+        BOL_LimparBoletos();
+    }
+}
+
 TEST_F(Exports, ThreadsCallingAtOnceTakeTurnsAndEachKeepsItsOwnAnswer) {
     ASSERT_EQ(NovoTitulo(), kOk);
     ASSERT_EQ(NovoTitulo({{8, "43"}}), kOk);
