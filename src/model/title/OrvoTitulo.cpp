@@ -92,8 +92,13 @@ void TOrvoTitulo::SetCarteira(TextView value) {
         fCarteira = value;
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
-        // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
-        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? Text(digits) : FitDigits(digits, size, u"Carteira");
+        // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it, as it
+        // keeps the digits of one that fills the bank's width, such as every title of a return mostly has.
+        if (LidoDeRetorno && (std::ssize(digits) > size || std::ssize(trimmed) == size)) {
+            fCarteira = std::ssize(digits) > size ? digits : trimmed;
+        } else {
+            fCarteira = FitDigits(digits, size, u"Carteira");
+        }
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }
