@@ -92,10 +92,12 @@ void TOrvoTitulo::SetCarteira(TextView value) {
         fCarteira = value;
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
-        // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it, as it
-        // keeps the digits of one that fills the bank's width, such as every title of a return mostly has.
-        if (LidoDeRetorno && (std::ssize(digits) > size || std::ssize(trimmed) == size)) {
-            fCarteira = std::ssize(digits) > size ? digits : trimmed;
+        // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
+        const auto width = static_cast<std::size_t>(size);
+        if (LidoDeRetorno && digits.size() > width) {
+            fCarteira = digits;
+        } else if (LidoDeRetorno && trimmed.size() >= width) {
+            fCarteira = trimmed.substr(trimmed.size() - width);  // zero-filled by the bank to its width, or beyond
         } else {
             fCarteira = FitDigits(digits, size, u"Carteira");
         }
