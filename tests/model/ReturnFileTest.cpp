@@ -253,6 +253,29 @@ TEST(ReturnFile, RefusesALineLongerThanAnyRecordByItsStart) {
     EXPECT_LT(runsOn.Furthest(), 64'000U);
 }
 
+// An amount is read from any mix of digits, whatever place each stands in, and a character other than a digit
+// refuses it wherever it stands: in front of the digits, among them, or last.
+TEST(ReturnLine, ReadsAnAmountDigitByDigitAndRefusesAnythingElseAnywhere) {
+    for (const char* amount : {"0000000000000", "0000000000001", "1000000000000", "9999999999999", "0000123456789",
+                               "0012300456007", "  00000098765", "         1234", "4567890123456"}) {
+        const Text field = FromAnsi(amount);
+        std::int64_t cents = 0;  // the digits as arithmetic reads them, blanks in front passed
+        for (const char c : std::string_view(amount)) cents = c == ' ' ? cents : cents * 10 + (c - '0');
+        const Text line = u"1" + field + u"9";
+        EXPECT_EQ(Line(line, 2).cents(2, 14), Currency::FromCents(cents)) << amount;
+
+        for (std::size_t at = 0; at < field.size(); ++at) {
+            for (const char16_t damage : {u'X', u'/', u':', u'\0', u'\u0660', u'\u1035', u'\uFF10'}) {
+                Text damaged = line;
+                damaged[at + 1] = damage;
+                EXPECT_EQ(ErrorOf([&] { Line(damaged, 2).cents(2, 14); }),
+                          u"Arquivo de retorno danificado: a linha 2 não tem um valor nas colunas 2-14")
+                    << amount << " at " << at;
+            }
+        }
+    }
+}
+
 #ifdef PELMO_ADDRESS_SANITIZER
 // A line that a reader keeps after the walk moved on is a fault of the reader, which the sanitizer names.
 TEST(ReturnFileDeathTest, ALineKeptPastItsStepIsNamedWhereItIsRead) {

@@ -120,6 +120,26 @@ TEST_F(Titulo, TheDueDateFactorStartsAgainIn2025) {
     }
 }
 
+// A return's wallet is kept as the bank's two digits, whatever zeros the file wrote in front of it; one wider than
+// the bank's, of the institution that sent it, loses its zeros only; blanks and zeros alone stay as the file has them.
+TEST_F(Titulo, AReturnsWalletIsKeptAtTheBanksWidth) {
+    titulo.LidoDeRetorno = true;
+    for (const auto& [read, kept] : {std::pair{u"009", u"09"},
+                                     {u"9", u"09"},
+                                     {u" 9 ", u"09"},
+                                     {u"09", u"09"},
+                                     {u"0000012", u"12"},
+                                     {u"123", u"123"},
+                                     {u"000123", u"123"},
+                                     {u"1230", u"1230"},
+                                     {u"000", u"000"},
+                                     {u"   ", u"   "},
+                                     {u"0 9", u"0 9"}}) {
+        titulo.SetCarteira(read);
+        EXPECT_EQ(titulo.Carteira(), kept) << ToUtf8(read);
+    }
+}
+
 TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
     titulo.LidoDeRetorno = true;  // which keeps the wallet as the file has it
     titulo.SetCarteira(u"ABC");

@@ -315,6 +315,8 @@ protected:
     void LerMotivosPreenchidos(Line linha, TOrvoTitulo& titulo) const;
     /// Adds a reason with the bank's text for its number (0 when it is none) under the title's event.
     void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const;
+    /// The same, for a reason whose number is already read.
+    void AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const;
     /// For `LerOutroSegmento`: adds the reason of a segment W, which must be a number, and ignores other segments.
     void LerSegmentoW(Line linha, TOrvoTitulo& titulo) const;
 

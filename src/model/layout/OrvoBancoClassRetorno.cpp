@@ -1,6 +1,8 @@
 // The walk over a return file, which all banks share, and the columns that most of them use.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "model/OrvoBoleto.h"
 #include "model/validation/OrvoValidador.h"
@@ -154,13 +156,23 @@ TOrvoTitulo& TOrvoBancoClass::CriarTituloDeRetorno() {
 }
 
 CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
-    const bool branco = std::ranges::all_of(texto, [](char16_t c) { return c == u' '; });
+    // The fields that a bank leaves blank are the most of a return's: their blanks are passed four at a time.
+    constexpr std::uint64_t kFourBlanks = 0x0020'0020'0020'0020;
+    std::size_t at = 0;
+    for (std::uint64_t four = 0;
+         at + 4 <= texto.size() && (std::memcpy(&four, texto.data() + at, sizeof four), four == kFourBlanks);) {
+        at += 4;
+    }
+    const bool branco = std::ranges::all_of(texto.substr(at), [](char16_t c) { return c == u' '; });
     return branco ? Boleto().Brancos(texto.size()) : CompactText(texto);
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
-    titulo.AdicionarMotivo(codigo,
-                           CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, TextToIntDef(codigo, 0)));
+    AdicionarMotivo(titulo, codigo, TextToIntDef(codigo, 0));
+}
+
+void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const {
+    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
 }
 
 TextView TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
@@ -331,7 +343,7 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
                               ocorrencia == 15 || ocorrencia == 17;
     // Most titles have no reason, and the bank fills its five places with zeros: the first alone is told.
     if (linha.text(319, 328) == u"0000000000") {
-        return zeroTemTexto ? AdicionarMotivo(titulo, u"00") : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+        return zeroTemTexto ? AdicionarMotivo(titulo, u"00", 0) : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
     }
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {

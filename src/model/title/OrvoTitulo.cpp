@@ -93,7 +93,14 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     } else if (size > 0) {
         // Only leading zeros may be dropped: the first digits of a longer one would be another wallet of the bank. A
         // return may carry a wider one, of the institution that sent it: the title keeps it as the file has it.
-        fCarteira = LidoDeRetorno && std::ssize(digits) > size ? Text(digits) : FitDigits(digits, size, u"Carteira");
+        const auto width = static_cast<std::size_t>(size);
+        if (LidoDeRetorno && digits.size() > width) {
+            fCarteira = digits;
+        } else if (LidoDeRetorno && trimmed.size() >= width) {
+            fCarteira = trimmed.substr(trimmed.size() - width);  // zero-filled by the bank to its width, or beyond
+        } else {
+            fCarteira = FitDigits(digits, size, u"Carteira");
+        }
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be
     }
