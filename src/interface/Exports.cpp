@@ -109,12 +109,12 @@ Enum AsNameOr(Enum current, const char* argument, const Name<Enum> (&names)[N], 
     });
 }
 
-/// The barcode that BOL_NovoTitulo built when it checked the title that it added. A host most often asks for that
-/// title's fields next, and until then nothing can change the title, the bank or the beneficiary: only the call right
-/// after it, of any thread, takes the barcode.
+/// The barcode and printed nosso número that BOL_NovoTitulo built when it checked the title that it added. A host
+/// most often asks for that title's fields next, and until then nothing can change the title, the bank or the
+/// beneficiary: only the call right after it, of any thread, takes them.
 struct AddedTitle {
     std::uint64_t call = 0;
-    Text barcode;
+    TOrvoBanco::CamposConferidos campos;
 };
 
 AddedTitle& LastAdded() {
@@ -268,9 +268,9 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.Instrucao2 = AsText(Instrucao2);
         sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
         titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
-        Text barcode = boleto.Banco.ConferirTitulo(titulo);
+        TOrvoBanco::CamposConferidos campos = boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
-        if (!barcode.empty()) LastAdded() = {CallNumber(), std::move(barcode)};
+        if (!campos.CodigoBarras.empty()) LastAdded() = {CallNumber(), std::move(campos)};
         return Text(kOk);
     });
 }
@@ -326,7 +326,7 @@ BOL_Result BOL_CALL BOL_DadosUltimoTitulo() {
         TListadeBoletos& titulos = boleto.ListadeBoletos;
         if (titulos.Count() == 0) throw Exception(u"A lista de títulos está vazia");
         const AddedTitle& added = LastAdded();
-        const Text* barcode = added.call + 1 == CallNumber() ? &added.barcode : nullptr;
-        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted, barcode);
+        const TOrvoBanco::CamposConferidos* built = added.call + 1 == CallNumber() ? &added.campos : nullptr;
+        return TitleFields(titulos[titulos.Count() - 1], NossoNumeroForm::kPrinted, built);
     });
 }

@@ -53,15 +53,15 @@ private:
 
 }  // namespace
 
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode) {
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const TOrvoBanco::CamposConferidos* conferidos) {
     const TOrvoBanco& banco = titulo.OrvoBoleto().Banco;
     const auto printed = [&](auto montar) { return SlipField(titulo, [&] { return (banco.*montar)(titulo); }); };
     Text built;
-    if (!builtBarcode) {
+    if (!conferidos) {
         built = printed(&TOrvoBanco::MontarCodigoBarras);
         if (titulo.LidoDeRetorno && (built.size() != kBarcodeLength || !IsAllDigits(built))) built.clear();
     }
-    const TextView barcode = builtBarcode ? *builtBarcode : built;
+    const TextView barcode = conferidos ? TextView(conferidos->CodigoBarras) : TextView(built);
     const Text typedLine =
         barcode.empty() ? Text() : SlipField(titulo, [&] { return banco.MontarLinhaDigitavel(barcode, titulo); });
     const Text codigoCedente = printed(&TOrvoBanco::MontarCampoCodigoCedente);
@@ -85,7 +85,8 @@ Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBar
     add(typedLine);
     add(codigoCedente);
     if (form == NossoNumeroForm::kPrinted) {
-        add(SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo); }));
+        const Text* conferido = conferidos ? &conferidos->NossoNumero : nullptr;
+        add(SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo, conferido); }));
     } else {
         add(titulo.NossoNumero());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/OrvoBanco.h"
 #include "model/title/OrvoTitulo.h"
 
 namespace pelmo {
@@ -8,8 +9,8 @@ namespace pelmo {
 enum class NossoNumeroForm { kStored, kPrinted };
 
 /// "OK" and the 17 fields by which a host reads a title back, each after a "|". The fields that the bank builds for
-/// the slip are built for each answer, but for a barcode that this very state of the title, the bank and the
-/// beneficiary has just given.
-Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const Text* builtBarcode = nullptr);
+/// the slip are built for each answer, but for those that checking this very state of the title, the bank and the
+/// beneficiary has just built.
+Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const TOrvoBanco::CamposConferidos* conferidos = nullptr);
 
 }  // namespace pelmo

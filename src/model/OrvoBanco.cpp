@@ -84,13 +84,12 @@ void TOrvoBanco::ConferirCedente() const {
     if (Numero() != 0) fBancoClass->ConferirCedente();
 }
 
-Text TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
+TOrvoBanco::CamposConferidos TOrvoBanco::ConferirTitulo(const TOrvoTitulo& titulo) const {
     if (Numero() == 0) return {};
     try {
         fBancoClass->ConferirCedente();
         Text codigoBarras = fBancoClass->MontarCodigoBarras(titulo);
-        fBancoClass->MontarCampoNossoNumero(titulo);
-        return codigoBarras;
+        return {std::move(codigoBarras), fBancoClass->MontarCampoNossoNumero(titulo)};
     } catch (const Exception& error) {
         // A layout's own refusal knows the field, not which of the host's titles it was.
         throw Exception(titulo.Identificacao() + u": " + error.Message());
@@ -108,8 +107,10 @@ Text TOrvoBanco::MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& 
     return fBancoClass->MontarLinhaDigitavel(CodigoBarras, titulo);
 }
 
-Text TOrvoBanco::MontarCampoNossoNumero(TOrvoTitulo& titulo) const {
+Text TOrvoBanco::MontarCampoNossoNumero(TOrvoTitulo& titulo, const Text* conferido) const {
+    const CompactText carteira = titulo.Carteira();
     fBancoClass->NormalizarCarteira(titulo);
+    if (conferido && titulo.Carteira() == carteira) return *conferido;
     return fBancoClass->MontarCampoNossoNumero(titulo);
 }
 

@@ -59,18 +59,23 @@ public:
     /// Once a bank is chosen: trims the beneficiary's identifiers and refuses one that the layout cannot write as it
     /// stands. The barcode and the remittance's header do the same, for a host that chose the bank last.
     void ConferirCedente() const;
+    /// What checking a title built of its slip; empty without a bank.
+    struct CamposConferidos {
+        Text CodigoBarras;
+        Text NossoNumero;  ///< printed, of the wallet as the title has it
+    };
     /// Raises, naming the title and the field, when the layout could not make the title's slip: its barcode and its
     /// printed nosso número. A title is asked this when it is added, so that one mistake does not stop the whole run
-    /// at its print or its remittance. Without a bank there is nothing to ask yet. Answers the barcode it built, if
-    /// any.
-    Text ConferirTitulo(const TOrvoTitulo& titulo) const;
+    /// at its print or its remittance. Without a bank there is nothing to ask yet. Answers the fields it built.
+    CamposConferidos ConferirTitulo(const TOrvoTitulo& titulo) const;
     Text CalcularDigitoVerificador(const TOrvoTitulo& titulo) const;
     Text DicaDoCampo(TextView campo) const;
     int CalcularTamMaximoNossoNumero(TextView Carteira, TextView NossoNumero = {}, TextView Convenio = {}) const;
     Text MontarCodigoBarras(const TOrvoTitulo& titulo) const;
     Text MontarLinhaDigitavel(TextView CodigoBarras, const TOrvoTitulo& titulo) const;
-    /// Also leaves the title's wallet in the form that the bank prints.
-    Text MontarCampoNossoNumero(TOrvoTitulo& titulo) const;
+    /// Also leaves the title's wallet in the form that the bank prints. `conferido`, the number that checking this
+    /// very state of the title built, is the answer while that form is the wallet it had.
+    Text MontarCampoNossoNumero(TOrvoTitulo& titulo, const Text* conferido = nullptr) const;
     Text MontarCampoCodigoCedente(const TOrvoTitulo& titulo) const;
     Text MontarCampoCarteira(const TOrvoTitulo& titulo) const;
 

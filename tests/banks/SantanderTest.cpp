@@ -14,6 +14,12 @@ TEST_F(Santander, PrintedFieldsTurnAWalletCodeIntoItsNumber) {
     EXPECT_EQ(banco.MontarCampoNossoNumero(titulo), u"000000000123 6");
     EXPECT_EQ(titulo.Carteira(), u"102");
     EXPECT_EQ(banco.MontarCampoCodigoCedente(titulo), u"1234-5/4567890");
+
+    // A printed number that a check built is taken only while the wallet keeps the form it had then.
+    titulo.SetCarteira(u"4");
+    const Text conferido = u"antes";
+    EXPECT_EQ(banco.MontarCampoNossoNumero(titulo, &conferido), u"000000000123 6");
+    EXPECT_EQ(banco.MontarCampoNossoNumero(titulo, &conferido), u"antes");
 }
 
 TEST_F(Santander, Remessa400) {
