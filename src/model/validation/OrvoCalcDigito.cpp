@@ -38,7 +38,8 @@ DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int i
 
 }  // namespace
 
-// Every barcode and typed line runs these: loops of their own, without the general one's choices at each character.
+// Every barcode and typed line runs these: the usual weights in loops of their own, without the general one's choices
+// at each character.
 
 DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual) {
     int sum = 0;
@@ -52,13 +53,8 @@ DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual) 
                    8 * DigitValue(digit[-7]) + 9 * DigitValue(digit[-8]);
         }
     }
-    const int step = final >= inicial ? 1 : -1;
-    int weight = inicial <= atual && atual <= final ? atual : inicial;
-    for (; left > 0; --left) {
-        sum += DigitValue(*--digit) * weight;
-        weight = weight == final ? inicial : weight + step;
-    }
-    return Remainder(sum, 11);
+    // What is left, whose weights start again where they began.
+    return Remainder(sum + Calculate(documento.substr(0, left), frModulo11, inicial, final, atual).SomaDigitos, 11);
 }
 
 DigitoCalculado Modulo11(TextView documento, int inicial, int final) {

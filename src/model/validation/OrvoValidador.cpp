@@ -380,12 +380,15 @@ TextView ConferirCNPJCPF(TextView value) {
     if (written == 0) return value;
     // Cleaned in place when it has a document's length, punctuated or not, as `DocumentoDe` cleans it.
     std::array<char16_t, 20> inPlace;
-    const Text longer = written > inPlace.size() ? LimparCNPJCPF(value) : Text();
-    const TextView documento =
-        written > inPlace.size()
-            ? TextView(longer)
-            : TextView(inPlace.data(),
-                       static_cast<std::size_t>(WriteDocumentCharacters(value, inPlace.data()) - inPlace.data()));
+    Text longer;
+    TextView documento;
+    if (written <= inPlace.size()) {
+        const auto size = static_cast<std::size_t>(WriteDocumentCharacters(value, inPlace.data()) - inPlace.data());
+        documento = TextView(inPlace.data(), size);
+    } else {
+        longer = LimparCNPJCPF(value);
+        documento = longer;
+    }
     ConferirLetras(documento);
     // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     const bool digits = IsAllDigits(documento);
