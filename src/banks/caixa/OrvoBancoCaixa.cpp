@@ -54,7 +54,11 @@ Text TOrvoCaixaEconomica::FormatarCodigoCedente() const {
 }
 
 Text TOrvoCaixaEconomica::CalcularDVCedente() const {
-    return Modulo11(FormatarCodigoCedente()).ToText();
+    return CalcularDVCedente(FormatarCodigoCedente());
+}
+
+Text TOrvoCaixaEconomica::CalcularDVCedente(TextView codigoFormatado) {
+    return Modulo11(codigoFormatado).ToText();
 }
 
 Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
@@ -62,7 +66,7 @@ Text TOrvoCaixaEconomica::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     Text campo;
     campo.reserve(25);
     campo += FormatarCodigoCedente();
-    if (!CodigoDeSeteDigitos()) campo += Modulo11(campo).ToText();  // the code's own digit
+    if (!CodigoDeSeteDigitos()) campo += CalcularDVCedente(campo);
     // The two digits of the prefix stand between the number's three groups.
     campo.append(numero, 2, 3).append(1, numero[0]).append(numero, 5, 3).append(1, numero[1]).append(numero, 8, 9);
     campo += Modulo11(campo).ToText();

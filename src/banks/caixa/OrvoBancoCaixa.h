@@ -18,6 +18,8 @@ public:
 
     /// The check digit of the beneficiary's code.
     Text CalcularDVCedente() const;
+    /// The same of the code as `FormatarCodigoCedente` gives it, for a field that has just written it.
+    static Text CalcularDVCedente(TextView codigoFormatado);
     /// The channel that a payment came through; empty for an unknown code.
     static Text CodigoLiquidacao_Descricao(int CodLiquidacao);
 
