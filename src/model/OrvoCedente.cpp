@@ -41,6 +41,10 @@ Text TOrvoCedente::DigitosAgencia(int largura) const {
     return FitDigits(DigitsOnly(fAgencia), largura, u"Agencia");
 }
 
+void TOrvoCedente::AppendDigitosAgencia(Text& campo, int largura) const {
+    AppendDigits(campo, DigitsOnly(fAgencia), largura, u"Agencia");
+}
+
 void TOrvoCedente::SetConta(TextView value) {
     if (value != fConta) fConta = ZeroFillNumber(value, fOrvoBoleto->Banco.TamanhoConta(), u"Conta");
 }

@@ -48,6 +48,8 @@ public:
     /// The agency's digits in a field of `largura`, zero-filled. A longer one may lose only its leading zeros; any
     /// other excess raises an `EFieldError` that names the agency.
     Text DigitosAgencia(int largura) const;
+    /// The same at the end of a field being built.
+    void AppendDigitosAgencia(Text& campo, int largura) const;
     const Text& Conta() const { return fConta; }
     void SetConta(TextView value);
     // One character, a digit or the letter that the bank uses (X, P); HSBC's account digit and Sicredi's branch, given

@@ -25,7 +25,7 @@ Text TOrvoBancoob::CalcularDigitoVerificador(const TOrvoTitulo& titulo) const {
     constexpr int kPesos[] = {3, 1, 9, 7};  // from the left
     Text numero;
     numero.reserve(4 + 10 + 7);
-    AppendDigits(numero, DigitsOnly(Cedente().Agencia()), 4, u"Agencia");
+    Cedente().AppendDigitosAgencia(numero, 4);
     AppendDigits(numero, Trim(Cedente().CodigoCedente), 10, u"CodigoCedente");
     AppendDigits(numero, Trim(titulo.NossoNumero()), 7, u"NossoNumero");
     int soma = 0;
@@ -51,7 +51,7 @@ Text TOrvoBancoob::MontarCampoLivre(const TOrvoTitulo& titulo) const {
     Text campo;
     campo.reserve(25);
     campo.append(titulo.Carteira());
-    AppendDigits(campo, DigitsOnly(cedente.Agencia()), 4, u"Agencia");
+    cedente.AppendDigitosAgencia(campo, 4);
     AppendDigits(campo, cedente.Modalidade, 2, u"Modalidade");
     AppendDigits(campo, Trim(cedente.CodigoCedente), 7, u"CodigoCedente");
     AppendDigits(campo, Trim(numero), 8, u"NossoNumero");

@@ -31,7 +31,7 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 }
 
 void TOrvoBancoItau::AppendAgenciaEConta(Text& campo) const {
-    AppendDigits(campo, DigitsOnly(Cedente().Agencia()), 4, u"Agencia");
+    Cedente().AppendDigitosAgencia(campo, 4);
     AppendDigits(campo, DigitsOnly(Cedente().Conta()), 5, u"Conta");
 }
 
