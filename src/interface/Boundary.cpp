@@ -1,11 +1,15 @@
 #include "interface/Boundary.h"
 
 #include <cfenv>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <new>
 
-#ifdef __MINGW32__
+#if defined(__i386__) || defined(__x86_64__)
+#define PELMO_X86_FLOATING_POINT
+#endif
+#if defined(PELMO_X86_FLOATING_POINT) || defined(__MINGW32__)
 #include <xmmintrin.h>
 #endif
 
@@ -20,10 +24,14 @@ namespace {
 constexpr TextView kSemMemoria = u"Memória insuficiente para concluir a operação";
 
 /// A host may run with floating-point exceptions unmasked or another rounding, which would crash a drawing or move a
-/// cent. This sets the defaults for the length of a call and then puts back what the host had.
+/// cent. This sets the defaults for the length of a call and then puts back what the host had. Most hosts already run
+/// with the defaults: a call then keeps them and only takes back the flags that its own arithmetic raised, which costs
+/// a few instructions where saving and loading the whole environment cost several hundred.
 class DefaultFloatingPoint {
 public:
     DefaultFloatingPoint() {
+        if (HostInTheDefaults()) return;
+        whole_ = true;
         std::fegetenv(&host_);
         std::fesetenv(FE_DFL_ENV);
 #ifdef __MINGW32__
@@ -33,15 +41,71 @@ public:
     DefaultFloatingPoint(const DefaultFloatingPoint&) = delete;
     DefaultFloatingPoint& operator=(const DefaultFloatingPoint&) = delete;
     ~DefaultFloatingPoint() {
-        std::fesetenv(&host_);
+        if (whole_) {
+            std::fesetenv(&host_);
 #ifdef __MINGW32__
-        _mm_setcsr(hostSse_);
+            _mm_setcsr(hostSse_);
+#endif
+            return;
+        }
+#ifdef PELMO_X86_FLOATING_POINT
+        // The host came in with no x87 flag raised and the SSE register it had is known whole.
+        if ((X87Status() & kX87Flags) != 0) asm volatile("fnclex");
+        if (_mm_getcsr() != hostSse_) _mm_setcsr(hostSse_);
 #endif
     }
 
 private:
-    std::fenv_t host_;
+#ifdef PELMO_X86_FLOATING_POINT
+    static constexpr unsigned kX87Flags = 0x3F;  // invalid, denormal, zero divide, overflow, underflow, precision
+    static constexpr unsigned kSseFlags = 0x3F;
+
+    static unsigned X87Control() {
+        std::uint16_t word;
+        asm volatile("fnstcw %0" : "=m"(word));
+        return word;
+    }
+    static unsigned X87Status() {
+        std::uint16_t word;
+        asm volatile("fnstsw %0" : "=m"(word));
+        return word;
+    }
+
+    /// The x87 control word and the SSE control bits that the defaults set here, read once.
+    struct Defaults {
+        unsigned x87Control;
+        unsigned sseControl;
+    };
+    static Defaults MeasureDefaults() {
+        std::fenv_t host;
+        std::fegetenv(&host);
+        const unsigned hostSse = _mm_getcsr();
+        std::fesetenv(FE_DFL_ENV);
 #ifdef __MINGW32__
+        _mm_setcsr(_MM_MASK_MASK);
+#endif
+        const Defaults defaults{X87Control(), _mm_getcsr() & ~kSseFlags};
+        std::fesetenv(&host);
+        _mm_setcsr(hostSse);
+        return defaults;
+    }
+
+    /// Whether the host runs with the defaults' masks, rounding and precision, and has no x87 flag raised: the flags
+    /// of the SSE register are then the only state that a call may change.
+    bool HostInTheDefaults() const {
+        static const Defaults defaults = MeasureDefaults();
+        return (hostSse_ & ~kSseFlags) == defaults.sseControl && X87Control() == defaults.x87Control &&
+               (X87Status() & kX87Flags) == 0;
+    }
+#else
+    static bool HostInTheDefaults() {
+        return false;
+    }
+#endif
+
+    bool whole_ = false;
+    std::fenv_t host_;
+#if defined(PELMO_X86_FLOATING_POINT) || defined(__MINGW32__)
     const unsigned hostSse_ = _mm_getcsr();  // MinGW's <cfenv> can be trusted with the x87 alone.
 #endif
 };
