@@ -122,6 +122,14 @@ AddedTitle& LastAdded() {
     return added;
 }
 
+/// A host that reads a return asks for its titles in turn, and 100,000 titles are far more than the processor's cache
+/// holds: the next one is brought in while this one is answered, instead of being waited for from memory.
+void PrefetchTitle(const TOrvoTitulo& titulo) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&titulo);
+    for (std::size_t at = 0; at < sizeof(TOrvoTitulo); at += kCacheLine) __builtin_prefetch(bytes + at);
+}
+
 }  // namespace
 }  // namespace pelmo
 
@@ -310,6 +318,7 @@ BOL_Result BOL_CALL BOL_DadosTitulo(int32_t Index) {
             throw Exception(u"Index: " + IntToStr(Index) + u" não é um título da lista" +
                             (count == 0 ? Text(u", que está vazia") : u", de 0 a " + IntToStr(count - 1)));
         }
+        if (Index + 1 < count) PrefetchTitle(boleto.ListadeBoletos[Index + 1]);
         return TitleFields(boleto.ListadeBoletos[Index], NossoNumeroForm::kStored);
     });
 }

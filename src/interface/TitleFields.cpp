@@ -1,5 +1,8 @@
 #include "interface/TitleFields.h"
 
+#include <algorithm>
+#include <array>
+
 #include "interface/Names.h"
 #include "model/OrvoBoleto.h"
 #include "platform/values/FormatSettings.h"
@@ -68,38 +71,44 @@ Text TitleFields(TOrvoTitulo& titulo, NossoNumeroForm form, const TOrvoBanco::Ca
     // Before the printed nosso número, which may normalise the title's wallet.
     const Text carteira = printed(&TOrvoBanco::MontarCampoCarteira);
 
-    // Written in one text, field after field, each after its "|".
-    Text text;
-    text.reserve(320);  // the fields of a usual title, with a long payer's name
-    const auto add = [&](TextView field) { text.append(1, u'|').append(field); };
-    const auto addNumber = [&](Currency amount) {
-        text.append(1, u'|');
-        AppendFloatText(text, amount);
-    };
-    text.append(u"OK");
-    add(titulo.NossoNumero());
-    add(titulo.NumeroDocumento);
-    addNumber(titulo.ValorDocumento());
-    addNumber(titulo.ValorRecebido);
-    add(barcode);
-    add(typedLine);
-    add(codigoCedente);
+    Text printedNossoNumero;
     if (form == NossoNumeroForm::kPrinted) {
         const Text* conferido = conferidos ? &conferidos->NossoNumero : nullptr;
-        add(SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo, conferido); }));
-    } else {
-        add(titulo.NossoNumero());
+        printedNossoNumero = SlipField(titulo, [&] { return banco.MontarCampoNossoNumero(titulo, conferido); });
     }
-    add(carteira);
-    add(OccurrenceName(titulo.OcorrenciaOriginal.Tipo));
-    add(titulo.OcorrenciaOriginal.Descricao());
-    add(titulo.OcorrenciaOriginal.CodigoBanco());
-    add(titulo.Sacado.NomeSacado);
-    addNumber(titulo.ValorDesconto);
+    const Text descricao = titulo.OcorrenciaOriginal.Descricao();
+    const Text codigoBanco = titulo.OcorrenciaOriginal.CodigoBanco();
+    std::array<FloatTextRoom, 4> amounts;
     static DateText creditDate, writeOffDate;
-    add(creditDate(titulo.DataCredito));
-    add(writeOffDate(titulo.DataBaixa));
-    addNumber(titulo.ValorDespesaCobranca);
+    const TextView fields[] = {
+        u"OK",
+        titulo.NossoNumero(),
+        titulo.NumeroDocumento,
+        WriteFloatText(titulo.ValorDocumento(), amounts[0]),
+        WriteFloatText(titulo.ValorRecebido, amounts[1]),
+        barcode,
+        typedLine,
+        codigoCedente,
+        form == NossoNumeroForm::kPrinted ? TextView(printedNossoNumero) : TextView(titulo.NossoNumero()),
+        carteira,
+        OccurrenceName(titulo.OcorrenciaOriginal.Tipo),
+        descricao,
+        codigoBanco,
+        titulo.Sacado.NomeSacado,
+        WriteFloatText(titulo.ValorDesconto, amounts[2]),
+        creditDate(titulo.DataCredito),
+        writeOffDate(titulo.DataBaixa),
+        WriteFloatText(titulo.ValorDespesaCobranca, amounts[3]),
+    };
+
+    // Written at once: the size first, then each field after its "|".
+    std::size_t size = std::size(fields) - 1;
+    for (const TextView field : fields) size += field.size();
+    Text text(size, u'|');
+    char16_t* at = text.data();
+    for (const TextView field : fields) {
+        at = std::copy(field.begin(), field.end(), at) + 1;
+    }
     return text;
 }
 

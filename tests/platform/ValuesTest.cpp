@@ -82,9 +82,8 @@ TEST(Currency, ItsFloatTextIsTheDoublesShortestText) {
         const ScopedValue formats(Formats(), settings);
         for (const std::int64_t each : scaled) {
             const Currency amount = Currency::FromScaled(each);
-            Text text = u"|";
-            AppendFloatText(text, amount);
-            ASSERT_EQ(text, u"|" + FloatToStr(amount.ToDouble())) << each;
+            FloatTextRoom room;
+            ASSERT_EQ(WriteFloatText(amount, room), FloatToStr(amount.ToDouble())) << each;
         }
     }
 }

@@ -26,16 +26,17 @@ Text FloatToStr(double value) {
     return text;
 }
 
-void AppendFloatText(Text& text, Currency amount) {
+TextView WriteFloatText(Currency amount, FloatTextRoom& room) {
     constexpr std::int64_t kExactBelow = 1'000'000'000'000'000;  // 15 digits of the scaled amount
     const std::int64_t scaled = amount.Scaled();
     if (scaled <= -kExactBelow || scaled >= kExactBelow) {
-        text += FloatToStr(amount.ToDouble());
-        return;
+        const Text text = FloatToStr(amount.ToDouble());
+        const std::size_t size = std::min(text.size(), room.size());  // 15 significant digits, sign and exponent fit
+        std::copy_n(text.begin(), size, room.begin());
+        return {room.data(), size};
     }
-    // Written backwards into place, then appended at once: an answer has four amounts a title.
-    char16_t written[24];
-    char16_t* first = std::end(written);
+    // Written backwards into place.
+    char16_t* first = room.data() + room.size();
     std::int64_t magnitude = scaled < 0 ? -scaled : scaled;
     int fraction = static_cast<int>(magnitude % 10'000);
     if (fraction != 0) {
@@ -53,7 +54,7 @@ void AppendFloatText(Text& text, Currency amount) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (scaled < 0) *--first = u'-';
-    text.append(first, static_cast<std::size_t>(std::end(written) - first));
+    return {first, static_cast<std::size_t>(room.data() + room.size() - first)};
 }
 
 std::optional<double> TryTextToFloat(TextView text) {
