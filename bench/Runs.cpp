@@ -17,6 +17,18 @@ double MemoryInMegabytes(const std::string& field) {
     return kilobytes * 1024 / 1e6;
 }
 
+/// Title i's payer: a CPF of its nine digits and the Receita's two check digits, which a remittance checks.
+Text CpfOf(int i) {
+    Text cpf = ZeroPadInt(i, 9);
+    for (std::size_t length = 9; length <= 10; ++length) {
+        int sum = 0;
+        for (std::size_t k = 0; k < length; ++k) sum += (cpf[k] - u'0') * static_cast<int>(length + 1 - k);
+        const int rest = sum % 11;
+        cpf += static_cast<char16_t>(u'0' + (rest < 2 ? 0 : 11 - rest));
+    }
+    return cpf;
+}
+
 }  // namespace
 
 void AddTitles(TOrvoBoleto& boleto, const Sample& sample, int count) {
@@ -27,7 +39,7 @@ void AddTitles(TOrvoBoleto& boleto, const Sample& sample, int count) {
         titulo.SetValorDocumento(Currency::FromCents(10'000 + 37 * i));
         titulo.NumeroDocumento = titulo.Sacado.Numero = IntToStr(i);
         titulo.Sacado.NomeSacado += u" " + IntToStr(i);
-        titulo.Sacado.CNPJCPF = ZeroPadInt(i, 11);
+        titulo.Sacado.CNPJCPF = CpfOf(i);
         titulo.Mensagem = {u"Referente ao pedido " + IntToStr(i)};
         AddTerms(titulo);
     }
