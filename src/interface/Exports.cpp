@@ -230,14 +230,16 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
                                    BOL_Currency ValorDocumento, BOL_Currency ValorMoraJuros, BOL_Currency ValorDesconto,
                                    BOL_Currency ValorAbatimento, BOL_Currency PercentualMulta) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
-        auto novo = std::make_unique<TOrvoTitulo>(boleto);
+        // The host gives the day it processes the title on, which the title need not ask the clock for.
+        const TDateTime vencimento = AsDate(u"Vencimento", Vencimento);
+        const TDateTime dataDocumento = AsDate(u"DataDocumento", DataDocumento);
+        auto novo = std::make_unique<TOrvoTitulo>(boleto, AsDate(u"DataProcessamento", DataProcessamento));
         TOrvoTitulo& titulo = *novo;
         TOrvoSacado& sacado = titulo.Sacado;
-        titulo.SetVencimento(AsDate(u"Vencimento", Vencimento));
-        titulo.DataDocumento = AsDate(u"DataDocumento", DataDocumento);
+        titulo.SetVencimento(vencimento);
+        titulo.DataDocumento = dataDocumento;
         titulo.NumeroDocumento = AsText(NumeroDocumento);
         titulo.EspecieDoc = AsText(EspecieDoc);
-        titulo.DataProcessamento = AsDate(u"DataProcessamento", DataProcessamento);
         titulo.SetCarteira(AsText(Carteira));
         // Its size can depend on the wallet, set just before.
         AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });

@@ -1,5 +1,8 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/text/Encoding.h"
 #include "support/Support.h"
 
@@ -61,6 +64,19 @@ TEST(Text, IntegersAreReadStrictly) {
 TEST(Encoding, TheCodePageGivesOneBytePerCharacter) {
     EXPECT_EQ(ToAnsi(u"ç€–Ω😀"), "\xE7\x80\x96???");
     EXPECT_EQ(FromAnsi("\xE7\x80\x96"), u"ç€–");
+}
+
+// What every code page reads as ASCII is widened up to the first byte with its high bit set, wherever that stands.
+TEST(Encoding, ASCIIIsWidenedUpToTheFirstOtherByte) {
+    for (const std::string_view bytes : {"", "SP", "15/03/2027", "Maria da Concei\xE7\xE3o", "\xE7", "S\xE3o Paulo",
+                                         "Av. Paulista, 1578 - conjunto 12\x80"}) {
+        std::array<char16_t, 64> characters{};
+        const std::size_t widened = WidenAscii(bytes, characters);
+        const std::size_t ascii = std::min(bytes.find_first_of("\x80\xE3\xE7"), bytes.size());
+        ASSERT_EQ(widened, ascii) << bytes;
+        EXPECT_EQ(TextView(characters.data(), widened), FromAnsi(bytes.substr(0, ascii))) << bytes;
+        EXPECT_EQ(characters[widened], u'\0') << bytes;  // nothing written past them
+    }
 }
 
 TEST(Encoding, Utf8SurvivesAndMalformedInputIsReplaced) {

@@ -52,8 +52,10 @@ Text TOrvoOcorrencia::CodigoBanco() const {
     return codigo.empty() ? fOwner.OrvoBoleto().Banco.TipoOCorrenciaToCod(Tipo) : Text(codigo);
 }
 
-TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
-    : DataProcessamento(Now()),
+TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto) : TOrvoTitulo(boleto, Now()) {}
+
+TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto, TDateTime dataProcessamento)
+    : DataProcessamento(dataProcessamento),
       CaracTitulo(boleto.Cedente.CaracTitulo),
       CarteiraEnvio(boleto.Cedente.ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
       LocalPagamento(boleto.Banco.LocalPagamento()),
@@ -71,9 +73,18 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
         const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
         throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
     }
-    // A return's columns are of the bank's size already, as a host's number mostly is.
-    fNossoNumero = std::ssize(digits) == size ? CompactText(digits)
-                                              : CompactText(PadLeftText(RightText(digits, size), size, u'0'));
+    // A return's columns are of the bank's size already, as a host's number mostly is; another is zero-filled to it,
+    // in place.
+    if (std::ssize(digits) == size) {
+        fNossoNumero = digits;
+        return;
+    }
+    const TextView kept = RightText(digits, size);
+    const auto zeros = static_cast<std::size_t>(size) - kept.size();
+    fNossoNumero = CompactText::Written(static_cast<std::size_t>(size), [&](char16_t* filled) {
+        std::fill_n(filled, zeros, u'0');
+        kept.copy(filled + zeros, kept.size());
+    });
 }
 
 void TOrvoTitulo::SetCarteira(TextView value) {

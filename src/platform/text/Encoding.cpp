@@ -162,6 +162,14 @@ Text FromAnsi(std::string_view bytes) {
     return text;
 }
 
+std::size_t WidenAscii(std::string_view bytes, std::span<char16_t> characters) {
+    std::size_t i = 0;
+    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i) {
+        characters[i] = static_cast<unsigned char>(bytes[i]);
+    }
+    return i;
+}
+
 void FromAnsi(std::string_view bytes, std::span<char16_t> characters) {
     const CodePage& page = ProcessCodePage();
     std::ranges::transform(bytes, characters.begin(),

@@ -25,6 +25,9 @@ std::string ToAnsi(TextView text);
 Text FromAnsi(std::string_view bytes);
 /// As `FromAnsi`, into `characters`, which has room for them all.
 void FromAnsi(std::string_view bytes, std::span<char16_t> characters);
+/// Widens the bytes up to the first that is not ASCII into `characters`, which has room for them all, and answers how
+/// many it widened: every code page that a host runs in reads those as ASCII.
+std::size_t WidenAscii(std::string_view bytes, std::span<char16_t> characters);
 
 /// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so; else UTF-8 when it is valid UTF-8, and the 8-bit
 /// code page when it is not.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/text/Encoding.h"
 #include "platform/windows/Wide.h"
 
 namespace pelmo::os {
@@ -71,7 +72,10 @@ Text FromHostText(std::string_view bytes) {
 }
 
 std::size_t FromHostText(std::string_view bytes, std::span<char16_t> characters) {
-    if (bytes.empty()) return 0;  // which MultiByteToWideChar would answer as a failure
+    // A text of ASCII alone, as nearly every argument is, reads the same in every code page that Windows runs a
+    // program in: widened as it stands, without a call into Windows. An empty one, too, which MultiByteToWideChar
+    // would answer as a failure.
+    if (WidenAscii(bytes, characters) == bytes.size()) return bytes.size();
     const int size = static_cast<int>(bytes.size());
     // Windows' wide characters are UTF-16 units, as the library's are.
     return static_cast<std::size_t>(
