@@ -13,6 +13,7 @@
 #include "model/OrvoBoletoFCClass.h"
 #include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
+#include "platform/text/Encoding.h"
 #include "platform/values/Forms.h"
 
 namespace pelmo {
@@ -21,11 +22,16 @@ namespace {
 constexpr TextView kOk = u"OK";
 
 /// An argument in the library's text. A title's arguments are short, and most go straight into a field or a check:
-/// those are converted in place, without a text of their own to make and free, a few dozen times a title.
+/// those are converted in place, without a text of their own to make and free, a few dozen times a title. One of
+/// ASCII alone, as nearly all are, is widened as it is measured.
 class Argument {
 public:
     explicit Argument(const char* bytes) {
         if (!bytes) return;
+        if (const std::size_t ascii = WidenAscii(bytes, inPlace_); bytes[ascii] == '\0') {
+            view_ = TextView(inPlace_.data(), ascii);
+            return;
+        }
         const std::string_view given(bytes);
         if (given.size() <= inPlace_.size()) {
             view_ = TextView(inPlace_.data(), os::FromHostText(given, inPlace_));

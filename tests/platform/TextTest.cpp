@@ -66,16 +66,29 @@ TEST(Encoding, TheCodePageGivesOneBytePerCharacter) {
     EXPECT_EQ(FromAnsi("\xE7\x80\x96"), u"ç€–");
 }
 
-// What every code page reads as ASCII is widened up to the first byte with its high bit set, wherever that stands.
-TEST(Encoding, ASCIIIsWidenedUpToTheFirstOtherByte) {
-    for (const std::string_view bytes : {"", "SP", "15/03/2027", "Maria da Concei\xE7\xE3o", "\xE7", "S\xE3o Paulo",
-                                         "Av. Paulista, 1578 - conjunto 12\x80"}) {
-        std::array<char16_t, 64> characters{};
-        const std::size_t widened = WidenAscii(bytes, characters);
-        const std::size_t ascii = std::min(bytes.find_first_of("\x80\xE3\xE7"), bytes.size());
-        ASSERT_EQ(widened, ascii) << bytes;
-        EXPECT_EQ(TextView(characters.data(), widened), FromAnsi(bytes.substr(0, ascii))) << bytes;
-        EXPECT_EQ(characters[widened], u'\0') << bytes;  // nothing written past them
+// A host's text is widened up to its end, its first byte with the high bit set or the end of the room, wherever
+// they stand; what it widened reads as the code page reads it.
+TEST(Encoding, ASCIIIsWidenedUpToTheFirstOtherByteOrTheEndOfTheRoom) {
+    const struct {
+        const char* text;
+        std::size_t room;
+        std::size_t widened;
+    } cases[] = {
+        {"", 8, 0},
+        {"SP", 8, 2},
+        {"15/03/2027", 16, 10},
+        {"Maria da Concei\xE7\xE3o", 32, 15},
+        {"\xE7", 8, 0},
+        {"S\xE3o Paulo", 16, 1},
+        {"15/03/2027", 10, 10},
+        {"15/03/2027", 4, 4},
+        {"Av. Paulista\x80", 16, 12},
+    };
+    for (const auto& [text, room, widened] : cases) {
+        std::array<char16_t, 32> characters{};
+        ASSERT_EQ(WidenAscii(text, std::span(characters).first(room)), widened) << text;
+        EXPECT_EQ(TextView(characters.data(), widened), FromAnsi(std::string_view(text).substr(0, widened))) << text;
+        EXPECT_EQ(characters[widened], u'\0') << text;  // nothing written past them
     }
 }
 

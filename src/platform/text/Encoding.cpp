@@ -162,10 +162,12 @@ Text FromAnsi(std::string_view bytes) {
     return text;
 }
 
-std::size_t WidenAscii(std::string_view bytes, std::span<char16_t> characters) {
+std::size_t WidenAscii(const char* text, std::span<char16_t> characters) {
     std::size_t i = 0;
-    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i) {
-        characters[i] = static_cast<unsigned char>(bytes[i]);
+    for (; i < characters.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0 || byte >= 0x80) break;
+        characters[i] = byte;
     }
     return i;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/text/Encoding.h"
 #include "platform/windows/Wide.h"
 
 namespace pelmo::os {
@@ -72,10 +71,7 @@ Text FromHostText(std::string_view bytes) {
 }
 
 std::size_t FromHostText(std::string_view bytes, std::span<char16_t> characters) {
-    // A text of ASCII alone, as nearly every argument is, reads the same in every code page that Windows runs a
-    // program in: widened as it stands, without a call into Windows. An empty one, too, which MultiByteToWideChar
-    // would answer as a failure.
-    if (WidenAscii(bytes, characters) == bytes.size()) return bytes.size();
+    if (bytes.empty()) return 0;  // which MultiByteToWideChar would answer as a failure
     const int size = static_cast<int>(bytes.size());
     // Windows' wide characters are UTF-16 units, as the library's are.
     return static_cast<std::size_t>(
