@@ -5,13 +5,24 @@
 
 namespace pelmo {
 
+namespace {
+
+/// An agency's or an account's digits at the end of the field. The beneficiary keeps them as digits alone, which go
+/// as they stand.
+void AppendDigitsOf(Text& campo, TextView value, int width, TextView field) {
+    if (IsAllDigits(value)) return AppendDigits(campo, value, width, field);
+    AppendDigits(campo, DigitsOnly(value), width, field);
+}
+
+}  // namespace
+
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta) {
     Text campo;
     campo.reserve(25);
-    AppendDigits(campo, DigitsOnly(agencia), 4, u"Agencia");
+    AppendDigitsOf(campo, agencia, 4, u"Agencia");
     campo.append(carteira);
     AppendDigits(campo, nossoNumero, 11, u"NossoNumero");
-    AppendDigits(campo, DigitsOnly(conta), 7, u"Conta");
+    AppendDigitsOf(campo, conta, 7, u"Conta");
     campo.append(1, u'0');
     return campo;
 }

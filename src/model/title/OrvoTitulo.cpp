@@ -109,6 +109,8 @@ void TOrvoTitulo::SetCarteira(TextView value) {
             fCarteira = digits;
         } else if (LidoDeRetorno && trimmed.size() >= width) {
             fCarteira = trimmed.substr(trimmed.size() - width);  // zero-filled by the bank to its width, or beyond
+        } else if (trimmed.size() == width) {
+            fCarteira = trimmed;  // of the bank's width already, as a host's wallet mostly is
         } else {
             fCarteira = FitDigits(digits, size, u"Carteira");
         }

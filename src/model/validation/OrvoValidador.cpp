@@ -396,9 +396,9 @@ TextView ConferirCNPJCPF(TextView value) {
         longer = LimparCNPJCPF(value);
         documento = longer;
     }
-    ConferirLetras(documento);
-    // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     const bool digits = IsAllDigits(documento);
+    if (!digits) ConferirLetras(documento);
+    // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     if (documento.size() == 11 && digits) {
         if (AllEqual(documento)) throw Exception(u"CPF inválido !");
         if (!HasCheckDigits(documento, 11)) throw Exception(u"CPF inválido.");
