@@ -24,7 +24,8 @@ TEST_F(Titulo, SettersFitTheBank) {
     EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(u"123456789012"); }), u"Tamanho Máximo do Nosso Número é: 11");
     EXPECT_EQ(titulo.NossoNumero(), u"00000123456");
 
-    for (const auto& [given, stored] : {std::pair{u" 9", u"09"}, {u"0", u"0"}}) {
+    for (const auto& [given, stored] :
+         {std::pair{u" 9", u"09"}, {u"09", u"09"}, {u" 12 ", u"12"}, {u"0012", u"12"}, {u"0", u"0"}}) {
         titulo.SetCarteira(given);
         EXPECT_EQ(titulo.Carteira(), stored);
     }
