@@ -19,6 +19,8 @@
 namespace pelmo {
 namespace {
 
+using namespace std::string_view_literals;  // a parameter's name sized as it is compiled, not counted at each call
+
 constexpr TextView kOk = u"OK";
 
 /// An argument in the library's text. A title's arguments are short, and most go straight into a field or a check:
@@ -237,9 +239,9 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
                                    BOL_Currency ValorAbatimento, BOL_Currency PercentualMulta) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
         // The host gives the day it processes the title on, which the title need not ask the clock for.
-        const TDateTime vencimento = AsDate(u"Vencimento", Vencimento);
-        const TDateTime dataDocumento = AsDate(u"DataDocumento", DataDocumento);
-        auto novo = std::make_unique<TOrvoTitulo>(boleto, AsDate(u"DataProcessamento", DataProcessamento));
+        const TDateTime vencimento = AsDate(u"Vencimento"sv, Vencimento);
+        const TDateTime dataDocumento = AsDate(u"DataDocumento"sv, DataDocumento);
+        auto novo = std::make_unique<TOrvoTitulo>(boleto, AsDate(u"DataProcessamento"sv, DataProcessamento));
         TOrvoTitulo& titulo = *novo;
         TOrvoSacado& sacado = titulo.Sacado;
         titulo.SetVencimento(vencimento);
@@ -248,11 +250,11 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         titulo.EspecieDoc = AsText(EspecieDoc);
         titulo.SetCarteira(AsText(Carteira));
         // Its size can depend on the wallet, set just before.
-        AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
-        titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
+        AsForm(u"NossoNumero"sv, AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
+        titulo.SetValorDocumento(AsAmount(u"ValorDocumento"sv, ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
         try {
-            sacado.CNPJCPF = AsForm(u"CNPJCPF", AsText(CNPJCPF), ConferirCNPJCPF);
+            sacado.CNPJCPF = AsForm(u"CNPJCPF"sv, AsText(CNPJCPF), ConferirCNPJCPF);
         } catch (const Exception& error) {
             throw Exception(titulo.Identificacao() + u": " + error.Message());  // not the beneficiary's
         }
@@ -262,20 +264,20 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.Cidade = AsText(Cidade);
         sacado.UF = AsText(UF);
         sacado.CEP = AsText(CEP);
-        titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
+        titulo.ValorAbatimento = AsAmount(u"ValorAbatimento"sv, ValorAbatimento);
         // As in the INI form: without a place of its own, the slip says the bank's.
         if (const Argument local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = local;
-        titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
-        titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
-        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
-        titulo.DataDesconto = AsDateOrNone(u"DataDesconto", DataDesconto);
-        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto", DataProtesto));
-        titulo.PercentualMulta = AsAmount(u"PercentualMulta", PercentualMulta).ToDouble();
+        titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros"sv, ValorMoraJuros);
+        titulo.ValorDesconto = AsAmount(u"ValorDesconto"sv, ValorDesconto);
+        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros"sv, DataMoraJuros);
+        titulo.DataDesconto = AsDateOrNone(u"DataDesconto"sv, DataDesconto);
+        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto"sv, DataProtesto));
+        titulo.PercentualMulta = AsAmount(u"PercentualMulta"sv, PercentualMulta).ToDouble();
         titulo.Mensagem = SplitLines(AsText(Mensagem));
         titulo.Instrucao1 = AsText(Instrucao1);
         titulo.Instrucao2 = AsText(Instrucao2);
-        sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
-        titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
+        sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa"sv);
+        titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite"sv);
         TOrvoBanco::CamposConferidos campos = boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
         if (!campos.CodigoBarras.empty()) LastAdded() = {CallNumber(), std::move(campos)};

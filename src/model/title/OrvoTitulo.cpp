@@ -12,6 +12,8 @@
 
 namespace pelmo {
 
+using namespace std::string_view_literals;  // a field's name sized as it is compiled, not counted at each call
+
 Text DadosPessoa::Endereco() const {
     Text endereco;
     endereco.reserve(Logradouro.size() + Numero.size() + Complemento.size() + 2);
@@ -66,7 +68,9 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
     // return's columns are the bank's own, and keep what they have of digits as the file has them.
     const bool fromFile = LidoDeRetorno && !std::ranges::all_of(value, IsDigit);
     const Text keptDigits = fromFile ? DigitsOnly(value) : Text();
-    const TextView digits = fromFile ? TextView(keptDigits) : LidoDeRetorno ? value : DigitosDe(value, u"NossoNumero");
+    const TextView digits = fromFile        ? TextView(keptDigits)
+                            : LidoDeRetorno ? value
+                                            : DigitosDe(value, u"NossoNumero"sv);
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size) {
@@ -97,7 +101,7 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     const bool letras = std::ranges::none_of(trimmed, IsDigit);
     if (letras && !trimmed.empty() && !LidoDeRetorno) return SetCarteiraDeLetras(UpperCase(trimmed));
     const bool numero = !letras && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
-    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
+    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira"sv)) : TextView{};
     const int size = banco.TamanhoCarteira();
     if (digits.empty() || digits == u"0") {
         fCarteira = value;
@@ -112,7 +116,7 @@ void TOrvoTitulo::SetCarteira(TextView value) {
         } else if (trimmed.size() == width) {
             fCarteira = trimmed;  // of the bank's width already, as a host's wallet mostly is
         } else {
-            fCarteira = FitDigits(digits, size, u"Carteira");
+            fCarteira = FitDigits(digits, size, u"Carteira"sv);
         }
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be

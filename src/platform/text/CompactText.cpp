@@ -21,9 +21,8 @@ char16_t* CompactText::Allocate(std::size_t size) {
     return block->Characters();
 }
 
-void CompactText::Release() noexcept {
-    Block* const block = Heap();
-    if (block == nullptr || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+void CompactText::Release(Block* block) noexcept {
+    if (block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     block->~Block();
     ::operator delete(block);
 }

@@ -151,7 +151,11 @@ private:
         if (const Block* block = Heap()) const_cast<Block*>(block)->users.fetch_add(1, std::memory_order_relaxed);
         return slots_;
     }
-    void Release() noexcept;
+    /// Gives up this field's share of its block: a text in place has none, which most fields are.
+    void Release() noexcept {
+        if (Block* const block = Heap()) Release(block);
+    }
+    static void Release(Block* block) noexcept;
     void Replace(Slots slots) noexcept {
         Release();
         slots_ = slots;
