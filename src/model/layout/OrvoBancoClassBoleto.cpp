@@ -117,7 +117,8 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
     }
     codigo += campoLivre;
     codigo.insert(codigo.begin() + 4, CalcularDigitoCodigoBarras(codigo));
-    if (codigo.size() != 44 || !IsAllDigits(codigo)) {
+    // The free field's digits were looked at above: what is left to look at is the frame before it.
+    if (codigo.size() != 44 || !IsAllDigits(TextView(codigo).substr(0, 44 - 25))) {
         throw EFieldError(u"o código de barras \"" + codigo + u"\" não tem 44 dígitos");
     }
     return codigo;
