@@ -60,6 +60,11 @@ DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual) 
                    5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]);
         }
     }
+    if (fromTwo && (final == 9 || final == 7)) {
+        // Fewer than a cycle is left, whose weights start again at 2.
+        for (int weight = 2; left > 0; --left, ++weight) sum += weight * DigitValue(*--digit);
+        return Remainder(sum, 11);
+    }
     // What is left, whose weights start again where they began.
     return Remainder(sum + Calculate(documento.substr(0, left), frModulo11, inicial, final, atual).SomaDigitos, 11);
 }
