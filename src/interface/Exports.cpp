@@ -13,19 +13,27 @@
 #include "model/OrvoBoletoFCClass.h"
 #include "model/validation/OrvoValidador.h"
 #include "platform/files/Files.h"
+#include "platform/text/Encoding.h"
 #include "platform/values/Forms.h"
 
 namespace pelmo {
 namespace {
 
+using namespace std::string_view_literals;  // a parameter's name sized as it is compiled, not counted at each call
+
 constexpr TextView kOk = u"OK";
 
 /// An argument in the library's text. A title's arguments are short, and most go straight into a field or a check:
-/// those are converted in place, without a text of their own to make and free, a few dozen times a title.
+/// those are converted in place, without a text of their own to make and free, a few dozen times a title. One of
+/// ASCII alone, as nearly all are, is widened as it is measured.
 class Argument {
 public:
     explicit Argument(const char* bytes) {
         if (!bytes) return;
+        if (const std::size_t ascii = WidenAscii(bytes, inPlace_); bytes[ascii] == '\0') {
+            view_ = TextView(inPlace_.data(), ascii);
+            return;
+        }
         const std::string_view given(bytes);
         if (given.size() <= inPlace_.size()) {
             view_ = TextView(inPlace_.data(), os::FromHostText(given, inPlace_));
@@ -238,21 +246,23 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
                                    BOL_Currency ValorDocumento, BOL_Currency ValorMoraJuros, BOL_Currency ValorDesconto,
                                    BOL_Currency ValorAbatimento, BOL_Currency PercentualMulta) {
     return Answer(OnError::kShowAndAnswer, [&](TOrvoBoleto& boleto) {
-        auto novo = std::make_unique<TOrvoTitulo>(boleto);
+        // The host gives the day it processes the title on, which the title need not ask the clock for.
+        const TDateTime vencimento = AsDate(u"Vencimento"sv, Vencimento);
+        const TDateTime dataDocumento = AsDate(u"DataDocumento"sv, DataDocumento);
+        auto novo = std::make_unique<TOrvoTitulo>(boleto, AsDate(u"DataProcessamento"sv, DataProcessamento));
         TOrvoTitulo& titulo = *novo;
         TOrvoSacado& sacado = titulo.Sacado;
-        titulo.SetVencimento(AsDate(u"Vencimento", Vencimento));
-        titulo.DataDocumento = AsDate(u"DataDocumento", DataDocumento);
+        titulo.SetVencimento(vencimento);
+        titulo.DataDocumento = dataDocumento;
         titulo.NumeroDocumento = AsText(NumeroDocumento);
         titulo.EspecieDoc = AsText(EspecieDoc);
-        titulo.DataProcessamento = AsDate(u"DataProcessamento", DataProcessamento);
         titulo.SetCarteira(AsText(Carteira));
         // Its size can depend on the wallet, set just before.
-        AsForm(u"NossoNumero", AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
-        titulo.SetValorDocumento(AsAmount(u"ValorDocumento", ValorDocumento));
+        AsForm(u"NossoNumero"sv, AsText(NossoNumero), [&](TextView value) { titulo.SetNossoNumero(value); });
+        titulo.SetValorDocumento(AsAmount(u"ValorDocumento"sv, ValorDocumento));
         sacado.NomeSacado = AsText(NomeSacado);
         try {
-            sacado.CNPJCPF = AsForm(u"CNPJCPF", AsText(CNPJCPF), ConferirCNPJCPF);
+            sacado.CNPJCPF = AsForm(u"CNPJCPF"sv, AsText(CNPJCPF), ConferirCNPJCPF);
         } catch (const Exception& error) {
             throw Exception(titulo.Identificacao() + u": " + error.Message());  // not the beneficiary's
         }
@@ -262,20 +272,20 @@ BOL_Result BOL_CALL BOL_NovoTitulo(const char* DataDocumento, const char* Vencim
         sacado.Cidade = AsText(Cidade);
         sacado.UF = AsText(UF);
         sacado.CEP = AsText(CEP);
-        titulo.ValorAbatimento = AsAmount(u"ValorAbatimento", ValorAbatimento);
+        titulo.ValorAbatimento = AsAmount(u"ValorAbatimento"sv, ValorAbatimento);
         // As in the INI form: without a place of its own, the slip says the bank's.
         if (const Argument local = AsText(LocalPagamento); !Trim(local).empty()) titulo.LocalPagamento = local;
-        titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros", ValorMoraJuros);
-        titulo.ValorDesconto = AsAmount(u"ValorDesconto", ValorDesconto);
-        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros", DataMoraJuros);
-        titulo.DataDesconto = AsDateOrNone(u"DataDesconto", DataDesconto);
-        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto", DataProtesto));
-        titulo.PercentualMulta = AsAmount(u"PercentualMulta", PercentualMulta).ToDouble();
+        titulo.ValorMoraJuros = AsAmount(u"ValorMoraJuros"sv, ValorMoraJuros);
+        titulo.ValorDesconto = AsAmount(u"ValorDesconto"sv, ValorDesconto);
+        titulo.DataMoraJuros = AsDateOrNone(u"DataMoraJuros"sv, DataMoraJuros);
+        titulo.DataDesconto = AsDateOrNone(u"DataDesconto"sv, DataDesconto);
+        titulo.SetDataProtesto(AsDateOrNone(u"DataProtesto"sv, DataProtesto));
+        titulo.PercentualMulta = AsAmount(u"PercentualMulta"sv, PercentualMulta).ToDouble();
         titulo.Mensagem = SplitLines(AsText(Mensagem));
         titulo.Instrucao1 = AsText(Instrucao1);
         titulo.Instrucao2 = AsText(Instrucao2);
-        sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa");
-        titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite");
+        sacado.Pessoa = AsNameOr(sacado.Pessoa, Pessoa, kPessoas, u"Pessoa"sv);
+        titulo.Aceite = AsNameOr(titulo.Aceite, Aceite, kAceites, u"Aceite"sv);
         TOrvoBanco::CamposConferidos campos = boleto.Banco.ConferirTitulo(titulo);
         boleto.ListadeBoletos.Add(std::move(novo));
         if (!campos.CodigoBarras.empty()) LastAdded() = {CallNumber(), std::move(campos)};

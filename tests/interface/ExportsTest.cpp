@@ -186,6 +186,23 @@ TEST_F(Exports, EachTitleAnswersItsOwnSeventeenFields) {
     EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|A|B €|"));
 }
 
+// A text argument arrives whole at every length, short or long, and wherever its first byte beyond ASCII stands: the
+// euro sign is where code page 1252 differs from Latin-1.
+TEST_F(Exports, ATextArgumentArrivesWholeWhereverItsFirstByteBeyondASCIIStands) {
+    for (const std::size_t size : {1, 63, 64, 65, 200}) {
+        for (const std::size_t accent : {std::size_t{0}, size / 2, size - 1, size}) {
+            std::string name(size, 'M');
+            Text expected(size, u'M');
+            if (accent < size) {
+                name[accent] = '\200';
+                expected[accent] = u'€';
+            }
+            ASSERT_EQ(NovoTitulo({{9, name.c_str()}}), kOk) << size << " " << accent;
+            EXPECT_TRUE(Contains(BOL_DadosUltimoTitulo(), u"|" + expected + u"|")) << size << " " << accent;
+        }
+    }
+}
+
 // The answer right after a title is added takes the barcode that its check built; any call between, of whatever kind,
 // and the answer is built anew, from the beneficiary as it is then.
 TEST_F(Exports, TheLastTitlesAnswerFollowsWhatChangedAfterItWasAdded) {

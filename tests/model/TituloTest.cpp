@@ -24,7 +24,8 @@ TEST_F(Titulo, SettersFitTheBank) {
     EXPECT_EQ(ErrorOf([&] { titulo.SetNossoNumero(u"123456789012"); }), u"Tamanho Máximo do Nosso Número é: 11");
     EXPECT_EQ(titulo.NossoNumero(), u"00000123456");
 
-    for (const auto& [given, stored] : {std::pair{u" 9", u"09"}, {u"0", u"0"}}) {
+    for (const auto& [given, stored] :
+         {std::pair{u" 9", u"09"}, {u"09", u"09"}, {u" 12 ", u"12"}, {u"0012", u"12"}, {u"0", u"0"}}) {
         titulo.SetCarteira(given);
         EXPECT_EQ(titulo.Carteira(), stored);
     }
@@ -170,6 +171,13 @@ TEST(CalcDigito, SumsOverEveryLength) {
         {u"123456789012", 2, 13, 2, {352, 0, 0}},
         {u"111111", 2, 9, 5, {37, 4, 7}},
         {u"111111111", 2, 9, 0, {46, 2, 9}},
+        {u"111111111111", 2, 9, 0, {58, 3, 8}},
+        // Weights 2 to 7, from the rightmost digit as the banks' nosso número takes them, around whole cycles.
+        {u"0900000012345", 2, 7, 0, {113, 3, 8}},
+        {u"123456", 2, 7, 2, {77, 0, 0}},
+        {u"1234567", 2, 7, 2, {106, 7, 4}},
+        {u"12A4-6789012", 2, 7, 0, {196, 9, 2}},
+        {u"9876543210", 2, 7, 8, {195, 8, 3}},
     };
     for (const auto& [documento, inicial, final, atual, esperado] : modulo11) {
         const DigitoCalculado calculo = Modulo11(documento, inicial, final, atual);

@@ -18,6 +18,10 @@ TEST(CompactText, HoldsEveryTextWhole) {
         EXPECT_EQ(field.size(), text.size());
         EXPECT_EQ(field.empty(), text.empty());
         EXPECT_EQ(field.str(), text);
+        // Made where it is kept, from where its room starts.
+        const CompactText written =
+            CompactText::Written(text.size(), [&](char16_t* room) { text.copy(room, text.size()); });
+        EXPECT_EQ(written.view(), text);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/text/Encoding.h"
 #include "support/Support.h"
 
@@ -61,6 +64,32 @@ TEST(Text, IntegersAreReadStrictly) {
 TEST(Encoding, TheCodePageGivesOneBytePerCharacter) {
     EXPECT_EQ(ToAnsi(u"ç€–Ω😀"), "\xE7\x80\x96???");
     EXPECT_EQ(FromAnsi("\xE7\x80\x96"), u"ç€–");
+}
+
+// A host's text is widened up to its end, its first byte with the high bit set or the end of the room, wherever
+// they stand; what it widened reads as the code page reads it.
+TEST(Encoding, ASCIIIsWidenedUpToTheFirstOtherByteOrTheEndOfTheRoom) {
+    const struct {
+        const char* text;
+        std::size_t room;
+        std::size_t widened;
+    } cases[] = {
+        {"", 8, 0},
+        {"SP", 8, 2},
+        {"15/03/2027", 16, 10},
+        {"Maria da Concei\xE7\xE3o", 32, 15},
+        {"\xE7", 8, 0},
+        {"S\xE3o Paulo", 16, 1},
+        {"15/03/2027", 10, 10},
+        {"15/03/2027", 4, 4},
+        {"Av. Paulista\x80", 16, 12},
+    };
+    for (const auto& [text, room, widened] : cases) {
+        std::array<char16_t, 32> characters{};
+        ASSERT_EQ(WidenAscii(text, std::span(characters).first(room)), widened) << text;
+        EXPECT_EQ(TextView(characters.data(), widened), FromAnsi(std::string_view(text).substr(0, widened))) << text;
+        EXPECT_EQ(characters[widened], u'\0') << text;  // nothing written past them
+    }
 }
 
 TEST(Encoding, Utf8SurvivesAndMalformedInputIsReplaced) {

@@ -31,7 +31,15 @@ Text TOrvoBancoBradesco::FormatarDigitoVerificador(const DigitoCalculado& calcul
 }
 
 Text TOrvoBancoBradesco::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
-    return Concat({titulo.Carteira(), u"/", titulo.NossoNumero(), u"-", CalcularDigitoVerificador(titulo)});
+    // "09/00000012345-P". The digit is of the wallet and the number side by side, as they are written first; the
+    // slash goes between them after.
+    const TextView carteira = titulo.Carteira();
+    Text campo;
+    campo.reserve(carteira.size() + titulo.NossoNumero().size() + 3);
+    campo.append(carteira).append(titulo.NossoNumero());
+    const Text digito = DigitoVerificadorDe(campo);
+    campo.insert(carteira.size(), 1, u'/').append(1, u'-').append(digito);
+    return campo;
 }
 
 // ---- CNAB 400

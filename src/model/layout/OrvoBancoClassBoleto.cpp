@@ -6,6 +6,8 @@
 #include "platform/values/Forms.h"
 
 namespace pelmo {
+
+using namespace std::string_view_literals;  // a field's name sized as it is compiled, not counted at each call
 namespace {
 
 /// Copies a piece of the barcode into the typed line.
@@ -104,7 +106,7 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
     codigo += ZeroPadInt(fpNumero, 3);
     codigo += u'9';  // the currency: reais
     codigo += CalcularFatorVencimento(titulo.Vencimento());
-    AppendCents(codigo, titulo.ValorDocumento(), 10, u"ValorDocumento");
+    AppendCents(codigo, titulo.ValorDocumento(), 10, u"ValorDocumento"sv);
     const Text campoLivre = MontarCampoLivre(titulo);
     if (campoLivre.size() != 25 || !IsAllDigits(campoLivre)) {
         // A piece of the wrong size would move every digit after it: a slip that pays another title, or none.
@@ -115,7 +117,8 @@ Text TOrvoBancoClass::MontarCodigoBarras(const TOrvoTitulo& titulo) const {
     }
     codigo += campoLivre;
     codigo.insert(codigo.begin() + 4, CalcularDigitoCodigoBarras(codigo));
-    if (codigo.size() != 44 || !IsAllDigits(codigo)) {
+    // The free field's digits were looked at above: what is left to look at is the frame before it.
+    if (codigo.size() != 44 || !IsAllDigits(TextView(codigo).substr(0, 44 - 25))) {
         throw EFieldError(u"o código de barras \"" + codigo + u"\" não tem 44 dígitos");
     }
     return codigo;
@@ -195,8 +198,8 @@ void TOrvoBancoClass::ConferirCedente() const {
         if (campo.size() == 1 && IsDigit(campo.front())) return;
         guardar(campo, DigitoDe(campo, nome, casas, LetrasDosDigitos()));
     };
-    conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito", CasasDoDigitoDaAgencia());
-    conferirDigito(cedente.ContaDigito, u"ContaDigito", CasasDoDigitoDaConta());
+    conferirDigito(cedente.AgenciaDigito, u"AgenciaDigito"sv, CasasDoDigitoDaAgencia());
+    conferirDigito(cedente.ContaDigito, u"ContaDigito"sv, CasasDoDigitoDaConta());
     if (!cedente.DigitoVerificadorAgenciaConta.empty()) {
         conferirDigito(cedente.DigitoVerificadorAgenciaConta, u"DigitoVerificadorAgenciaConta", 1);
     }

@@ -12,6 +12,8 @@
 
 namespace pelmo {
 
+using namespace std::string_view_literals;  // a field's name sized as it is compiled, not counted at each call
+
 Text DadosPessoa::Endereco() const {
     Text endereco;
     endereco.reserve(Logradouro.size() + Numero.size() + Complemento.size() + 2);
@@ -52,8 +54,10 @@ Text TOrvoOcorrencia::CodigoBanco() const {
     return codigo.empty() ? fOwner.OrvoBoleto().Banco.TipoOCorrenciaToCod(Tipo) : Text(codigo);
 }
 
-TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto)
-    : DataProcessamento(Now()),
+TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto) : TOrvoTitulo(boleto, Now()) {}
+
+TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto, TDateTime dataProcessamento)
+    : DataProcessamento(dataProcessamento),
       CaracTitulo(boleto.Cedente.CaracTitulo),
       CarteiraEnvio(boleto.Cedente.ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
       LocalPagamento(boleto.Banco.LocalPagamento()),
@@ -64,16 +68,27 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
     // return's columns are the bank's own, and keep what they have of digits as the file has them.
     const bool fromFile = LidoDeRetorno && !std::ranges::all_of(value, IsDigit);
     const Text keptDigits = fromFile ? DigitsOnly(value) : Text();
-    const TextView digits = fromFile ? TextView(keptDigits) : LidoDeRetorno ? value : DigitosDe(value, u"NossoNumero");
+    const TextView digits = fromFile        ? TextView(keptDigits)
+                            : LidoDeRetorno ? value
+                                            : DigitosDe(value, u"NossoNumero"sv);
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
     if (std::ssize(StripLeadingZeros(digits)) > size) {
         const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
         throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
     }
-    // A return's columns are of the bank's size already, as a host's number mostly is.
-    fNossoNumero = std::ssize(digits) == size ? CompactText(digits)
-                                              : CompactText(PadLeftText(RightText(digits, size), size, u'0'));
+    // A return's columns are of the bank's size already, as a host's number mostly is; another is zero-filled to it,
+    // in place.
+    if (std::ssize(digits) == size) {
+        fNossoNumero = digits;
+        return;
+    }
+    const TextView kept = RightText(digits, size);
+    const auto zeros = static_cast<std::size_t>(size) - kept.size();
+    fNossoNumero = CompactText::Written(static_cast<std::size_t>(size), [&](char16_t* filled) {
+        std::fill_n(filled, zeros, u'0');
+        kept.copy(filled + zeros, kept.size());
+    });
 }
 
 void TOrvoTitulo::SetCarteira(TextView value) {
@@ -86,7 +101,7 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     const bool letras = std::ranges::none_of(trimmed, IsDigit);
     if (letras && !trimmed.empty() && !LidoDeRetorno) return SetCarteiraDeLetras(UpperCase(trimmed));
     const bool numero = !letras && (!LidoDeRetorno || std::ranges::all_of(trimmed, IsDigit));
-    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira")) : TextView{};
+    const TextView digits = numero ? StripLeadingZeros(DigitosDe(trimmed, u"Carteira"sv)) : TextView{};
     const int size = banco.TamanhoCarteira();
     if (digits.empty() || digits == u"0") {
         fCarteira = value;
@@ -98,8 +113,10 @@ void TOrvoTitulo::SetCarteira(TextView value) {
             fCarteira = digits;
         } else if (LidoDeRetorno && trimmed.size() >= width) {
             fCarteira = trimmed.substr(trimmed.size() - width);  // zero-filled by the bank to its width, or beyond
+        } else if (trimmed.size() == width) {
+            fCarteira = trimmed;  // of the bank's width already, as a host's wallet mostly is
         } else {
-            fCarteira = FitDigits(digits, size, u"Carteira");
+            fCarteira = FitDigits(digits, size, u"Carteira"sv);
         }
     } else {
         fCarteira.clear();  // no bank chosen yet: a number has no wallet to be

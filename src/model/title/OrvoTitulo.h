@@ -69,6 +69,8 @@ class TOrvoTitulo {
 public:
     /// Takes its defaults from the bank and the beneficiary as they are now. See `TOrvoBoleto::CriarTituloNaLista`.
     explicit TOrvoTitulo(TOrvoBoleto& boleto);
+    /// The same, processed on the day given: a title whose host gives that day need not ask the clock for it.
+    TOrvoTitulo(TOrvoBoleto& boleto, TDateTime dataProcessamento);
     TOrvoTitulo(const TOrvoTitulo&) = delete;
     TOrvoTitulo& operator=(const TOrvoTitulo&) = delete;
 

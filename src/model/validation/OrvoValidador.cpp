@@ -88,14 +88,21 @@ int WeightedSum(TextView digits, TextView weights) {
 }
 
 // The Receita's two check digits at the end of a CPF or a CNPJ of digits: modulo 11 from the right, with weights 2 to
-// 11 for a CPF and 2 to 9 for a CNPJ; the second counts the first.
+// 11 for a CPF and 2 to 9 for a CNPJ; the second counts the first. Both sums are taken in one pass: each digit of the
+// body weighs one step more in the second than in the first, whose first digit weighs 2 in the second.
 bool HasCheckDigits(TextView documento, int ultimoPeso) {
     const std::size_t body = documento.size() - 2;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const DigitoCalculado digito = Modulo11(documento.substr(0, body + i), 2, ultimoPeso);
-        if (documento[body + i] != u'0' + digito.DigitoFinal) return false;
+    int first = 0;
+    int second = 2 * Value(documento[body]);
+    int weight = 2;
+    for (std::size_t i = body; i-- > 0;) {
+        const int value = Value(documento[i]);
+        first += value * weight;
+        weight = weight == ultimoPeso ? 2 : weight + 1;
+        second += value * weight;
     }
-    return true;
+    const auto digit = [](int sum) { return 11 - sum % 11 > 9 ? 0 : 11 - sum % 11; };
+    return documento[body] == u'0' + digit(first) && documento[body + 1] == u'0' + digit(second);
 }
 
 Text CheckCNH(TextView number) {
@@ -389,9 +396,9 @@ TextView ConferirCNPJCPF(TextView value) {
         longer = LimparCNPJCPF(value);
         documento = longer;
     }
-    ConferirLetras(documento);
-    // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     const bool digits = IsAllDigits(documento);
+    if (!digits) ConferirLetras(documento);
+    // The bank takes the number as it comes: a short one filled with zeros, or a long one cut, is another's document.
     if (documento.size() == 11 && digits) {
         if (AllEqual(documento)) throw Exception(u"CPF inválido !");
         if (!HasCheckDigits(documento, 11)) throw Exception(u"CPF inválido.");

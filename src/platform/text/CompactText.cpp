@@ -6,21 +6,23 @@
 namespace pelmo {
 
 void CompactText::Assign(TextView text) {
-    if (text.size() <= kInline) {
-        slots_.chars[0] = static_cast<char16_t>(text.size() << 1 | 1);
-        std::copy(text.begin(), text.end(), slots_.chars + 1);
-        return;
-    }
-    if (text.size() > UINT32_MAX) throw std::bad_alloc();
-    void* const memory = ::operator new(sizeof(Block) + text.size() * sizeof(char16_t));
-    Block* const block = new (memory) Block{.users{1}, .size = static_cast<std::uint32_t>(text.size())};
-    std::copy(text.begin(), text.end(), block->Characters());
-    std::memcpy(slots_.chars, &block, sizeof block);
+    std::copy(text.begin(), text.end(), Allocate(text.size()));
 }
 
-void CompactText::Release() noexcept {
-    Block* const block = Heap();
-    if (block == nullptr || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+char16_t* CompactText::Allocate(std::size_t size) {
+    if (size <= kInline) {
+        slots_.chars[0] = static_cast<char16_t>(size << 1 | 1);
+        return slots_.chars + 1;
+    }
+    if (size > UINT32_MAX) throw std::bad_alloc();
+    void* const memory = ::operator new(sizeof(Block) + size * sizeof(char16_t));
+    Block* const block = new (memory) Block{.users{1}, .size = static_cast<std::uint32_t>(size)};
+    std::memcpy(slots_.chars, &block, sizeof block);
+    return block->Characters();
+}
+
+void CompactText::Release(Block* block) noexcept {
+    if (block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     block->~Block();
     ::operator delete(block);
 }

@@ -46,6 +46,15 @@ public:
     CompactText& operator=(const char16_t* text) { return *this = TextView(text); }
     CompactText& operator+=(TextView text) { return *this = view() + text; }
 
+    /// A text of `size` characters that `write` puts in place, from the address that it is given: made where it is
+    /// kept, without a text of its own to build first.
+    template <typename Write>
+    static CompactText Written(std::size_t size, Write write) {
+        CompactText text;
+        write(text.Allocate(size));
+        return text;
+    }
+
     TextView view() const noexcept {
         if (const Block* block = Heap()) return {block->Characters(), block->size};
         return {slots_.chars + 1, static_cast<std::size_t>(slots_.chars[0] >> 1)};
@@ -136,11 +145,17 @@ private:
     Block* Heap() noexcept { return const_cast<Block*>(std::as_const(*this).Heap()); }
 
     void Assign(TextView text);
+    /// Room for `size` characters, in place or in a block of its own, which the caller fills.
+    char16_t* Allocate(std::size_t size);
     Slots Share() const noexcept {
         if (const Block* block = Heap()) const_cast<Block*>(block)->users.fetch_add(1, std::memory_order_relaxed);
         return slots_;
     }
-    void Release() noexcept;
+    /// Gives up this field's share of its block: a text in place has none, which most fields are.
+    void Release() noexcept {
+        if (Block* const block = Heap()) Release(block);
+    }
+    static void Release(Block* block) noexcept;
     void Replace(Slots slots) noexcept {
         Release();
         slots_ = slots;

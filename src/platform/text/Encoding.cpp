@@ -162,6 +162,16 @@ Text FromAnsi(std::string_view bytes) {
     return text;
 }
 
+std::size_t WidenAscii(const char* text, std::span<char16_t> characters) {
+    std::size_t i = 0;
+    for (; i < characters.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0 || byte >= 0x80) break;
+        characters[i] = byte;
+    }
+    return i;
+}
+
 void FromAnsi(std::string_view bytes, std::span<char16_t> characters) {
     const CodePage& page = ProcessCodePage();
     std::ranges::transform(bytes, characters.begin(),

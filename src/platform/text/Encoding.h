@@ -25,6 +25,10 @@ std::string ToAnsi(TextView text);
 Text FromAnsi(std::string_view bytes);
 /// As `FromAnsi`, into `characters`, which has room for them all.
 void FromAnsi(std::string_view bytes, std::span<char16_t> characters);
+/// Widens a text that ends with a NUL into `characters` up to its end, its first byte that is not ASCII or the end of
+/// the room, and answers how many bytes it widened: the text is whole when the byte after them is its NUL. Every code
+/// page that a host runs in, and a Linux host's, reads ASCII alike.
+std::size_t WidenAscii(const char* text, std::span<char16_t> characters);
 
 /// The text of a file: UTF-8 or UTF-16 when a byte-order mark says so; else UTF-8 when it is valid UTF-8, and the 8-bit
 /// code page when it is not.

@@ -208,7 +208,8 @@ Text DateTimeToStr(TDateTime value) {
 }
 
 std::optional<TDateTime> TryStrToDate(TextView text) {
-    return ParseDate(text, Formats().ShortDateFormat, Formats().DateSeparator);
+    const FormatSettings& formats = Formats();
+    return ParseDate(text, formats.ShortDateFormat, formats.DateSeparator);
 }
 
 TDateTime StrToDate(TextView text) {
