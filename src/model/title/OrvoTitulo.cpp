@@ -82,6 +82,14 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     // another of its wallets, or written as wallet 0 by a bank whose wallets are numbers. One with a digit in it is a
     // number, and "1-9" or "-9" is no wallet of the bank. A return's columns are kept as the file has them.
     const TOrvoBanco& banco = fOrvoBoleto.Banco;
+    // What most return readers give: the file's digits, at the bank's width or wider, which the rules below keep as
+    // this does, with nothing to trim or to check again.
+    if (const auto width = static_cast<std::size_t>(std::max(banco.TamanhoCarteira(), 0));
+        LidoDeRetorno && width > 0 && value.size() >= width && std::ranges::all_of(value, IsDigit)) {
+        const TextView digits = StripLeadingZeros(value);
+        fCarteira = digits == u"0" ? value : digits.size() > width ? digits : value.substr(value.size() - width);
+        return;
+    }
     const TextView trimmed = Trim(value);
     const bool letras = std::ranges::none_of(trimmed, IsDigit);
     if (letras && !trimmed.empty() && !LidoDeRetorno) return SetCarteiraDeLetras(UpperCase(trimmed));
@@ -168,6 +176,12 @@ Currency TOrvoTitulo::MultaEmValor() const {
 }
 
 void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
+    // A return gives most titles one reason and few more than three: room for three is made once, in the heap's
+    // smallest block, which one alone would take anyway.
+    if (MotivoRejeicaoComando.empty()) {
+        MotivoRejeicaoComando.reserve(3);
+        DescricaoMotivoRejeicaoComando.reserve(3);
+    }
     MotivoRejeicaoComando.emplace_back(codigo);
     DescricaoMotivoRejeicaoComando.push_back(fOrvoBoleto.TextoRepetido(descricao));
 }
