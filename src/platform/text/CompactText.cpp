@@ -5,12 +5,7 @@
 
 namespace pelmo {
 
-void CompactText::Assign(TextView text) {
-    if (text.size() <= kInline) {
-        slots_.chars[0] = static_cast<char16_t>(text.size() << 1 | 1);
-        std::copy(text.begin(), text.end(), slots_.chars + 1);
-        return;
-    }
+void CompactText::AssignBlock(TextView text) {
     if (text.size() > UINT32_MAX) throw std::bad_alloc();
     void* const memory = ::operator new(sizeof(Block) + text.size() * sizeof(char16_t));
     Block* const block = new (memory) Block{.users{1}, .size = static_cast<std::uint32_t>(text.size())};

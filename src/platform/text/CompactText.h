@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -135,7 +136,13 @@ private:
     }
     Block* Heap() noexcept { return const_cast<Block*>(std::as_const(*this).Heap()); }
 
-    void Assign(TextView text);
+    /// A short text, as most of a title's codes are, is held in place without a call.
+    void Assign(TextView text) {
+        if (text.size() > kInline) return AssignBlock(text);
+        slots_.chars[0] = static_cast<char16_t>(text.size() << 1 | 1);
+        std::copy(text.begin(), text.end(), slots_.chars + 1);
+    }
+    void AssignBlock(TextView text);
     Slots Share() const noexcept {
         if (const Block* block = Heap()) const_cast<Block*>(block)->users.fetch_add(1, std::memory_order_relaxed);
         return slots_;
