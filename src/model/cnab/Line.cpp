@@ -451,6 +451,8 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const 
                                      IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
                                      u" caracteres: não é um registro de retorno");
         }
+        static_assert(kLinhaMaisLongaRetorno < FileLines::Cursor::kLongestStride);
+        strides_.push_back(at.Stride());
         const bool blank = at.Blank();
         if (!blank) {
             trailer = at;
@@ -528,8 +530,8 @@ void ReturnFile::Walk::Read() {
 }
 
 void ReturnFile::Walk::Step() {
-    --left_;
-    at_.Next();
+    if (--left_ == 0) return;
+    at_.Follow(file_.strides_[static_cast<std::size_t>(file_.size_ - left_)]);  // where the check found the line
     Read();
 }
 

@@ -171,10 +171,11 @@ private:
     Line Hold(const FileLines::Cursor& at, int number, std::size_t width) const;
 
     TOrvoLayoutRemessa layout_;
-    TwoDigitYears years_;            // of the dates of the whole file, by the clock as it is read
-    FileLines::Cursor body_;         // at the body's first line
-    int size_ = 0;                   // the body's lines
-    mutable std::deque<Text> held_;  // where lines never move
+    TwoDigitYears years_;                 // of the dates of the whole file, by the clock as it is read
+    FileLines::Cursor body_;              // at the body's first line
+    int size_ = 0;                        // the body's lines
+    std::vector<std::uint16_t> strides_;  // of the body's lines, as the check found them, for the walk
+    mutable std::deque<Text> held_;       // where lines never move
     Line header_;
     std::optional<Line> front_;  // the body's first line
     std::optional<Line> shortRecord_;

@@ -269,6 +269,7 @@ void FileLines::Cursor::Next() {
         return;
     }
     const std::string_view rest = source_->At(lineEnd_, 3);
+    previousEnd_ = lineEnd_;
     line_ = lineEnd_ + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
     FindEnd();
 }

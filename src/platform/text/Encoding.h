@@ -117,6 +117,22 @@ public:
     /// only until `buffer` changes.
     TextView Read(Text& buffer, std::size_t width = 0) const;
 
+    /// The longest line whose `Stride` a cursor gives.
+    static constexpr std::size_t kLongestStride = 0x3FFF;
+    /// How this line follows the one before it: the line break between them and the line's own length, packed. A
+    /// second pass over the same lines moves by it (`Follow`) without searching the bytes again. Only of a line of
+    /// at most `kLongestStride` characters.
+    std::uint16_t Stride() const {
+        return static_cast<std::uint16_t>((line_ - previousEnd_) << 14 | (lineEnd_ - line_));
+    }
+    /// To the next line, as `Next`, by the `Stride` that a cursor gave there on an earlier pass over the same lines.
+    void Follow(std::uint16_t stride) {
+        if (source_ == nullptr) return Next();
+        previousEnd_ = lineEnd_;
+        line_ = lineEnd_ + (stride >> 14);
+        lineEnd_ = line_ + (stride & kLongestStride);
+    }
+
 private:
     friend FileLines;
     /// Finds where the line that starts at `line_` ends, before its line break.
@@ -128,6 +144,7 @@ private:
     ByteWindow* source_ = nullptr;
     std::uint64_t line_ = 0;
     std::uint64_t lineEnd_ = 0;
+    std::uint64_t previousEnd_ = 0;  // of the line before, where its line break starts
     std::uint64_t end_ = 0;
     std::uint64_t longest_ = std::numeric_limits<std::uint64_t>::max();
     // In decoded lines: the line, and the end of the lines.
