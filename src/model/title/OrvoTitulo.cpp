@@ -67,7 +67,7 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
     const TextView digits = fromFile ? TextView(keptDigits) : LidoDeRetorno ? value : DigitosDe(value, u"NossoNumero");
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
-    if (std::ssize(StripLeadingZeros(digits)) > size) {
+    if (std::ssize(digits) > size && std::ssize(StripLeadingZeros(digits)) > size) {
         const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
         throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
     }
