@@ -172,7 +172,16 @@ void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) cons
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const {
-    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
+    const TOrvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal.Tipo;
+    if (!fpMotivoLido) return titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(tipo, numero));
+    MotivoLido& ultimo = *fpMotivoLido;
+    if (!ultimo.Lido || ultimo.Tipo != tipo || ultimo.Numero != numero) {
+        ultimo = {.Lido = true,
+                  .Tipo = tipo,
+                  .Numero = numero,
+                  .Descricao = Boleto().TextoRepetido(CodMotivoRejeicaoToDescricao(tipo, numero))};
+    }
+    titulo.AdicionarMotivoCompartilhado(codigo, ultimo.Descricao);
 }
 
 TextView TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {

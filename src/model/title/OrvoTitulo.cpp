@@ -176,6 +176,10 @@ Currency TOrvoTitulo::MultaEmValor() const {
 }
 
 void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
+    AdicionarMotivoCompartilhado(codigo, fOrvoBoleto.TextoRepetido(descricao));
+}
+
+void TOrvoTitulo::AdicionarMotivoCompartilhado(TextView codigo, CompactText descricao) {
     // A return gives most titles one reason and few more than three: room for three is made once, in the heap's
     // smallest block, which one alone would take anyway.
     if (MotivoRejeicaoComando.empty()) {
@@ -183,7 +187,7 @@ void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
         DescricaoMotivoRejeicaoComando.reserve(3);
     }
     MotivoRejeicaoComando.emplace_back(codigo);
-    DescricaoMotivoRejeicaoComando.push_back(fOrvoBoleto.TextoRepetido(descricao));
+    DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
 }
 
 void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {
