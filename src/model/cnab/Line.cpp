@@ -379,13 +379,15 @@ TDateTime Line::date(int first, int last) const {
     if (!DatePresent(first, last)) return {};
     const std::int64_t value = Digits(first, last, u"uma data");
     if (value == 0) return {};
-    const bool shortYear = last - first == 5;
-    const int scale = shortYear ? 100 : 10'000;
-    const int year = static_cast<int>(value % scale);
-    return Date(first, last, static_cast<int>(value / scale / 100), static_cast<int>(value / scale % 100),
-                !shortYear ? year
-                : years_   ? years_->Complete(year)
-                           : CompleteYear(year));
+    // Split by constant divisors, which the processor does at once, not by a division of its own.
+    const auto digits = static_cast<std::uint64_t>(value);
+    if (last - first != 5) {
+        return Date(first, last, static_cast<int>(digits / 1'000'000), static_cast<int>(digits / 10'000 % 100),
+                    static_cast<int>(digits % 10'000));
+    }
+    const auto year = static_cast<int>(digits % 100);
+    return Date(first, last, static_cast<int>(digits / 10'000), static_cast<int>(digits / 100 % 100),
+                years_ ? years_->Complete(year) : CompleteYear(year));
 }
 
 TDateTime Line::dateYearFirst(int first) const {
