@@ -330,7 +330,7 @@ TextView Line::whole(int first, int last) const {
     return Present(first, last) ? text(first, last) : TextView{};
 }
 
-std::int64_t Line::Digits(int first, int last, TextView what) const {
+std::int64_t Line::Digits(int first, int last, const char16_t* what) const {
     // The field as `text` gives it, read in place: every amount and date of a title passes here.
     const auto size = std::ssize(line_);
     const std::ptrdiff_t from = std::min<std::ptrdiff_t>(std::max(first - 1, 0), size);
@@ -349,7 +349,7 @@ std::int64_t Line::Digits(int first, int last, TextView what) const {
     return value;
 }
 
-void Line::RaiseNotA(int first, int last, TextView what) const {
+void Line::RaiseNotA(int first, int last, const char16_t* what) const {
     throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
                              Columns(first, last));
 }

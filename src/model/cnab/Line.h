@@ -101,9 +101,10 @@ private:
     bool Present(int first, int last) const;
     /// As `Present`, but a date wholly past the line's end is no date rather than a cut.
     bool DatePresent(int first, int last) const;
-    /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits.
-    std::int64_t Digits(int first, int last, TextView what) const;
-    [[noreturn]] void RaiseNotA(int first, int last, TextView what) const;
+    /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits, naming `what`
+    /// the field should hold. That name is measured only when it is raised.
+    std::int64_t Digits(int first, int last, const char16_t* what) const;
+    [[noreturn]] void RaiseNotA(int first, int last, const char16_t* what) const;
     TDateTime Date(int first, int last, int day, int month, int year) const;
 
     TextView line_;
