@@ -341,6 +341,10 @@ void TOrvoBancoClass::LerRecebimento400(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
+    // Of lengths known at once: a literal given as a view is measured every time it is given, at every title.
+    constexpr TextView kCincoZeros = u"0000000000";
+    constexpr TextView kZero = u"00";
+    constexpr TextView kSemMotivo = u"Sem Motivo";
     const int ocorrencia = linha.number(109, 110);
     if (ocorrencia == 19) {  // the answer to a protest instruction
         const char16_t resposta = linha.at(295);
@@ -351,14 +355,14 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
     // Most titles have no reason, and the bank fills its five places with zeros: the first alone is told.
-    if (linha.text(319, 328) == u"0000000000") {
-        return zeroTemTexto ? AdicionarMotivo(titulo, u"00", 0) : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+    if (linha.text(319, 328) == kCincoZeros) {
+        return zeroTemTexto ? AdicionarMotivo(titulo, kZero, 0) : titulo.AdicionarMotivo(kZero, kSemMotivo);
     }
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, linha.reason(coluna));
         } else if (coluna == 319) {
-            titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+            titulo.AdicionarMotivo(kZero, kSemMotivo);
         }
     }
 }
