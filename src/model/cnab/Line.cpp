@@ -331,11 +331,12 @@ TextView Line::whole(int first, int last) const {
 }
 
 std::int64_t Line::Digits(int first, int last, const char16_t* what) const {
-    // The field as `text` gives it, read in place: every amount and date of a title passes here.
+    // The field as `text` gives it, read in place: every amount and date of a title passes here, mostly whole.
     const auto size = std::ssize(line_);
     const std::ptrdiff_t from = std::min<std::ptrdiff_t>(std::max(first - 1, 0), size);
     const char16_t* c = line_.data() + from;
-    const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
+    const char16_t* const end =
+        Reaches(last) ? line_.data() + last : line_.data() + std::max<std::ptrdiff_t>(from, size);
     while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
     // Banks zero-fill their amounts, and most of a title's are zeros: leading zeros are passed four at a time.
     constexpr std::uint64_t kFourZeros = 0x0030'0030'0030'0030;
