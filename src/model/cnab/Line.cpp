@@ -380,7 +380,8 @@ TDateTime Line::date(int first, int last) const {
     if (!DatePresent(first, last)) return {};
     const std::int64_t value = Digits(first, last, u"uma data");
     if (value == 0) return {};
-    // Split by constant divisors, which the processor does at once, not by a division of its own.
+    // Split by constant divisors, which compile to multiplications; a scale chosen at run time would take a division
+    // instruction each, the slowest there is.
     const auto digits = static_cast<std::uint64_t>(value);
     if (last - first != 5) {
         return Date(first, last, static_cast<int>(digits / 1'000'000), static_cast<int>(digits / 10'000 % 100),
