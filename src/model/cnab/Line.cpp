@@ -407,7 +407,8 @@ int Line::numericCode(int first, int last) const {
 
 Text Line::reason(int first) const {
     const TextView codigo = code(first, first + 1);
-    return Trim(codigo).empty() ? Text(u"00") : PadRightText(codigo, 2);
+    if (Trim(codigo).empty()) return u"00";
+    return codigo.size() == 2 ? Text(codigo) : PadRightText(codigo, 2);  // mostly whole, with nothing to fill
 }
 
 Text Line::document(int first, int last, TOrvoPessoa pessoa) const {

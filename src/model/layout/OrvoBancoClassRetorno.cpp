@@ -168,7 +168,9 @@ CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
-    AdicionarMotivo(titulo, codigo, TextToIntDef(codigo, 0));
+    // Mostly the two digits of a reason's columns, read at once.
+    const bool dois = codigo.size() == 2 && IsDigit(codigo[0]) && IsDigit(codigo[1]);
+    AdicionarMotivo(titulo, codigo, dois ? (codigo[0] - u'0') * 10 + (codigo[1] - u'0') : TextToIntDef(codigo, 0));
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const {
@@ -432,7 +434,8 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         // Blank or zeros, as `reason` reads them: no reason.
-        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != u"00") {
+        constexpr TextView kZero = u"00";
+        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != kZero) {
             AdicionarMotivo(titulo, linha.reason(coluna));
         }
     }
