@@ -168,10 +168,15 @@ class CompactTextPool {
 public:
     CompactText Share(TextView text);
     /// A text of `size` blanks, as the fields that a file leaves blank: one of each size is held.
-    CompactText Blanks(std::size_t size);
+    CompactText Blanks(std::size_t size) {
+        if (size < blanks_.size() && blanks_[size].size() == size) return blanks_[size];
+        return NewBlanks(size);
+    }
 
 private:
     static constexpr std::size_t kLimit = 4096;
+
+    CompactText NewBlanks(std::size_t size);
 
     struct Hash {
         using is_transparent = void;

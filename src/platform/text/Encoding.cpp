@@ -274,11 +274,6 @@ void FileLines::Cursor::Next() {
     FindEnd();
 }
 
-std::size_t FileLines::Cursor::Size() const {
-    if (source_ != nullptr) return static_cast<std::size_t>(lineEnd_ - line_);
-    return AtEnd() ? 0 : at_->size();
-}
-
 char16_t FileLines::Cursor::operator[](std::size_t index) const {
     if (source_ == nullptr) return (*at_)[index];
     const std::string_view byte = source_->At(line_ + index, 1);

@@ -105,7 +105,10 @@ public:
     /// To the next line; past the last, it stays there.
     void Next();
     /// In characters; 0 past the last line.
-    std::size_t Size() const;
+    std::size_t Size() const {
+        if (source_ != nullptr) return static_cast<std::size_t>(lineEnd_ - line_);
+        return AtEnd() ? 0 : at_->size();
+    }
     /// A character of the line: `index` from 0, below `Size()`.
     char16_t operator[](std::size_t index) const;
     /// Whether the line has only blanks and control characters: nothing that `Trim` keeps.
