@@ -1,6 +1,7 @@
 #include "model/OrvoBanco.h"
 
 #include "model/OrvoBoleto.h"
+#include "platform/ScopedValue.h"
 #include "platform/files/Files.h"
 
 namespace pelmo {
@@ -160,6 +161,7 @@ RegistrosDoRetorno TOrvoBanco::RegistrosRetorno() const {
 
 void TOrvoBanco::LerRetorno400(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] {
+        const ScopedValue motivos(fBancoClass->fpMotivoLido, TOrvoBancoClass::MotivoLido{}, std::nullopt);
         fBancoClass->LerRetorno400(ReturnFile(ARetorno, c400, RegistrosRetorno()));
         ARetorno.CheckUnchanged();
     });
@@ -167,6 +169,7 @@ void TOrvoBanco::LerRetorno400(const FileLines& ARetorno) {
 
 void TOrvoBanco::LerRetorno240(const FileLines& ARetorno) {
     UndoOnFailure(fOrvoBoleto, [&] {
+        const ScopedValue motivos(fBancoClass->fpMotivoLido, TOrvoBancoClass::MotivoLido{}, std::nullopt);
         fBancoClass->LerRetorno240(ReturnFile(ARetorno, c240, RegistrosRetorno()));
         ARetorno.CheckUnchanged();
     });

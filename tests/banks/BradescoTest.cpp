@@ -285,11 +285,26 @@ TEST_F(Bradesco, Retorno400Reasons) {
         {{{109, u"03"}, {319, u"0900  0099"}}, {u"09", u"99"}, {u"Nosso numero duplicado", u"99 - Outros Motivos"}},
         {{{109, u"19"}, {295, u"A"}}, {u"A"}, {u"A - Aceito"}},
         {{{109, u"19"}}, {u" "}, {u"D - Desprezado"}},
+        // One reason, two events: the bank words it for each.
+        {{{109, u"02"}, {319, u"4600000000"}}, {u"46"}, {u"46-Tipo/num. de inscrição do Sacado inválidos"}},
+        {{{109, u"03"}, {319, u"4600000000"}}, {u"46"}, {u"Tipo/numero inscricao sacado invalido"}},
+        {{{109, u"06"}}, {u"00"}, {u"00-Titulo pago com dinheiro"}},
     };
     for (const auto& [columns, codes, texts] : cases) {
         LerRetorno({Header400(), Detail400(columns), kTrailer400});
         EXPECT_EQ(Title(0).MotivoRejeicaoComando, codes);
         EXPECT_EQ(Title(0).DescricaoMotivoRejeicaoComando, texts);
+    }
+
+    // The same details in one file, one after another: each title has its own event's words for its reasons.
+    Lines file{Header400()};
+    for (const auto& each : cases) file.push_back(Detail400(each.columns));
+    file.push_back(kTrailer400);
+    LerRetorno(file);
+    ASSERT_EQ(boleto.ListadeBoletos.Count(), std::ssize(cases));
+    for (int i = 0; i < boleto.ListadeBoletos.Count(); ++i) {
+        EXPECT_EQ(Title(i).MotivoRejeicaoComando, cases[i].codes) << i;
+        EXPECT_EQ(Title(i).DescricaoMotivoRejeicaoComando, cases[i].texts) << i;
     }
 }
 

@@ -133,6 +133,20 @@ Lines Walked(const FileLines& lines) {
     return walked;
 }
 
+/// The lines as a second pass reads them, moved by the strides that a first pass took.
+Lines Followed(const FileLines& lines) {
+    std::vector<std::uint16_t> strides;
+    for (FileLines::Cursor at = lines.First(); !at.AtEnd(); at.Next()) strides.push_back(at.Stride());
+    Lines followed;
+    Text buffer;
+    FileLines::Cursor at = lines.First();
+    for (std::size_t i = 0; i < strides.size(); ++i) {
+        if (i > 0) at.Follow(strides[i]);
+        followed.emplace_back(at.Read(buffer));
+    }
+    return followed;
+}
+
 /// The `lines` of a bank's file of these bytes, in the code page, under a UTF-8 mark, and as lines decoded already.
 template <typename Check>
 void InEveryForm(std::string_view bytes, const Lines& lines, Check check) {
@@ -163,8 +177,18 @@ TEST(Encoding, AFileSplitsIntoTheSameLinesWhateverItsForm) {
         InEveryForm(bytes, expected, [&](const FileLines& lines) {
             EXPECT_EQ(lines.empty(), expected.empty());
             EXPECT_EQ(Walked(lines), expected) << ToUtf8(FromAnsi(bytes));
+            EXPECT_EQ(Followed(lines), expected) << ToUtf8(FromAnsi(bytes));
         });
     }
+}
+
+// Records as long as a return's, and longer, after every kind of line break: a pass that follows the lines by where
+// the first found them reads each whole, from its first character, and no more.
+TEST(Encoding, ASecondPassByTheFirstOnesStridesReadsTheSameLines) {
+    const Lines expected{Text(400, u'1'), Text(240, u'2'), u"", Text(513, u'3'), u"", Text(1, u'4'), Text(399, u'5')};
+    const std::string bytes = ToAnsi(expected[0]) + "\r\r\n" + ToAnsi(expected[1]) + "\r\n\n" + ToAnsi(expected[3]) +
+                              "\r\r" + ToAnsi(expected[5]) + "\n" + ToAnsi(expected[6]);
+    InEveryForm(bytes, expected, [&](const FileLines& lines) { EXPECT_EQ(Followed(lines), expected); });
 }
 
 // A line is read blank-filled to a width, in a buffer that a longer line filled before; past the last line, as empty.

@@ -330,12 +330,13 @@ TextView Line::whole(int first, int last) const {
     return Present(first, last) ? text(first, last) : TextView{};
 }
 
-std::int64_t Line::Digits(int first, int last, TextView what) const {
-    // The field as `text` gives it, read in place: every amount and date of a title passes here.
+std::int64_t Line::Digits(int first, int last, const char16_t* what) const {
+    // The field as `text` gives it, read in place: every amount and date of a title passes here, mostly whole.
     const auto size = std::ssize(line_);
     const std::ptrdiff_t from = std::min<std::ptrdiff_t>(std::max(first - 1, 0), size);
     const char16_t* c = line_.data() + from;
-    const char16_t* const end = line_.data() + std::max(from, std::min<std::ptrdiff_t>(last, size));
+    const char16_t* const end =
+        Reaches(last) ? line_.data() + last : line_.data() + std::max<std::ptrdiff_t>(from, size);
     while (c < end && *c == u' ') ++c;  // numbers aligned to the right, as some banks write them
     // Banks zero-fill their amounts, and most of a title's are zeros: leading zeros are passed four at a time.
     constexpr std::uint64_t kFourZeros = 0x0030'0030'0030'0030;
@@ -349,7 +350,7 @@ std::int64_t Line::Digits(int first, int last, TextView what) const {
     return value;
 }
 
-void Line::RaiseNotA(int first, int last, TextView what) const {
+void Line::RaiseNotA(int first, int last, const char16_t* what) const {
     throw ERetornoDanificado(kDanificado + IntToStr(number_) + u" não tem " + what + u" nas colunas " +
                              Columns(first, last));
 }
@@ -379,13 +380,16 @@ TDateTime Line::date(int first, int last) const {
     if (!DatePresent(first, last)) return {};
     const std::int64_t value = Digits(first, last, u"uma data");
     if (value == 0) return {};
-    const bool shortYear = last - first == 5;
-    const int scale = shortYear ? 100 : 10'000;
-    const int year = static_cast<int>(value % scale);
-    return Date(first, last, static_cast<int>(value / scale / 100), static_cast<int>(value / scale % 100),
-                !shortYear ? year
-                : years_   ? years_->Complete(year)
-                           : CompleteYear(year));
+    // Split by constant divisors, which compile to multiplications; a scale chosen at run time would take a division
+    // instruction each, the slowest there is.
+    const auto digits = static_cast<std::uint64_t>(value);
+    if (last - first != 5) {
+        return Date(first, last, static_cast<int>(digits / 1'000'000), static_cast<int>(digits / 10'000 % 100),
+                    static_cast<int>(digits % 10'000));
+    }
+    const auto year = static_cast<int>(digits % 100);
+    return Date(first, last, static_cast<int>(digits / 10'000), static_cast<int>(digits / 100 % 100),
+                years_ ? years_->Complete(year) : CompleteYear(year));
 }
 
 TDateTime Line::dateYearFirst(int first) const {
@@ -403,7 +407,8 @@ int Line::numericCode(int first, int last) const {
 
 Text Line::reason(int first) const {
     const TextView codigo = code(first, first + 1);
-    return Trim(codigo).empty() ? Text(u"00") : PadRightText(codigo, 2);
+    if (Trim(codigo).empty()) return u"00";
+    return codigo.size() == 2 ? Text(codigo) : PadRightText(codigo, 2);  // mostly whole, with nothing to fill
 }
 
 Text Line::document(int first, int last, TOrvoPessoa pessoa) const {
@@ -451,6 +456,8 @@ ReturnFile::ReturnFile(const FileLines& lines, TOrvoLayoutRemessa layout, const 
                                      IntToStr(static_cast<int>(kLinhaMaisLongaRetorno)) +
                                      u" caracteres: não é um registro de retorno");
         }
+        static_assert(kLinhaMaisLongaRetorno < FileLines::Cursor::kLongestStride);
+        strides_.push_back(at.Stride());
         const bool blank = at.Blank();
         if (!blank) {
             trailer = at;
@@ -528,8 +535,8 @@ void ReturnFile::Walk::Read() {
 }
 
 void ReturnFile::Walk::Step() {
-    --left_;
-    at_.Next();
+    if (--left_ == 0) return;
+    at_.Follow(file_.strides_[static_cast<std::size_t>(file_.size_ - left_)]);  // where the check found the line
     Read();
 }
 

@@ -101,9 +101,10 @@ private:
     bool Present(int first, int last) const;
     /// As `Present`, but a date wholly past the line's end is no date rather than a cut.
     bool DatePresent(int first, int last) const;
-    /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits.
-    std::int64_t Digits(int first, int last, TextView what) const;
-    [[noreturn]] void RaiseNotA(int first, int last, TextView what) const;
+    /// The digits of a number field, blanks in front read as zeros; raises unless the rest are digits, naming `what`
+    /// the field should hold. That name is measured only when it is raised.
+    std::int64_t Digits(int first, int last, const char16_t* what) const;
+    [[noreturn]] void RaiseNotA(int first, int last, const char16_t* what) const;
     TDateTime Date(int first, int last, int day, int month, int year) const;
 
     TextView line_;
@@ -171,10 +172,11 @@ private:
     Line Hold(const FileLines::Cursor& at, int number, std::size_t width) const;
 
     TOrvoLayoutRemessa layout_;
-    TwoDigitYears years_;            // of the dates of the whole file, by the clock as it is read
-    FileLines::Cursor body_;         // at the body's first line
-    int size_ = 0;                   // the body's lines
-    mutable std::deque<Text> held_;  // where lines never move
+    TwoDigitYears years_;                 // of the dates of the whole file, by the clock as it is read
+    FileLines::Cursor body_;              // at the body's first line
+    int size_ = 0;                        // the body's lines
+    std::vector<std::uint16_t> strides_;  // of the body's lines, as the check found them, for the walk
+    mutable std::deque<Text> held_;       // where lines never move
     Line header_;
     std::optional<Line> front_;  // the body's first line
     std::optional<Line> shortRecord_;

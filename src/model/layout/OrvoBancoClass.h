@@ -374,7 +374,18 @@ private:
     /// Raises for the first CNAB 400 record that ends before column 400, naming the first field that the cut reaches.
     void RecusarRegistroCortado400(const ReturnFile& arquivo);
 
+    /// The last reason that `AdicionarMotivo` told, and its words as the titles share them.
+    struct MotivoLido {
+        bool Lido = false;
+        TOrvoTipoOcorrencia Tipo = toRemessaRegistrar;
+        int Numero = 0;
+        CompactText Descricao;
+    };
+
     TOrvoBanco& fpAOwner;
+    /// Only while a file is read (see `TOrvoBanco::LerRetorno400`): its titles mostly give the same reason one after
+    /// another, whose words are then looked up once. Nothing of it outlasts the file.
+    mutable std::optional<MotivoLido> fpMotivoLido;
 };
 
 }  // namespace pelmo

@@ -168,11 +168,22 @@ CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
-    AdicionarMotivo(titulo, codigo, TextToIntDef(codigo, 0));
+    // Mostly the two digits of a reason's columns, read at once.
+    const bool dois = codigo.size() == 2 && IsDigit(codigo[0]) && IsDigit(codigo[1]);
+    AdicionarMotivo(titulo, codigo, dois ? (codigo[0] - u'0') * 10 + (codigo[1] - u'0') : TextToIntDef(codigo, 0));
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const {
-    titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
+    const TOrvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal.Tipo;
+    if (!fpMotivoLido) return titulo.AdicionarMotivo(codigo, CodMotivoRejeicaoToDescricao(tipo, numero));
+    MotivoLido& ultimo = *fpMotivoLido;
+    if (!ultimo.Lido || ultimo.Tipo != tipo || ultimo.Numero != numero) {
+        ultimo = {.Lido = true,
+                  .Tipo = tipo,
+                  .Numero = numero,
+                  .Descricao = Boleto().TextoRepetido(CodMotivoRejeicaoToDescricao(tipo, numero))};
+    }
+    titulo.AdicionarMotivoCompartilhado(codigo, ultimo.Descricao);
 }
 
 TextView TOrvoBancoClass::ExtrairNossoNumeroRetorno(Line linha) const {
@@ -332,6 +343,10 @@ void TOrvoBancoClass::LerRecebimento400(Line linha, TOrvoTitulo& titulo) {
 }
 
 void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
+    // Of lengths known at once: a literal given as a view is measured every time it is given, at every title.
+    constexpr TextView kCincoZeros = u"0000000000";
+    constexpr TextView kZero = u"00";
+    constexpr TextView kSemMotivo = u"Sem Motivo";
     const int ocorrencia = linha.number(109, 110);
     if (ocorrencia == 19) {  // the answer to a protest instruction
         const char16_t resposta = linha.at(295);
@@ -342,14 +357,14 @@ void TOrvoBancoClass::LerMotivosRetorno400(Line linha, TOrvoTitulo& titulo) {
     const bool zeroTemTexto = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
                               ocorrencia == 15 || ocorrencia == 17;
     // Most titles have no reason, and the bank fills its five places with zeros: the first alone is told.
-    if (linha.text(319, 328) == u"0000000000") {
-        return zeroTemTexto ? AdicionarMotivo(titulo, u"00", 0) : titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+    if (linha.text(319, 328) == kCincoZeros) {
+        return zeroTemTexto ? AdicionarMotivo(titulo, kZero, 0) : titulo.AdicionarMotivo(kZero, kSemMotivo);
     }
     for (int coluna = 319; coluna <= 327; coluna += 2) {
         if (linha.numericCode(coluna, coluna + 1) != 0 || (coluna == 319 && zeroTemTexto)) {
             AdicionarMotivo(titulo, linha.reason(coluna));
         } else if (coluna == 319) {
-            titulo.AdicionarMotivo(u"00", u"Sem Motivo");
+            titulo.AdicionarMotivo(kZero, kSemMotivo);
         }
     }
 }
@@ -419,7 +434,8 @@ void TOrvoBancoClass::LerSegmentoT(Line linha, TOrvoTitulo& titulo) {
 void TOrvoBancoClass::LerMotivosSegmentoT(Line linha, TOrvoTitulo& titulo) {
     for (int coluna = 214; coluna <= 222; coluna += 2) {
         // Blank or zeros, as `reason` reads them: no reason.
-        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != u"00") {
+        constexpr TextView kZero = u"00";
+        if (const TextView codigo = linha.code(coluna, coluna + 1); !Trim(codigo).empty() && codigo != kZero) {
             AdicionarMotivo(titulo, linha.reason(coluna));
         }
     }

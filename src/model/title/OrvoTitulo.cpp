@@ -73,7 +73,7 @@ void TOrvoTitulo::SetNossoNumero(TextView value) {
                                             : DigitosDe(value, u"NossoNumero"sv);
     const int size = fOrvoBoleto.Banco.CalcularTamMaximoNossoNumero(fCarteira, digits, fOrvoBoleto.Cedente.Convenio);
     // Only leading zeros may be dropped: the first digits kept would be another title's number.
-    if (std::ssize(StripLeadingZeros(digits)) > size) {
+    if (std::ssize(digits) > size && std::ssize(StripLeadingZeros(digits)) > size) {
         const Text dica = LidoDeRetorno ? Text() : fOrvoBoleto.Banco.DicaDoCampo(u"NossoNumero");  // the host's typing
         throw Exception(u"Tamanho Máximo do Nosso Número é: " + IntToStr(size) + (dica.empty() ? u"" : u"; " + dica));
     }
@@ -97,6 +97,14 @@ void TOrvoTitulo::SetCarteira(TextView value) {
     // another of its wallets, or written as wallet 0 by a bank whose wallets are numbers. One with a digit in it is a
     // number, and "1-9" or "-9" is no wallet of the bank. A return's columns are kept as the file has them.
     const TOrvoBanco& banco = fOrvoBoleto.Banco;
+    // What most return readers give: the file's digits, at the bank's width or wider, which the rules below keep as
+    // this does, with nothing to trim or to check again.
+    if (const auto width = static_cast<std::size_t>(std::max(banco.TamanhoCarteira(), 0));
+        LidoDeRetorno && width > 0 && value.size() >= width && std::ranges::all_of(value, IsDigit)) {
+        const TextView digits = StripLeadingZeros(value);
+        fCarteira = digits == u"0" ? value : digits.size() > width ? digits : value.substr(value.size() - width);
+        return;
+    }
     const TextView trimmed = Trim(value);
     const bool letras = std::ranges::none_of(trimmed, IsDigit);
     if (letras && !trimmed.empty() && !LidoDeRetorno) return SetCarteiraDeLetras(UpperCase(trimmed));
@@ -185,8 +193,18 @@ Currency TOrvoTitulo::MultaEmValor() const {
 }
 
 void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
+    AdicionarMotivoCompartilhado(codigo, fOrvoBoleto.TextoRepetido(descricao));
+}
+
+void TOrvoTitulo::AdicionarMotivoCompartilhado(TextView codigo, CompactText descricao) {
+    // A return gives most titles one reason and few more than three: room for three is made once, in the heap's
+    // smallest block, which one alone would take anyway.
+    if (MotivoRejeicaoComando.empty()) {
+        MotivoRejeicaoComando.reserve(3);
+        DescricaoMotivoRejeicaoComando.reserve(3);
+    }
     MotivoRejeicaoComando.emplace_back(codigo);
-    DescricaoMotivoRejeicaoComando.push_back(fOrvoBoleto.TextoRepetido(descricao));
+    DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
 }
 
 void TOrvoTitulo::CarregaLogoEmp(TPicture& PictureLogo) const {

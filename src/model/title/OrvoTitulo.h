@@ -223,6 +223,8 @@ public:
 
     /// Adds a reason's code and its text to the two lists, in step. Titles that give the same text share it.
     void AdicionarMotivo(TextView codigo, TextView descricao);
+    /// The same, with a text that titles share already, as `TOrvoBoleto::TextoRepetido` gives it.
+    void AdicionarMotivoCompartilhado(TextView codigo, CompactText descricao);
     TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Emplace(); }
     /// How an error message names this title: by its document number and its nosso número.
     Text Identificacao() const;

@@ -63,15 +63,21 @@ TDateTime LocalTime() {
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
     // Every title stamps its processing date and every two-digit year looks at the clock: a return of 100,000 titles
-    // asks within the same second hundreds of thousands of times, and the time zone is worked out once for it.
-    thread_local std::time_t second = -1;
-    thread_local std::tm local{};
-    if (now.tv_sec != second) {
-        localtime_r(&now.tv_sec, &local);
-        second = now.tv_sec;
+    // asks within the same second hundreds of thousands of times, and the time zone and the day are worked out once
+    // for it.
+    struct Second {
+        std::time_t since = -1;
+        TDateTime day;
+        std::tm local{};
+    };
+    thread_local Second last;
+    if (now.tv_sec != last.since) {
+        localtime_r(&now.tv_sec, &last.local);
+        last.day = EncodeDate(last.local.tm_year + 1900, last.local.tm_mon + 1, last.local.tm_mday);
+        last.since = now.tv_sec;
     }
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
-        .AtTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 1'000'000));
+    return last.day.AtTime(last.local.tm_hour, last.local.tm_min, last.local.tm_sec,
+                           static_cast<int>(now.tv_nsec / 1'000'000));
 }
 
 Text HostDirectory() {

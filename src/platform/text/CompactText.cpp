@@ -5,7 +5,7 @@
 
 namespace pelmo {
 
-void CompactText::Assign(TextView text) {
+void CompactText::AssignBlock(TextView text) {
     std::copy(text.begin(), text.end(), Allocate(text.size()));
 }
 
@@ -41,9 +41,9 @@ CompactText CompactTextPool::Share(TextView text) {
     return recent = *texts_.insert(CompactText(text)).first;
 }
 
-CompactText CompactTextPool::Blanks(std::size_t size) {
+CompactText CompactTextPool::NewBlanks(std::size_t size) {
     if (size >= blanks_.size()) blanks_.resize(size + 1);
-    if (blanks_[size].size() != size) blanks_[size] = Text(size, u' ');
+    blanks_[size] = Text(size, u' ');
     return blanks_[size];
 }
 

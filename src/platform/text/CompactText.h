@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -144,7 +145,13 @@ private:
     }
     Block* Heap() noexcept { return const_cast<Block*>(std::as_const(*this).Heap()); }
 
-    void Assign(TextView text);
+    /// A short text, as most of a title's codes are, is held in place without a call.
+    void Assign(TextView text) {
+        if (text.size() > kInline) return AssignBlock(text);
+        slots_.chars[0] = static_cast<char16_t>(text.size() << 1 | 1);
+        std::copy(text.begin(), text.end(), slots_.chars + 1);
+    }
+    void AssignBlock(TextView text);
     /// Room for `size` characters, in place or in a block of its own, which the caller fills.
     char16_t* Allocate(std::size_t size);
     Slots Share() const noexcept {
@@ -176,10 +183,15 @@ class CompactTextPool {
 public:
     CompactText Share(TextView text);
     /// A text of `size` blanks, as the fields that a file leaves blank: one of each size is held.
-    CompactText Blanks(std::size_t size);
+    CompactText Blanks(std::size_t size) {
+        if (size < blanks_.size() && blanks_[size].size() == size) return blanks_[size];
+        return NewBlanks(size);
+    }
 
 private:
     static constexpr std::size_t kLimit = 4096;
+
+    CompactText NewBlanks(std::size_t size);
 
     struct Hash {
         using is_transparent = void;

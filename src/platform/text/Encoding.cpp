@@ -279,13 +279,9 @@ void FileLines::Cursor::Next() {
         return;
     }
     const std::string_view rest = source_->At(lineEnd_, 3);
+    previousEnd_ = lineEnd_;
     line_ = lineEnd_ + (rest.starts_with("\r\r\n") ? 3 : rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1);
     FindEnd();
-}
-
-std::size_t FileLines::Cursor::Size() const {
-    if (source_ != nullptr) return static_cast<std::size_t>(lineEnd_ - line_);
-    return AtEnd() ? 0 : at_->size();
 }
 
 char16_t FileLines::Cursor::operator[](std::size_t index) const {

@@ -109,7 +109,10 @@ public:
     /// To the next line; past the last, it stays there.
     void Next();
     /// In characters; 0 past the last line.
-    std::size_t Size() const;
+    std::size_t Size() const {
+        if (source_ != nullptr) return static_cast<std::size_t>(lineEnd_ - line_);
+        return AtEnd() ? 0 : at_->size();
+    }
     /// A character of the line: `index` from 0, below `Size()`.
     char16_t operator[](std::size_t index) const;
     /// Whether the line has only blanks and control characters: nothing that `Trim` keeps.
@@ -120,6 +123,22 @@ public:
     /// that the `FileLines` holds or was given, or into `buffer`, where a line is decoded or filled: that view lives
     /// only until `buffer` changes.
     TextView Read(Text& buffer, std::size_t width = 0) const;
+
+    /// The longest line whose `Stride` a cursor gives.
+    static constexpr std::size_t kLongestStride = 0x3FFF;
+    /// How this line follows the one before it: the line break between them and the line's own length, packed. A
+    /// second pass over the same lines moves by it (`Follow`) without searching the bytes again. Only of a line of
+    /// at most `kLongestStride` characters.
+    std::uint16_t Stride() const {
+        return static_cast<std::uint16_t>((line_ - previousEnd_) << 14 | (lineEnd_ - line_));
+    }
+    /// To the next line, as `Next`, by the `Stride` that a cursor gave there on an earlier pass over the same lines.
+    void Follow(std::uint16_t stride) {
+        if (source_ == nullptr) return Next();
+        previousEnd_ = lineEnd_;
+        line_ = lineEnd_ + (stride >> 14);
+        lineEnd_ = line_ + (stride & kLongestStride);
+    }
 
 private:
     friend FileLines;
@@ -132,6 +151,7 @@ private:
     ByteWindow* source_ = nullptr;
     std::uint64_t line_ = 0;
     std::uint64_t lineEnd_ = 0;
+    std::uint64_t previousEnd_ = 0;  // of the line before, where its line break starts
     std::uint64_t end_ = 0;
     std::uint64_t longest_ = std::numeric_limits<std::uint64_t>::max();
     // In decoded lines: the line, and the end of the lines.
