@@ -251,8 +251,10 @@ Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    return Concat(
-        {ComDigito(cedente.Agencia(), cedente.AgenciaDigito), u"/", cedente.Conta(), u"-", cedente.ContaDigito});
+    // As `ComDigito` writes the agency, in the same text as the rest.
+    const bool digito = !Trim(cedente.AgenciaDigito).empty();
+    return Concat({cedente.Agencia(), digito ? u"-" : u"", digito ? TextView(cedente.AgenciaDigito) : u"", u"/",
+                   cedente.Conta(), u"-", cedente.ContaDigito});
 }
 
 Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
