@@ -316,14 +316,7 @@ TextView Line::code(int first, int last) const {
 }
 
 int Line::number(int first, int last, int fallback) const {
-    const TextView codigo = code(first, last);
-    // Mostly a few digits alone, too few to overflow, which need none of the rules for blanks and signs.
-    if (!codigo.empty() && codigo.size() <= 9 && std::ranges::all_of(codigo, IsDigit)) {
-        int value = 0;
-        for (const char16_t digit : codigo) value = value * 10 + (digit - u'0');
-        return value;
-    }
-    return TextToIntDef(codigo, fallback);
+    return TextToIntDef(code(first, last), fallback);
 }
 
 TextView Line::whole(int first, int last) const {

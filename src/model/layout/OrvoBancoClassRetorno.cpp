@@ -168,9 +168,7 @@ CompactText TOrvoBancoClass::TextoLido(TextView texto) const {
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo) const {
-    // Mostly the two digits of a reason's columns, read at once.
-    const bool dois = codigo.size() == 2 && IsDigit(codigo[0]) && IsDigit(codigo[1]);
-    AdicionarMotivo(titulo, codigo, dois ? (codigo[0] - u'0') * 10 + (codigo[1] - u'0') : TextToIntDef(codigo, 0));
+    AdicionarMotivo(titulo, codigo, TextToIntDef(codigo, 0));
 }
 
 void TOrvoBancoClass::AdicionarMotivo(TOrvoTitulo& titulo, TextView codigo, int numero) const {

@@ -210,6 +210,12 @@ std::optional<int> TryTextToInt(TextView text) {
 }
 
 int TextToIntDef(TextView text, int fallback) {
+    // Mostly a code of a few digits alone, read from a file's columns, too few to overflow and with no blank or sign.
+    if (!text.empty() && text.size() <= 9 && std::ranges::all_of(text, IsDigit)) {
+        int value = 0;
+        for (const char16_t digit : text) value = value * 10 + (digit - u'0');
+        return value;
+    }
     return TryTextToInt(text).value_or(fallback);
 }
 
