@@ -52,6 +52,8 @@ struct CedenteDoArquivo {
 
 /// A number as a slip prints it with its check digit, "1234-5", or alone when it has none: "1234", not "1234-".
 Text ComDigito(TextView numero, TextView digito);
+/// The same at the end of a field being built.
+void AppendComDigito(Text& campo, TextView numero, TextView digito);
 
 /// The base of every bank layout, and the layout while no bank is chosen. It holds what FEBRABAN's standards and
 /// Bradesco's CNAB 400 give all banks; a bank sets its identity and overrides only what it does differently.

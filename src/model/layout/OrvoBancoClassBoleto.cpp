@@ -54,7 +54,14 @@ Text LinhaDigitavel(TextView codigo) {
 }  // namespace
 
 Text ComDigito(TextView numero, TextView digito) {
-    return Trim(digito).empty() ? Text(numero) : Concat({numero, u"-", digito});
+    Text campo;
+    AppendComDigito(campo, numero, digito);
+    return campo;
+}
+
+void AppendComDigito(Text& campo, TextView numero, TextView digito) {
+    campo.append(numero);
+    if (!Trim(digito).empty()) campo.append(1, u'-').append(digito);
 }
 
 TOrvoBoleto& TOrvoBancoClass::Boleto() const {
@@ -251,10 +258,12 @@ Text TOrvoBancoClass::MontarCampoNossoNumero(const TOrvoTitulo& titulo) const {
 
 Text TOrvoBancoClass::MontarCampoCodigoCedente(const TOrvoTitulo&) const {
     const TOrvoCedente& cedente = Cedente();
-    // As `ComDigito` writes the agency, in the same text as the rest.
-    const bool digito = !Trim(cedente.AgenciaDigito).empty();
-    return Concat({cedente.Agencia(), digito ? u"-" : u"", digito ? TextView(cedente.AgenciaDigito) : u"", u"/",
-                   cedente.Conta(), u"-", cedente.ContaDigito});
+    Text campo;
+    campo.reserve(cedente.Agencia().size() + cedente.AgenciaDigito.size() + cedente.Conta().size() +
+                  cedente.ContaDigito.size() + 3);
+    AppendComDigito(campo, cedente.Agencia(), cedente.AgenciaDigito);
+    campo.append(1, u'/').append(cedente.Conta()).append(1, u'-').append(cedente.ContaDigito);
+    return campo;
 }
 
 Text TOrvoBancoClass::MontarCampoCarteira(const TOrvoTitulo& titulo) const {
