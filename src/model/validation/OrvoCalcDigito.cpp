@@ -42,31 +42,30 @@ DigitoCalculado Calculate(TextView documento, TOrvoCalcDigFormula formula, int i
 // at each character.
 
 DigitoCalculado Modulo11(TextView documento, int inicial, int final, int atual) {
-    int sum = 0;
-    const char16_t* digit = documento.data() + documento.size();
-    std::size_t left = documento.size();
     const bool fromTwo = inicial == 2 && (atual == 2 || atual < inicial || atual > final);  // at the rightmost
-    if (fromTwo && final == 9) {
-        // The usual weights, eight digits at a time: the barcode's own check digit is one of these.
-        for (; left >= 8; left -= 8, digit -= 8) {
-            sum += 2 * DigitValue(digit[-1]) + 3 * DigitValue(digit[-2]) + 4 * DigitValue(digit[-3]) +
-                   5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]) +
-                   8 * DigitValue(digit[-7]) + 9 * DigitValue(digit[-8]);
-        }
-    } else if (fromTwo && final == 7) {
-        // Weights 2 to 7, which many banks' nosso número takes, six digits at a time.
-        for (; left >= 6; left -= 6, digit -= 6) {
-            sum += 2 * DigitValue(digit[-1]) + 3 * DigitValue(digit[-2]) + 4 * DigitValue(digit[-3]) +
-                   5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]);
-        }
-    }
     if (fromTwo && (final == 9 || final == 7)) {
+        int sum = 0;
+        const char16_t* digit = documento.data() + documento.size();
+        std::size_t left = documento.size();
+        if (final == 9) {
+            // The usual weights, eight digits at a time: the barcode's own check digit is one of these.
+            for (; left >= 8; left -= 8, digit -= 8) {
+                sum += 2 * DigitValue(digit[-1]) + 3 * DigitValue(digit[-2]) + 4 * DigitValue(digit[-3]) +
+                       5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]) +
+                       8 * DigitValue(digit[-7]) + 9 * DigitValue(digit[-8]);
+            }
+        } else {
+            // Weights 2 to 7, which many banks' nosso número takes, six digits at a time.
+            for (; left >= 6; left -= 6, digit -= 6) {
+                sum += 2 * DigitValue(digit[-1]) + 3 * DigitValue(digit[-2]) + 4 * DigitValue(digit[-3]) +
+                       5 * DigitValue(digit[-4]) + 6 * DigitValue(digit[-5]) + 7 * DigitValue(digit[-6]);
+            }
+        }
         // Fewer than a cycle is left, whose weights start again at 2.
         for (int weight = 2; left > 0; --left, ++weight) sum += weight * DigitValue(*--digit);
         return Remainder(sum, 11);
     }
-    // What is left, whose weights start again where they began.
-    return Remainder(sum + Calculate(documento.substr(0, left), frModulo11, inicial, final, atual).SomaDigitos, 11);
+    return Calculate(documento, frModulo11, inicial, final, atual);
 }
 
 DigitoCalculado Modulo11(TextView documento, int inicial, int final) {
