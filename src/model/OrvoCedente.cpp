@@ -42,7 +42,7 @@ Text TOrvoCedente::DigitosAgencia(int largura) const {
 }
 
 void TOrvoCedente::AppendDigitosAgencia(Text& campo, int largura) const {
-    AppendDigits(campo, DigitsOnly(fAgencia), largura, u"Agencia");
+    AppendDigitsOf(campo, fAgencia, largura, u"Agencia");
 }
 
 void TOrvoCedente::SetConta(TextView value) {

@@ -7,17 +7,6 @@ namespace pelmo {
 
 using namespace std::string_view_literals;  // a field's name sized as it is compiled, not counted at each call
 
-namespace {
-
-/// An agency's or an account's digits at the end of the field. The beneficiary keeps them as digits alone, which go
-/// as they stand.
-void AppendDigitsOf(Text& campo, TextView value, int width, TextView field) {
-    if (IsAllDigits(value)) return AppendDigits(campo, value, width, field);
-    AppendDigits(campo, DigitsOnly(value), width, field);
-}
-
-}  // namespace
-
 Text CampoLivreBradesco(TextView agencia, TextView carteira, TextView nossoNumero, TextView conta) {
     Text campo;
     campo.reserve(25);

@@ -32,7 +32,7 @@ TOrvoBancoItau::TOrvoBancoItau(TOrvoBanco& owner) : TOrvoBancoClass(owner) {
 
 void TOrvoBancoItau::AppendAgenciaEConta(Text& campo) const {
     Cedente().AppendDigitosAgencia(campo, 4);
-    AppendDigits(campo, DigitsOnly(Cedente().Conta()), 5, u"Conta");
+    AppendDigitsOf(campo, Cedente().Conta(), 5, u"Conta");
 }
 
 void TOrvoBancoItau::AppendNossoNumeroComCarteira(Text& campo, const TOrvoTitulo& titulo) {

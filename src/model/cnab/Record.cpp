@@ -129,6 +129,11 @@ void AppendDigits(Text& campo, TextView value, int width, TextView field) {
     campo.append(static_cast<std::size_t>(width) - kept.size(), u'0').append(kept);
 }
 
+void AppendDigitsOf(Text& campo, TextView value, int width, TextView field) {
+    if (IsAllDigits(value)) return AppendDigits(campo, value, width, field);
+    AppendDigits(campo, DigitsOnly(value), width, field);
+}
+
 Text FitIdentifier(TextView value, int width, TextView field) {
     if (std::ssize(value) <= width) return Text(value);
     const TextView significant = StripLeadingZeros(Trim(value));

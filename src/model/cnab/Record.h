@@ -34,6 +34,9 @@ Text FitDigits(TextView value, int width, TextView field);
 // The same at the end of a field being built, so that a barcode's pieces need no text of their own.
 void AppendCents(Text& campo, Currency value, int width, TextView field);
 void AppendDigits(Text& campo, TextView value, int width, TextView field);
+/// `AppendDigits` of the value's digits alone, as an agency's or an account's are taken: one of digits alone, as the
+/// beneficiary nearly always keeps them, goes as it stands.
+void AppendDigitsOf(Text& campo, TextView value, int width, TextView field);
 /// An identifier as it stands, for a field of `width` characters: one that is longer may lose only its leading zeros,
 /// and any other excess raises. One that fits is left as it is.
 Text FitIdentifier(TextView value, int width, TextView field);
