@@ -15,10 +15,20 @@ const Ocorrencia* FindRow(const TabelaOcorrencias& tabela, Predicate matches) {
     return nullptr;
 }
 
+/// Whether the row gives the code's type: `PorCodigo`'s rows.
+bool DaOCodigo(const Ocorrencia& row, int codigo) {
+    return row.Codigo == codigo && row.Uso != kSoTipoParaCodigo;
+}
+
+/// Whether the row gives the type's code: `PorTipo`'s rows.
+bool DaOTipo(const Ocorrencia& row, TOrvoTipoOcorrencia tipo) {
+    return row.Tipo == tipo && row.Uso != kSoCodigoParaTipo;
+}
+
 }  // namespace
 
 const Ocorrencia* TabelaOcorrencias::PorCodigo(int codigo) const {
-    return FindRow(*this, [=](const Ocorrencia& row) { return row.Codigo == codigo && row.Uso != kSoTipoParaCodigo; });
+    return FindRow(*this, [=](const Ocorrencia& row) { return DaOCodigo(row, codigo); });
 }
 
 const Ocorrencia* TabelaOcorrencias::DoCodigo(int codigo, TOrvoTipoOcorrencia tipo) const {
@@ -28,7 +38,7 @@ const Ocorrencia* TabelaOcorrencias::DoCodigo(int codigo, TOrvoTipoOcorrencia ti
 }
 
 const Ocorrencia* TabelaOcorrencias::PorTipo(TOrvoTipoOcorrencia tipo) const {
-    return FindRow(*this, [=](const Ocorrencia& row) { return row.Tipo == tipo && row.Uso != kSoCodigoParaTipo; });
+    return FindRow(*this, [=](const Ocorrencia& row) { return DaOTipo(row, tipo); });
 }
 
 TOrvoTipoOcorrencia TabelaOcorrencias::TipoOu(int codigo, TOrvoTipoOcorrencia padrao) const {
@@ -37,12 +47,13 @@ TOrvoTipoOcorrencia TabelaOcorrencias::TipoOu(int codigo, TOrvoTipoOcorrencia pa
 }
 
 const Ocorrencia* TabelaOcorrencias::Relatada(TOrvoTipoOcorrencia tipo) const {
-    // One pass for both: every answer of a title that no return has touched asks for a type that the table lacks.
+    // `PorTipo`, else `PorCodigo(CodigoPadrao)`, in one pass: every answer of a title that no return has touched asks
+    // for a type that the table lacks.
     const Ocorrencia* padrao = nullptr;
     for (const auto rows : {Proprias, Comuns}) {
         for (const Ocorrencia& row : rows) {
-            if (row.Tipo == tipo && row.Uso != kSoCodigoParaTipo) return &row;
-            if (!padrao && row.Codigo == CodigoPadrao && row.Uso != kSoTipoParaCodigo) padrao = &row;
+            if (DaOTipo(row, tipo)) return &row;
+            if (!padrao && DaOCodigo(row, CodigoPadrao)) padrao = &row;
         }
     }
     return tipo == toRetornoOutrasOcorrencias ? nullptr : padrao;
