@@ -87,6 +87,42 @@ TEST(CompactText, APoolSharesTextsThatTakeTurns) {
     }
 }
 
+// A title's reasons: one is held in the list itself, more in a block that grows; copies and moves keep every text.
+TEST(CompactText, ListsKeepEveryTextInOrder) {
+    for (std::size_t count = 0; count <= 9; ++count) {
+        Lines expected;
+        CompactLines list;
+        for (std::size_t i = 0; i < count; ++i) {
+            expected.push_back(i % 2 == 0 ? Text(1, static_cast<char16_t>(u'A' + i))
+                                          : Text(30, static_cast<char16_t>(u'0' + i)));
+            list.emplace_back(expected.back());
+        }
+        EXPECT_EQ(list, expected) << count;
+        EXPECT_EQ(list.size(), count);
+        if (count == 1) {
+            const auto* const at = reinterpret_cast<const char*>(&list.front());
+            EXPECT_TRUE(at >= reinterpret_cast<const char*>(&list) && at < reinterpret_cast<const char*>(&list + 1));
+        }
+
+        CompactLines copy = list;
+        list.push_back(u"novo");
+        EXPECT_EQ(copy, expected) << count;
+        CompactLines moved = std::move(list);
+        EXPECT_TRUE(list.empty());  // NOLINT(bugprone-use-after-move): a moved list is left empty
+        EXPECT_EQ(moved.back(), u"novo");
+        moved = copy;
+        EXPECT_EQ(moved, copy);
+        copy = std::move(moved);
+        EXPECT_EQ(copy, expected) << count;
+        copy.clear();
+        EXPECT_TRUE(copy.empty());
+        copy.push_back(u"depois");
+        EXPECT_EQ(copy, Lines{u"depois"});
+        list = copy;  // a moved list is whole again
+        EXPECT_EQ(list, copy);
+    }
+}
+
 // Fields of titles in several hosts' threads may share a block: it is freed once, when the last of them goes.
 TEST(CompactText, ThreadsShareABlock) {
     const CompactText shared = Text(40, u's');

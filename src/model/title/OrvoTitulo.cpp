@@ -197,12 +197,6 @@ void TOrvoTitulo::AdicionarMotivo(TextView codigo, TextView descricao) {
 }
 
 void TOrvoTitulo::AdicionarMotivoCompartilhado(TextView codigo, CompactText descricao) {
-    // A return gives most titles one reason and few more than three: room for three is made once, in the heap's
-    // smallest block, which one alone would take anyway.
-    if (MotivoRejeicaoComando.empty()) {
-        MotivoRejeicaoComando.reserve(3);
-        DescricaoMotivoRejeicaoComando.reserve(3);
-    }
     MotivoRejeicaoComando.emplace_back(codigo);
     DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -172,7 +173,62 @@ private:
 };
 static_assert(sizeof(CompactText) == sizeof(void*));
 
-using CompactLines = std::vector<CompactText>;
+/// A title's short list of texts, as the reasons that a return gives for its event: nearly always one or none, which
+/// the list holds in place, without a block of its own for a hundred thousand titles to ask the heap for; more go
+/// together to one block, which grows as a vector's does.
+class CompactLines {
+public:
+    using value_type = CompactText;
+    using const_iterator = const CompactText*;
+    using iterator = const_iterator;
+
+    CompactLines() noexcept : one_() {}
+    CompactLines(const CompactLines& other);
+    CompactLines(CompactLines&& other) noexcept;
+    CompactLines& operator=(const CompactLines& other);
+    CompactLines& operator=(CompactLines&& other) noexcept;
+    ~CompactLines();
+
+    const CompactText* begin() const noexcept { return Data(); }
+    const CompactText* end() const noexcept { return Data() + size_; }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    const CompactText& operator[](std::size_t index) const noexcept { return Data()[index]; }
+    const CompactText& front() const noexcept { return Data()[0]; }
+    const CompactText& back() const noexcept { return Data()[size_ - 1]; }
+
+    void push_back(CompactText line) {
+        if (size_ == 0 && InPlace()) {
+            one_ = std::move(line);
+            size_ = 1;
+            return;
+        }
+        if (size_ == capacity_) Grow();
+        new (many_ + size_) CompactText(std::move(line));
+        ++size_;
+    }
+    void emplace_back(TextView line) { push_back(CompactText(line)); }
+    void clear() noexcept;
+
+    friend bool operator==(const CompactLines& left, const CompactLines& right) noexcept {
+        return std::ranges::equal(left, right);
+    }
+
+private:
+    bool InPlace() const noexcept { return capacity_ == 1; }
+    const CompactText* Data() const noexcept { return InPlace() ? &one_ : many_; }
+    /// Moves the texts to a block with room for more: the first time, for four.
+    void Grow();
+    /// Takes `other`'s texts, leaving it empty; this list has none and its room is in place.
+    void Take(CompactLines& other) noexcept;
+
+    union {
+        CompactText one_;    // while the room is in place, for one text
+        CompactText* many_;  // else room for `capacity_` texts
+    };
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 1;
+};
 
 bool operator==(const CompactLines& left, const Lines& right);
 
