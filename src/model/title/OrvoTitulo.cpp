@@ -58,9 +58,9 @@ TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto) : TOrvoTitulo(boleto, Now()) {}
 
 TOrvoTitulo::TOrvoTitulo(TOrvoBoleto& boleto, TDateTime dataProcessamento)
     : DataProcessamento(dataProcessamento),
+      LocalPagamento(boleto.Banco.LocalPagamento()),
       CaracTitulo(boleto.Cedente.CaracTitulo),
       CarteiraEnvio(boleto.Cedente.ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
-      LocalPagamento(boleto.Banco.LocalPagamento()),
       fOrvoBoleto(boleto) {}
 
 void TOrvoTitulo::SetNossoNumero(TextView value) {

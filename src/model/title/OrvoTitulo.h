@@ -40,10 +40,11 @@ public:
     Text CodigoBanco() const;
 
 private:
-    const TOrvoTitulo& fOwner;
-    std::array<char16_t, 3> fCodigo{};
+    // The small ones first, beside the public ones: the event takes three words of its title.
     std::uint8_t fTamanhoCodigo = 0;
     TOrvoTipoOcorrencia fTipoDoCodigo = toRemessaRegistrar;
+    std::array<char16_t, 3> fCodigo{};
+    const TOrvoTitulo& fOwner;
 };
 
 /// Where and how a title was paid.
@@ -84,9 +85,6 @@ public:
     CompactText EspecieMod;
     TDateTime DataDocumento;
     TDateTime DataProcessamento;
-    TOrvoAceiteTitulo Aceite = atNao;
-    TOrvoCaracTitulo CaracTitulo;
-    TOrvoCarteiraEnvio CarteiraEnvio;
     TOrvoSacado Sacado;
     TOrvoOcorrencia OcorrenciaOriginal{*this};
     TOrvoListadeNFes ListaDadosNFe;
@@ -121,9 +119,6 @@ public:
     void SetTotalParcelas(int value);
 
     // Discounts and rebate.
-    TOrvoCodigoDesconto CodigoDesconto = cdSemDesconto;
-    TOrvoTipoDesconto TipoDesconto = tdNaoConcederDesconto;
-    TOrvoTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
     Currency ValorDesconto;
     Currency ValorDesconto2;
     Currency ValorDescontoAntDia;  ///< Per day of early payment.
@@ -134,12 +129,9 @@ public:
     Currency ValorIOF;
 
     // Interest and fine.
-    TOrvoCodigoJuros CodigoMoraJuros = cjValorDia;
     Currency ValorMoraJuros;  ///< Per day, or a monthly rate.
     TDateTime DataMoraJuros;
-    TOrvoCodigoMulta CodigoMulta = cmValorFixo;
     double PercentualMulta = 0;  ///< An amount, not a percentage, under `MultaValorFixo`.
-    bool MultaValorFixo = false;
     TDateTime DataMulta;
 
     const CompactText& CodigoMora() const { return fCodigoMora; }
@@ -154,7 +146,6 @@ public:
     CompactText Instrucao1;
     CompactText Instrucao2;
     CompactText Instrucao3;
-    TOrvoCodigoNegativacao CodigoNegativacao = cnNenhum;
     TDateTime DataBaixa;
     TDateTime DataLimitePagto;
 
@@ -178,7 +169,6 @@ public:
     int DiasAposVencimento(TDateTime data) const { return AposVencimento(data) ? DaysBetween(fVencimento, data) : 0; }
 
     // Which payments the bank accepts.
-    TTipo_Pagamento TipoPagamento = tpAceita_Qualquer_Valor;
     int QtdePagamentoParcial = 0;
     int QtdeParcelas = 0;
     Currency ValorMinPagamento;
@@ -192,8 +182,6 @@ public:
     Lines Mensagem;
     Lines Informativo;
     Lines Detalhamento;
-    TOrvoTipoImpressao TipoImpressao = tipNormal;
-    bool Verso = false;
     CompactText ArquivoLogoEmp;
     CompactText Competencia;
     CompactText Referencia;
@@ -207,7 +195,6 @@ public:
     TextView LinhaMensagem(std::size_t index) const { return index < Mensagem.size() ? Mensagem[index] : TextView{}; }
 
     // What a return file reported.
-    bool LidoDeRetorno = false;
     TDateTime DataOcorrencia;
     TDateTime DataCredito;
     Currency ValorPago;
@@ -232,6 +219,23 @@ public:
     /// CPF nor a CNPJ: a host may set them directly, and one filled with zeros or cut to its field would be another's.
     /// An empty one passes, and so does a guarantor's of zeros, which is no guarantor to the layouts.
     void ConferirDocumentos() const;
+
+    // The kinds and flags of the groups above, a byte each, together: apart, each would take a word of its own, and a
+    // return holds a hundred thousand titles.
+    TOrvoAceiteTitulo Aceite = atNao;
+    TOrvoCaracTitulo CaracTitulo;
+    TOrvoCarteiraEnvio CarteiraEnvio;
+    TOrvoCodigoDesconto CodigoDesconto = cdSemDesconto;
+    TOrvoTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+    TOrvoTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+    TOrvoCodigoJuros CodigoMoraJuros = cjValorDia;
+    TOrvoCodigoMulta CodigoMulta = cmValorFixo;
+    bool MultaValorFixo = false;  ///< `PercentualMulta` is then an amount, not a percentage.
+    TOrvoCodigoNegativacao CodigoNegativacao = cnNenhum;
+    TTipo_Pagamento TipoPagamento = tpAceita_Qualquer_Valor;
+    TOrvoTipoImpressao TipoImpressao = tipNormal;
+    bool Verso = false;
+    bool LidoDeRetorno = false;  ///< The title is one that a return file reported.
 
     // This title alone.
     void Imprimir();
