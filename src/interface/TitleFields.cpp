@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "interface/Names.h"
 #include "model/OrvoBoleto.h"
@@ -36,7 +37,7 @@ class DateText {
 public:
     TextView operator()(TDateTime date) {
         const FormatSettings& formats = Formats();
-        if (!made_ || date != date_ || formats.ShortDateFormat != format_ || formats.DateSeparator != separator_) {
+        if (!made_ || date != date_ || !SameFormat(formats.ShortDateFormat) || formats.DateSeparator != separator_) {
             text_ = DateToStr(date);
             date_ = date;
             format_ = formats.ShortDateFormat;
@@ -47,6 +48,12 @@ public:
     }
 
 private:
+    /// Compared as bytes, at once: a text's own comparison of its characters goes one at a time.
+    bool SameFormat(TextView format) const {
+        return format.size() == format_.size() &&
+               std::memcmp(format.data(), format_.data(), format.size() * sizeof(char16_t)) == 0;
+    }
+
     bool made_ = false;
     TDateTime date_;
     Text format_;
