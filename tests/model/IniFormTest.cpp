@@ -132,7 +132,7 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     EXPECT_EQ(
         (Lines{titulo.NossoNumero(), titulo.Carteira(), titulo.Instrucao1, titulo.Instrucao2, titulo.LocalPagamento}),
         (Lines{u"00000123456", u"09", u" 6", u"12", u"Na loja"}));
-    EXPECT_EQ((Lines{titulo.Sacado.CNPJCPF, titulo.Sacado.CEP, titulo.Sacado.SacadoAvalista.CEP}),
+    EXPECT_EQ((Lines{titulo.Sacado.CNPJCPF, titulo.Sacado.CEP, titulo.Sacado.SacadoAvalista->CEP}),
               (Lines{u"52998224725", u"01310100", u"01310-100"}));
     EXPECT_EQ(titulo.Mensagem, (Lines{u"a", u"", u"c"}));
     EXPECT_EQ(titulo.ValorDocumento(), 10.12_brl);
@@ -179,7 +179,7 @@ TEST_F(IniForm, TheGuarantorsKindFollowsItsDocument) {
                                             {u"529.982.247-25", pFisica},
                                             {u"", pFisica}}) {
         const TOrvoTitulo& titulo = ReadTitle(u"Sacado.SacadoAvalista.CNPJCPF=" + Text(documento));
-        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Pessoa, pessoa) << ToUtf8(documento);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista->Pessoa, pessoa) << ToUtf8(documento);
     }
 }
 
