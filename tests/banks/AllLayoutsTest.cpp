@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "print/Slip.h"
 #include "support/BankRun.h"
 
 namespace pelmo {
@@ -398,6 +399,28 @@ TEST_P(EveryLayout, GivesNoKindOfGuarantorForATitleWithoutOne) {
             }
         }
     }
+}
+
+// A title without a guarantor is written and printed without one being made for it, and as a title whose guarantor
+// is there but empty.
+TEST_P(EveryLayout, WritesAndPrintsATitleWithoutAGuarantorAsOneWithAnEmptyGuarantor) {
+    const auto write = [&](TOrvoLayoutRemessa layout, bool empty) {
+        boleto.ListadeBoletos.Clear();
+        TOrvoTitulo& titulo = AddTitle();
+        if (empty) titulo.Sacado.SacadoAvalista.Edit();
+        const Lines file = Remessa(layout);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Held(), empty);
+        return file;
+    };
+    for (const auto layout : Written()) {
+        const Lines withEmpty = write(layout, true);
+        EXPECT_EQ(write(layout, false), withEmpty) << int{layout};
+    }
+
+    TOrvoTitulo& titulo = Title(0);
+    const Slip slip = DescribeSlip(titulo);
+    EXPECT_TRUE(slip.linhaAvalista.empty() && slip.enderecoAvalista.empty());
+    EXPECT_FALSE(titulo.Sacado.SacadoAvalista.Held());
 }
 
 // The CNAB 400 records that carry a guarantor's kind give none for a guarantor named without a CPF or CNPJ.

@@ -122,6 +122,17 @@ TEST_F(IniForm, ReadsEveryLayoutsOrdinaryBeneficiary) {
     }
 }
 
+// A section that gives nothing of a guarantor, not even in keys left empty, leaves the title without one.
+TEST_F(IniForm, MakesAGuarantorOnlyForASectionThatGivesOne) {
+    for (const auto& [keys, nome] : {std::pair{u"", u""},
+                                     {u"Sacado.SacadoAvalista.NomeAvalista=\nSacado.SacadoAvalista.CNPJCPF= \n", u""},
+                                     {u"Sacado.SacadoAvalista.NomeAvalista= Avalista Ltda \n", u"Avalista Ltda"}}) {
+        const TOrvoTitulo& titulo = ReadTitle(keys);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Held(), !TextView(nome).empty()) << ToUtf8(keys);
+        EXPECT_EQ(titulo.Sacado.Avalista(), nome);
+    }
+}
+
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     const TOrvoTitulo& titulo = ReadTitle(
         u"NossoNumero=0123456\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"

@@ -254,6 +254,18 @@ TEST_F(Requests, APayersDocumentIsRequiredAndChecked) {
     }
 }
 
+// A title without a guarantor is registered without one being made for it, and as one whose guarantor is empty.
+TEST_F(Requests, ATitleWithoutAGuarantorIsRegisteredAsOneWithAnEmptyGuarantor) {
+    for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
+        Choose(banco);
+        TOrvoTitulo& titulo = AddTitle();
+        const Text message = Message();
+        ASSERT_FALSE(titulo.Sacado.SacadoAvalista.Held());
+        titulo.Sacado.SacadoAvalista.Edit();
+        EXPECT_EQ(Message(), message) << int{banco};
+    }
+}
+
 // Eleven digits are a person's CPF and fourteen characters a company's CNPJ, whatever `Pessoa` says.
 TEST_F(Requests, TheKindOfInscriptionFollowsTheDocument) {
     for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
