@@ -87,7 +87,7 @@ void DescribePayer(Slip& slip, const TOrvoSacado& sacado) {
     slip.sacado = DescribeParty(sacado.NomeSacado, pessoa == pJuridica ? pJuridica : pFisica, sacado);
     slip.sacadoPessoaJuridica = pessoa == pJuridica;
 
-    const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *sacado.SacadoAvalista;
     if (avalista.NomeAvalista.empty()) return;
     slip.avalista = DescribeParty(avalista.NomeAvalista, TOrvoBancoClass::TipoInscricaoDe(avalista), avalista);
     slip.linhaAvalista = slip.avalista.nome + u" - " + slip.avalista.prefixo + u" " + slip.avalista.documento;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "print/Slip.h"
 #include "support/BankRun.h"
 
 namespace pelmo {
@@ -134,8 +135,8 @@ TEST_P(EveryLayout, PunctuationInNumbersChangesNothing) {
             titulo.Sacado.CEP = cep;
             titulo.Sacado.CNPJCPF = cpf;
         }
-        Title(2).Sacado.SacadoAvalista.CEP = cep;
-        Title(2).Sacado.SacadoAvalista.CNPJCPF = cnpj;
+        Title(2).Sacado.SacadoAvalista.Edit().CEP = cep;
+        Title(2).Sacado.SacadoAvalista.Edit().CNPJCPF = cnpj;
     };
     for (const auto layout : Written()) {
         numbers(u"01.310-100", u"529.982.247-25", u"11.444.777/0001-61");
@@ -325,11 +326,11 @@ TEST_P(EveryLayout, WritesTheKindOfInscriptionThatTheDocumentHas) {
     AddThreeTitles();
     Title(1).Sacado.CNPJCPF = kCnpj;
     AddGuarantor(Title(1));
-    Title(1).Sacado.SacadoAvalista.CNPJCPF = kCpf;
+    Title(1).Sacado.SacadoAvalista.Edit().CNPJCPF = kCpf;
     const auto fileWith = [&](std::optional<TOrvoPessoa> pessoa, TOrvoLayoutRemessa layout) {
         for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
             for (DadosPessoa* parte :
-                 std::initializer_list<DadosPessoa*>{&titulo.Sacado, &titulo.Sacado.SacadoAvalista}) {
+                 std::initializer_list<DadosPessoa*>{&titulo.Sacado, &titulo.Sacado.SacadoAvalista.Edit()}) {
                 if (parte->CNPJCPF.empty()) continue;  // there Pessoa decides
                 const bool cnpj = DigitsOnly(parte->CNPJCPF).size() == 14;
                 parte->Pessoa = pessoa.value_or(cnpj ? pJuridica : pFisica);
@@ -382,7 +383,7 @@ TEST(Cnab400Payer, WithoutADocumentHasOnlyACodeOfItsManual) {
 TEST_P(EveryLayout, GivesNoKindOfGuarantorForATitleWithoutOne) {
     if (!sample.CanWrite(c240)) return;
     TOrvoTitulo& titulo = AddTitle();
-    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista.Edit();
     for (const TextView nome : {u"", u"Avalista Ltda"}) {
         for (const TextView documento : {u"", u"00000000000000"}) {
             for (const TOrvoPessoa pessoa : {pFisica, pJuridica}) {
@@ -400,6 +401,28 @@ TEST_P(EveryLayout, GivesNoKindOfGuarantorForATitleWithoutOne) {
     }
 }
 
+// A title without a guarantor is written and printed without one being made for it, and as a title whose guarantor
+// is there but empty.
+TEST_P(EveryLayout, WritesAndPrintsATitleWithoutAGuarantorAsOneWithAnEmptyGuarantor) {
+    const auto write = [&](TOrvoLayoutRemessa layout, bool empty) {
+        boleto.ListadeBoletos.Clear();
+        TOrvoTitulo& titulo = AddTitle();
+        if (empty) titulo.Sacado.SacadoAvalista.Edit();
+        const Lines file = Remessa(layout);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Held(), empty);
+        return file;
+    };
+    for (const auto layout : Written()) {
+        const Lines withEmpty = write(layout, true);
+        EXPECT_EQ(write(layout, false), withEmpty) << int{layout};
+    }
+
+    TOrvoTitulo& titulo = Title(0);
+    const Slip slip = DescribeSlip(titulo);
+    EXPECT_TRUE(slip.linhaAvalista.empty() && slip.enderecoAvalista.empty());
+    EXPECT_FALSE(titulo.Sacado.SacadoAvalista.Held());
+}
+
 // The CNAB 400 records that carry a guarantor's kind give none for a guarantor named without a CPF or CNPJ.
 TEST(Cnab400Guarantor, GivesNoKindWithoutADocument) {
     struct Case {
@@ -412,7 +435,7 @@ TEST(Cnab400Guarantor, GivesNoKindWithoutADocument) {
          {Case{cobBanestes, u'1', 93, u"0"}, Case{cobBancoPine, u'5', 122, u"00"},
           Case{cobBicBanco, u'2', 148, u"  "}}) {
         BankRun run(tipo);
-        TOrvoSacadoAvalista& avalista = run.AddTitle().Sacado.SacadoAvalista;
+        TOrvoSacadoAvalista& avalista = run.AddTitle().Sacado.SacadoAvalista.Edit();
         avalista.NomeAvalista = u"Avalista Ltda";
         avalista.Pessoa = pJuridica;
         bool found = false;
@@ -750,7 +773,7 @@ TEST_P(EveryLayout, WritesACNPJOfLettersWhereItWritesANumericOne) {
             titulo.Sacado.Pessoa = pJuridica;
             titulo.Sacado.CNPJCPF = documents.sacado;
         }
-        Title(2).Sacado.SacadoAvalista.CNPJCPF = documents.avalista;
+        Title(2).Sacado.SacadoAvalista.Edit().CNPJCPF = documents.avalista;
         return std::pair{JoinLines(Remessa(layout)), banco.MontarCampoNossoNumero(Title(0))};
     };
     for (const auto layout : Written()) {

@@ -99,9 +99,9 @@ TEST_F(BancoDoBrasil, Remessa400Variants) {
          {{88, u"A"}, {352, u"FIANÇA CERTA SA       CNPJ11444777000161"}}},
         {[](TOrvoTitulo& t) {
              AddGuarantor(t);
-             t.Sacado.SacadoAvalista.Pessoa = pFisica;
-             t.Sacado.SacadoAvalista.NomeAvalista = u"Antônio Avalista";
-             t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+             t.Sacado.SacadoAvalista.Edit().Pessoa = pFisica;
+             t.Sacado.SacadoAvalista.Edit().NomeAvalista = u"Antônio Avalista";
+             t.Sacado.SacadoAvalista.Edit().CNPJCPF = u"529.982.247-25";
          },
          {{352, u"ANTÔNIO AVALISTA          CPF52998224725"}}},
         {[](TOrvoTitulo& t) { t.Mensagem = {u"aviso"}; }, {{88, u" "}, {352, u"AVISO "}}},

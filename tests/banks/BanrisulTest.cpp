@@ -157,8 +157,8 @@ TEST_F(Banrisul, Remessa240SendsTheGuarantor) {
     TOrvoTitulo& titulo = AddTitle();
     AddGuarantor(titulo);
     EXPECT_TRUE(HasFields(Remessa(c240)[3], {{152, u"SP2011444777000161Fiança Certa SA"}, {210, u"000"}}));
-    titulo.Sacado.SacadoAvalista.Pessoa = pFisica;
-    titulo.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+    titulo.Sacado.SacadoAvalista.Edit().Pessoa = pFisica;
+    titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"529.982.247-25";
     EXPECT_TRUE(HasFields(Remessa(c240)[3], {{152, u"SP1000052998224725Fiança Certa SA"}}));
 }
 

@@ -90,7 +90,7 @@ TEST_F(CaixaSicob, Remessa240) {
     AddTerms(titulo);
     titulo.DataMoraJuros = {};
     titulo.MultaValorFixo = true;
-    titulo.Sacado.Pessoa = titulo.Sacado.SacadoAvalista.Pessoa = pNenhum;
+    titulo.Sacado.Pessoa = titulo.Sacado.SacadoAvalista.Edit().Pessoa = pNenhum;
     titulo.OcorrenciaOriginal.Tipo = toRemessaDispensarJuros;
 
     const Lines file = Remessa(c240);

@@ -91,6 +91,7 @@ TEST_P(EveryReturnReader, ReadsItsGoodReturn) {
     LerRetorno(good);
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
     EXPECT_EQ(Title(0).ValorDocumento(), 1234.56_brl);
+    EXPECT_FALSE(Title(0).Sacado.SacadoAvalista.Held());  // a return names none, and its titles keep no room for one
 }
 
 // The cut names the first field that it reaches: here the amount received, which ends after the cut.

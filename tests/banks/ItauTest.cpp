@@ -115,7 +115,7 @@ TEST_F(Itau, Remessa400) {
     TOrvoTitulo& titulo = AddTitle();
     AddTerms(titulo);
     AddGuarantor(titulo);
-    titulo.Sacado.SacadoAvalista.Email = u"a@b.c";
+    titulo.Sacado.SacadoAvalista.Edit().Email = u"a@b.c";
     titulo.SetTipoDiasProtesto(diUteis);
 
     const Lines file = Remessa(c400);
@@ -149,7 +149,7 @@ TEST_F(Itau, Remessa400) {
 
     // An e-mail without a guarantor: record 5 names no kind of inscription.
     titulo.Sacado.SacadoAvalista = {};
-    titulo.Sacado.SacadoAvalista.Email = u"a@b.c";
+    titulo.Sacado.SacadoAvalista.Edit().Email = u"a@b.c";
     EXPECT_TRUE(HasFields(Remessa(c400)[3], {{1, u"5A@B.C"}, {122, Zeros(16)}}));
 
     // Without a DataMulta the fine starts the day after the due date, so the record gives the due date itself; nor may

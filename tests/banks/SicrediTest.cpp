@@ -111,8 +111,8 @@ TEST_F(Sicredi, Remessa400) {
 // Manual 9.2: the guarantor's document is right-aligned with zeros on the left, in record 1 as in record 6.
 TEST_F(Sicredi, Remessa400ZeroFillsAGuarantorsCpf) {
     TOrvoTitulo& titulo = AddFullTitle();
-    titulo.Sacado.SacadoAvalista.Pessoa = pFisica;
-    titulo.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25";
+    titulo.Sacado.SacadoAvalista.Edit().Pessoa = pFisica;
+    titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"529.982.247-25";
     const Lines file = Remessa(c400);
     EXPECT_TRUE(HasFields(file[1], {{340, u"00052998224725FIANCA CERTA SA"}}));
     EXPECT_TRUE(HasFields(file[5], {{41, u"00052998224725"}}));

@@ -116,10 +116,10 @@ TEST_F(Boleto, ARemittanceRefusesAPayersDocumentThatIsNeitherACPFNorACNPJ) {
         EXPECT_TRUE(
             Contains(ErrorOf([&] { boleto.GerarRemessa(1); }), u"Sacado.CNPJCPF: \"123\" não é um CPF nem um CNPJ"));
         titulo.Sacado.CNPJCPF = u"529.982.247-25";
-        titulo.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-80";
+        titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"11.222.333/0001-80";
         EXPECT_TRUE(Contains(ErrorOf([&] { boleto.GerarRemessa(1); }),
                              u"Sacado.SacadoAvalista.CNPJCPF: \"11.222.333/0001-80\" CNPJ inválido."));
-        titulo.Sacado.SacadoAvalista.CNPJCPF = u"";
+        titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"";
     }
     EXPECT_EQ(directory.Entries(), Lines{});
 }

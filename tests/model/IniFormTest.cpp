@@ -122,6 +122,17 @@ TEST_F(IniForm, ReadsEveryLayoutsOrdinaryBeneficiary) {
     }
 }
 
+// A section that gives nothing of a guarantor, not even in keys left empty, leaves the title without one.
+TEST_F(IniForm, MakesAGuarantorOnlyForASectionThatGivesOne) {
+    for (const auto& [keys, nome] : {std::pair{u"", u""},
+                                     {u"Sacado.SacadoAvalista.NomeAvalista=\nSacado.SacadoAvalista.CNPJCPF= \n", u""},
+                                     {u"Sacado.SacadoAvalista.NomeAvalista= Avalista Ltda \n", u"Avalista Ltda"}}) {
+        const TOrvoTitulo& titulo = ReadTitle(keys);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Held(), !TextView(nome).empty()) << ToUtf8(keys);
+        EXPECT_EQ(titulo.Sacado.Avalista(), nome);
+    }
+}
+
 TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     const TOrvoTitulo& titulo = ReadTitle(
         u"NossoNumero=0123456\nCarteira=9\nValorDocumento=10,125\nPercentualMulta=2,12345\nMultaValorFixo=-1\n"
@@ -132,7 +143,7 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
     EXPECT_EQ(
         (Lines{titulo.NossoNumero(), titulo.Carteira(), titulo.Instrucao1, titulo.Instrucao2, titulo.LocalPagamento}),
         (Lines{u"00000123456", u"09", u" 6", u"12", u"Na loja"}));
-    EXPECT_EQ((Lines{titulo.Sacado.CNPJCPF, titulo.Sacado.CEP, titulo.Sacado.SacadoAvalista.CEP}),
+    EXPECT_EQ((Lines{titulo.Sacado.CNPJCPF, titulo.Sacado.CEP, titulo.Sacado.SacadoAvalista->CEP}),
               (Lines{u"52998224725", u"01310100", u"01310-100"}));
     EXPECT_EQ(titulo.Mensagem, (Lines{u"a", u"", u"c"}));
     EXPECT_EQ(titulo.ValorDocumento(), 10.12_brl);
@@ -179,7 +190,7 @@ TEST_F(IniForm, TheGuarantorsKindFollowsItsDocument) {
                                             {u"529.982.247-25", pFisica},
                                             {u"", pFisica}}) {
         const TOrvoTitulo& titulo = ReadTitle(u"Sacado.SacadoAvalista.CNPJCPF=" + Text(documento));
-        EXPECT_EQ(titulo.Sacado.SacadoAvalista.Pessoa, pessoa) << ToUtf8(documento);
+        EXPECT_EQ(titulo.Sacado.SacadoAvalista->Pessoa, pessoa) << ToUtf8(documento);
     }
 }
 

@@ -149,6 +149,37 @@ TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
     EXPECT_TRUE(Contains(ErrorOf([&] { banco.MontarCodigoBarras(titulo); }), u"NF-1001"));
 }
 
+// Nearly no title has a guarantor, so a payer holds only a pointer for one: reading makes none, writing makes it, and a
+// copy of a payer has a guarantor of its own, never one that the other's next write changes.
+TEST(SacadoAvalista, IsMadeByAWriteAloneAndCopiedWhole) {
+    static_assert(sizeof(AvalistaHolder) == sizeof(void*));
+    TOrvoSacado sacado;
+    EXPECT_EQ(*sacado.SacadoAvalista, TOrvoSacadoAvalista{});
+    EXPECT_TRUE(sacado.Avalista().empty());
+    EXPECT_FALSE(sacado.SacadoAvalista->TemInscricao());
+    sacado.SetAvalista(u"");
+    EXPECT_FALSE(sacado.SacadoAvalista.Held());
+    EXPECT_FALSE(TOrvoSacado(sacado).SacadoAvalista.Held());
+
+    sacado.SetAvalista(u"Avalista Ltda");
+    sacado.SacadoAvalista.Edit().CNPJCPF = u"11.222.333/0001-81";
+    ASSERT_TRUE(sacado.SacadoAvalista.Held());
+    TOrvoSacado copia = sacado;
+    TOrvoSacado atribuido;
+    atribuido = sacado;
+    for (TOrvoSacado* outro : {&copia, &atribuido}) {
+        EXPECT_EQ(*outro->SacadoAvalista, *sacado.SacadoAvalista);
+        outro->SacadoAvalista.Edit().CNPJCPF = u"529.982.247-25";
+        outro->SetAvalista(u"Outro");
+    }
+    EXPECT_EQ(sacado.Avalista(), u"Avalista Ltda");
+    EXPECT_EQ(sacado.SacadoAvalista->CNPJCPF, u"11.222.333/0001-81");
+
+    sacado.SacadoAvalista = {};
+    EXPECT_FALSE(sacado.SacadoAvalista.Held());
+    EXPECT_TRUE(sacado.Avalista().empty());
+}
+
 // Sums worked out by hand from the rule, across the lengths at which the usual weights start their cycle again (8
 // digits) and an odd digit is left for the typed line's rule; a character that is no digit counts as 0.
 TEST(CalcDigito, SumsOverEveryLength) {

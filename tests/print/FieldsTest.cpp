@@ -140,7 +140,7 @@ TEST_F(Fields, GuarantorComesWithItsDocumentAndAddress) {
     Expect(lReciboTopo, {{"txtSacadorAvalistaRecTop1", kGuarantor}});
     Expect(lFaturaDetal, {{"txtSacadorAvalistaDet", kGuarantor}});
     // Without a district the street runs on to the city.
-    titulo.Sacado.SacadoAvalista.Bairro = u"";
+    titulo.Sacado.SacadoAvalista.Edit().Bairro = u"";
     Expect(lReciboTopo,
            {{"txtSacadorAvalistaRecTop1",
              u"Fiança Certa SA - CNPJ:  11.444.777/0001-61 Rua da Praia 9, Porto Alegre / RS - 90010-123"}});

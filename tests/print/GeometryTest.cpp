@@ -205,7 +205,7 @@ TEST_P(EveryLayout, AbsurdTextsStayInTheirBoxes) {
     Crowd(titulo);
     const Text endless(600, u'W');
     boleto.Cedente.Nome = boleto.Cedente.Logradouro = boleto.Cedente.FantasiaCedente = printer.SoftwareHouse = endless;
-    titulo.Sacado.NomeSacado = titulo.Sacado.Bairro = titulo.Sacado.SacadoAvalista.NomeAvalista = endless;
+    titulo.Sacado.NomeSacado = titulo.Sacado.Bairro = titulo.Sacado.SacadoAvalista.Edit().NomeAvalista = endless;
     titulo.NumeroDocumento = titulo.EspecieDoc = titulo.UsoBanco = titulo.LocalPagamento = endless;
     titulo.Competencia = Text{u'a', 0, u'\n', 0xD800, 0xFFFF};
     titulo.Mensagem = boleto.Banco.OrientacoesBanco() = NumberedLines(120);

@@ -320,7 +320,7 @@ void AddTerms(TOrvoTitulo& titulo) {
 }
 
 void AddGuarantor(TOrvoTitulo& titulo) {
-    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista.Edit();
     avalista.Pessoa = pJuridica;
     avalista.NomeAvalista = u"Fiança Certa SA";
     avalista.CNPJCPF = u"11.444.777/0001-61";

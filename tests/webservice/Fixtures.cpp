@@ -61,9 +61,9 @@ TOrvoTitulo& RunFixture::AddFullTitle() {
     titulo.SeuNumero = u"S-9";
     titulo.Sacado.Fone = u"1133334444";
     titulo.Sacado.Email = u"joao@example.com";
-    titulo.Sacado.SacadoAvalista.Pessoa = pJuridica;
-    titulo.Sacado.SacadoAvalista.NomeAvalista = u"Aval \"Forte\"";
-    titulo.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-81";
+    titulo.Sacado.SacadoAvalista.Edit().Pessoa = pJuridica;
+    titulo.Sacado.SacadoAvalista.Edit().NomeAvalista = u"Aval \"Forte\"";
+    titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"11.222.333/0001-81";
     titulo.CodigoMoraJuros = cjTaxaMensal;
     titulo.ValorMoraJuros = 2.5_brl;
     titulo.DataMoraJuros = EncodeDate(2021, 3, 16);

@@ -136,7 +136,7 @@ TEST_F(Requests, ACNPJOfLettersIsSentWithItsLetters) {
         TOrvoTitulo& titulo = AddFullTitle();
         titulo.Sacado.Pessoa = pJuridica;
         titulo.Sacado.CNPJCPF = u"ab.cde.fgh/ijkl-80";
-        titulo.Sacado.SacadoAvalista.CNPJCPF = u"MN.OPQ.RST/UVWX-50";
+        titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"MN.OPQ.RST/UVWX-50";
         return Message();
     };
     const Text caixa = withLetters(cobCaixaEconomica);
@@ -222,7 +222,7 @@ TEST_F(Requests, ATextLongerThanTheBanksFieldIsRefusedNamingTheTitle) {
          u": nomePagador tem 70 caracteres, e o banco aceita 60"},
         {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.Logradouro = v.substr(0, 57); },
          u": textoEnderecoPagador tem 61 caracteres"},
-        {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.SacadoAvalista.NomeAvalista = v; },
+        {cobBancoDoBrasil, [](TOrvoTitulo& t, const Text& v) { t.Sacado.SacadoAvalista.Edit().NomeAvalista = v; },
          u": nomeAvalistaTitulo tem 70 caracteres"},
     };
     for (const auto& [banco, change, error] : cases) {
@@ -249,8 +249,20 @@ TEST_F(Requests, APayersDocumentIsRequiredAndChecked) {
         titulo.Sacado.CNPJCPF = u"123";
         EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"Sacado.CNPJCPF: \"123\" não é um CPF nem um CNPJ"));
         titulo.Sacado.CNPJCPF = u"529.982.247-25";
-        titulo.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-80";
+        titulo.Sacado.SacadoAvalista.Edit().CNPJCPF = u"11.222.333/0001-80";
         EXPECT_TRUE(Contains(ErrorOf([&] { Message(); }), u"Sacado.SacadoAvalista.CNPJCPF: \"11.222.333/0001-80\""));
+    }
+}
+
+// A title without a guarantor is registered without one being made for it, and as one whose guarantor is empty.
+TEST_F(Requests, ATitleWithoutAGuarantorIsRegisteredAsOneWithAnEmptyGuarantor) {
+    for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
+        Choose(banco);
+        TOrvoTitulo& titulo = AddTitle();
+        const Text message = Message();
+        ASSERT_FALSE(titulo.Sacado.SacadoAvalista.Held());
+        titulo.Sacado.SacadoAvalista.Edit();
+        EXPECT_EQ(Message(), message) << int{banco};
     }
 }
 
@@ -259,8 +271,8 @@ TEST_F(Requests, TheKindOfInscriptionFollowsTheDocument) {
     for (const TOrvoTipoCobranca banco : {cobCaixaEconomica, cobBancoDoBrasil}) {
         Choose(banco);
         TOrvoTitulo& titulo = AddFullTitle();
-        titulo.Sacado.Pessoa = pJuridica;               // with a CPF
-        titulo.Sacado.SacadoAvalista.Pessoa = pFisica;  // with a CNPJ
+        titulo.Sacado.Pessoa = pJuridica;                      // with a CPF
+        titulo.Sacado.SacadoAvalista.Edit().Pessoa = pFisica;  // with a CNPJ
         const Text message = ReplaceAll(Message(), u"sch:", u"");
         if (banco == cobCaixaEconomica) {
             EXPECT_TRUE(Contains(message, u"<CPF>52998224725</CPF><NOME>"));
@@ -276,7 +288,7 @@ TEST_F(Requests, BancoDoBrasilPlainTitleLeavesTheOptionalOut) {
     Choose(cobBancoDoBrasil);
     TOrvoTitulo& titulo = AddTitle();
     titulo.CodigoMoraJuros = cjTaxaDiaria;
-    titulo.Sacado.SacadoAvalista.NomeAvalista = u"Sem documento";
+    titulo.Sacado.SacadoAvalista.Edit().NomeAvalista = u"Sem documento";
     const Text message = ReplaceAll(Message(), u"sch:", u"");
     EXPECT_TRUE(Contains(message, u">0</codigoTipoDesconto><valorAbatimentoTitulo>"));
     EXPECT_TRUE(Contains(message, u">0</codigoTipoJuroMora><valorJuroMoraTitulo>0.00<"));

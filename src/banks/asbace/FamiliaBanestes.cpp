@@ -50,7 +50,7 @@ Text TOrvoFamiliaBanestes::MontarCodigosInstrucao(const TOrvoTitulo& titulo) con
 }
 
 Record400 TOrvoFamiliaBanestes::NovoDetalhe400(const TOrvoTitulo& titulo) const {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     const bool bancoEmite = Cedente().ResponEmissao == tbBancoEmite || Cedente().ResponEmissao == tbBancoReemite;
 
     Record400 detail;

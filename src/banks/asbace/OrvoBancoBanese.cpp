@@ -114,7 +114,7 @@ Record240 TOrvoBancoBanese::SegmentoP(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoBanese::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
-    const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *sacado.SacadoAvalista;
 
     Record240 q = NovoSegmentoDoTitulo(u"Q", titulo);
     q.text(18, 18, TipoInscricaoDe(sacado) == pJuridica ? u"2" : u"1");

@@ -174,7 +174,7 @@ Record240 TOrvoBancoBanestes::SegmentoP(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoBancoBanestes::SegmentoQ(const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
     EscreverSacadoQ(q, titulo.Sacado);

@@ -240,7 +240,7 @@ Record240 TOrvoBanrisul::SegmentoP(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoBanrisul::SegmentoQ(const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, titulo.Sacado);

@@ -201,7 +201,7 @@ Record240 TOrvoBancoob::SegmentoP(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoBancoob::SegmentoQ(const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     const TOrvoPessoa tipo = TipoInscricaoDe(avalista);
     const TextView pessoa = tipo == pNenhum ? u" " : CodigoPessoa240(tipo);
 

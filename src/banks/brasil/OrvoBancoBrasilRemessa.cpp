@@ -50,7 +50,7 @@ void EscreverDataDesconto400(Record400& detail, const TOrvoTitulo& titulo) {
 /// message goes there only for a title without one. A CPF: the name in 352-376, "CPF" in 378-380 and the number in
 /// 381-391; a CNPJ: the name in 352-372, "CNPJ" in 374-377 and the number in 378-391.
 void EscreverMensagemOuAvalista(Record400& detail, const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     if (avalista.CNPJCPF.empty()) return detail.text(352, 391, titulo.LinhaMensagem(0));
     if (TOrvoBancoClass::TipoInscricaoDe(avalista) == pJuridica) {
         detail.text(352, 372, avalista.NomeAvalista);
@@ -114,7 +114,7 @@ Record400 TOrvoBancoBrasil::Detalhe400(const TOrvoTitulo& titulo) const {
 /// Columns 32-101, in which the two record types differ.
 void TOrvoBancoBrasil::EscreverTitulo400(Record400& detail, const TOrvoTitulo& titulo) const {
     const NossoNumeroRemessa nossoNumero = NossoNumero400(titulo);
-    const TextView avalista = titulo.Sacado.SacadoAvalista.CNPJCPF.empty() ? u" " : u"A";
+    const TextView avalista = titulo.Sacado.SacadoAvalista->CNPJCPF.empty() ? u" " : u"A";
     if (ConvenioLongo()) {
         detail.rightAligned(32, 38, FitIdentifier(Trim(Cedente().Convenio), 7, u"Convenio"));
         detail.text(39, 63, titulo.SeuNumero);
@@ -221,7 +221,7 @@ Record240 TOrvoBancoBrasil::SegmentoP(const TOrvoTitulo& titulo, TextView movime
 
 Record240 TOrvoBancoBrasil::SegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
     Record240 q = NovoSegmentoQ(titulo, movimento);
-    EscreverAvalistaQ(q, titulo.Sacado.SacadoAvalista);
+    EscreverAvalistaQ(q, *titulo.Sacado.SacadoAvalista);
     return q;
 }
 

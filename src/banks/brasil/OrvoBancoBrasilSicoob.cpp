@@ -136,7 +136,7 @@ Record240 TOrvoBancoBrasilSICOOB::SegmentoP(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoBrasilSICOOB::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
-    const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *sacado.SacadoAvalista;
     const Text complemento = sacado.Complemento.empty() ? Text{} : u", " + sacado.Complemento;
 
     Record240 q = NovoDetalhe(u"Q", titulo);

@@ -155,7 +155,7 @@ Record240 TOrvoCaixaEconomica::SegmentoP(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoCaixaEconomica::SegmentoQ(const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
     EscreverSacadoQ(q, titulo.Sacado);

@@ -113,8 +113,8 @@ Record240 TOrvoCaixaEconomicaSICOB::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     EscreverSacadoQ(q, sacado);
     q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(sacado)));
-    EscreverAvalistaQ(q, sacado.SacadoAvalista);
-    q.text(154, 154, TipoInscricaoDe(sacado.SacadoAvalista) == pNenhum ? u" " : PessoaAvalistaToCodigo(titulo));
+    EscreverAvalistaQ(q, *sacado.SacadoAvalista);
+    q.text(154, 154, TipoInscricaoDe(*sacado.SacadoAvalista) == pNenhum ? u" " : PessoaAvalistaToCodigo(titulo));
     return q;
 }
 

@@ -106,7 +106,7 @@ Record240 TOrvoBancoCitiBank::SegmentoP(const TOrvoTitulo& titulo, TextView movi
 
 Record240 TOrvoBancoCitiBank::SegmentoQ(const TOrvoTitulo& titulo, TextView movimento) {
     const TOrvoSacado& sacado = titulo.Sacado;
-    const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", movimento);
     EscreverSacadoQ(q, sacado);

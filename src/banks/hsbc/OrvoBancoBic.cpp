@@ -112,12 +112,12 @@ Record400 TOrvoBancoBic::Detalhe400(const TOrvoTitulo& titulo) const {
 }
 
 Record400 TOrvoBancoBic::Avalista400(const TOrvoTitulo& titulo) const {
-    const Text documento = DocumentCharacters(titulo.Sacado.SacadoAvalista.CNPJCPF);
+    const Text documento = DocumentCharacters(titulo.Sacado.SacadoAvalista->CNPJCPF);
 
     Record400 guarantor = NovoRegistro400(u"2", titulo);
     guarantor.text(108, 147, titulo.Sacado.NomeSacado);
-    if (titulo.Sacado.SacadoAvalista.TemInscricao())
-        guarantor.text(148, 149, TipoInscricaoDe(titulo.Sacado.SacadoAvalista) == pJuridica ? u"02" : u"01");
+    if (titulo.Sacado.SacadoAvalista->TemInscricao())
+        guarantor.text(148, 149, TipoInscricaoDe(*titulo.Sacado.SacadoAvalista) == pJuridica ? u"02" : u"01");
     guarantor.zeroFilled(150, 164, documento);
     guarantor.upperCase();
     return guarantor;

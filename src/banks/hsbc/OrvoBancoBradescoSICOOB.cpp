@@ -95,9 +95,9 @@ Record400 TOrvoBancoBradescoSICOOB::Detalhe400(const TOrvoTitulo& titulo) const 
     detail.text(275, 314, EnderecoComCidade(sacado));
     detail.text(315, 326, titulo.LinhaMensagem(0));
     detail.text(327, 334, DigitsOnly(sacado.CEP));
-    detail.document(336, 349, sacado.SacadoAvalista.CNPJCPF);
+    detail.document(336, 349, sacado.SacadoAvalista->CNPJCPF);
     detail.text(350, 351,
-                sacado.SacadoAvalista.TemInscricao() ? CodigoPessoa(TipoInscricaoDe(sacado.SacadoAvalista)) : u"00");
+                sacado.SacadoAvalista->TemInscricao() ? CodigoPessoa(TipoInscricaoDe(*sacado.SacadoAvalista)) : u"00");
     detail.text(352, 394, sacado.Avalista());
     detail.upperCase();
     return detail;

@@ -105,7 +105,7 @@ void TOrvoBancoItau::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AReme
     }
     AppendNumbered(ARemessa, Detalhe400(titulo));
     if (titulo.TemMulta()) AppendNumbered(ARemessa, Multa400(titulo));
-    if (!titulo.Sacado.SacadoAvalista.Email.empty()) AppendNumbered(ARemessa, Avalista400(titulo));
+    if (!titulo.Sacado.SacadoAvalista->Email.empty()) AppendNumbered(ARemessa, Avalista400(titulo));
 }
 
 Record400 TOrvoBancoItau::Detalhe400(const TOrvoTitulo& titulo) const {
@@ -156,7 +156,7 @@ Record400 TOrvoBancoItau::Multa400(const TOrvoTitulo& titulo) const {
 }
 
 Record400 TOrvoBancoItau::Avalista400(const TOrvoTitulo& titulo) const {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
 
     Record400 guarantor;
     guarantor.text(1, 1, u"5");
@@ -191,7 +191,7 @@ Record400 TOrvoBancoItau::Emissao400(const TOrvoTitulo& titulo) const {
     slip.text(203, 232, sacado.Avalista());
     slip.text(237, 291, RemoveAccents(titulo.LocalPagamento));
     slip.text(347, 348, u"01");
-    slip.document(349, 363, sacado.SacadoAvalista.CNPJCPF);
+    slip.document(349, 363, sacado.SacadoAvalista->CNPJCPF);
     slip.upperCase();
     return slip;
 }
@@ -258,7 +258,7 @@ Record240 TOrvoBancoItau::SegmentoQ(const TOrvoTitulo& titulo) {
     EscreverSacadoQ(q, titulo.Sacado);
     q.text(18, 18, PessoaSacadoToCodigo(titulo));
     q.blank(64, 73);  // names have thirty columns here
-    EscreverAvalistaQ(q, titulo.Sacado.SacadoAvalista);
+    EscreverAvalistaQ(q, *titulo.Sacado.SacadoAvalista);
     q.text(154, 154, PessoaAvalistaToCodigo(titulo));
     q.blank(200, 209);
     q.zeros(210, 212);

@@ -86,7 +86,7 @@ void TOrvoBancoPine::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AReme
     AppendNumbered(ARemessa, Detalhe400(titulo));
     if (auto mensagem = GerarRegistroMensagem400(titulo)) AppendNumbered(ARemessa, std::move(*mensagem));
     if (!fCorrespondente && !Trim(titulo.Sacado.Avalista()).empty()) {
-        AppendNumbered(ARemessa, MontarRegistroSacadorAvalista(titulo.Sacado.SacadoAvalista));
+        AppendNumbered(ARemessa, MontarRegistroSacadorAvalista(*titulo.Sacado.SacadoAvalista));
     }
     GerarRegistrosNotaFiscal(titulo, ARemessa);
 }

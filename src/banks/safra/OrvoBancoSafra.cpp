@@ -173,7 +173,7 @@ Record240 TOrvoBancoSafra::SegmentoQ(const TOrvoTitulo& titulo, TextView movimen
     const TOrvoSacado& sacado = titulo.Sacado;
 
     Record240 q = NovoSegmento(u"Q", movimento);
-    EscreverPartesQ(q, sacado, sacado.SacadoAvalista.CNPJCPF.empty() ? u"0" : PessoaAvalistaToCodigo(titulo));
+    EscreverPartesQ(q, sacado, sacado.SacadoAvalista->CNPJCPF.empty() ? u"0" : PessoaAvalistaToCodigo(titulo));
     if (TipoInscricaoDe(sacado) == pNenhum) q.text(18, 18, u"0");
     q.number(210, 212, fpNumero);
     q.text(213, 232, titulo.NossoNumero(), u"NossoNumero");

@@ -181,7 +181,7 @@ Record240 TOrvoBancoABCBrasil::SegmentoQ(const TOrvoTitulo& titulo) {
     const Text endereco = Trim(sacado.Logradouro) + u" " + Trim(sacado.Numero);
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
-    EscreverPartesQ(q, sacado, TipoAvalista(sacado.SacadoAvalista));
+    EscreverPartesQ(q, sacado, TipoAvalista(*sacado.SacadoAvalista));
     q.text(74, 113, Trim(TrimRight(endereco) + u" " + Trim(sacado.Complemento)));
     q.zeros(210, 212);
     return q;

@@ -85,7 +85,7 @@ void EscreverPartesQ(Record240& q, const TOrvoSacado& sacado, TextView tipoAvali
     q.zeroFilled(129, 133, cep);
     q.zeroFilled(134, 136, MidText(cep, 6, 3));
     q.text(137, 151, Trim(sacado.Cidade));
-    EscreverAvalistaQ(q, sacado.SacadoAvalista);
+    EscreverAvalistaQ(q, *sacado.SacadoAvalista);
     q.text(154, 154, tipoAvalista);
 }
 

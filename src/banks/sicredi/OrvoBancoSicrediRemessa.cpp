@@ -78,7 +78,7 @@ void TOrvoBancoSicredi::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AR
     append(Detalhe400(titulo));
     if (!titulo.Mensagem.empty()) append(Mensagem400(titulo, 0));
     if (titulo.Mensagem.size() > 4) append(Mensagem400(titulo, 4));
-    if (EstaCompleto(titulo.Sacado.SacadoAvalista)) append(Avalista400(titulo));
+    if (EstaCompleto(*titulo.Sacado.SacadoAvalista)) append(Avalista400(titulo));
     if (titulo.ValorDesconto2.IsPositive() && titulo.DataDesconto2.IsSet()) append(Desconto400(titulo));
 }
 
@@ -134,7 +134,7 @@ void TOrvoBancoSicredi::EscreverComRegistro400(Record400& detail, const TOrvoTit
     detail.text(275, 314, RemoveAccents(RuaNumeroBairro(sacado) + u"," + sacado.Cidade + u"," + sacado.UF));
     detail.zeros(335, 339);
     // Manual 9.2: the guarantor's document "alinhado à direita e zeros à esquerda", as in record 6.
-    if (!Trim(sacado.SacadoAvalista.CNPJCPF).empty()) detail.document(340, 353, sacado.SacadoAvalista.CNPJCPF);
+    if (!Trim(sacado.SacadoAvalista->CNPJCPF).empty()) detail.document(340, 353, sacado.SacadoAvalista->CNPJCPF);
     detail.text(354, 394, RemoveAccents(sacado.Avalista()));
 }
 
@@ -161,7 +161,7 @@ Record400 TOrvoBancoSicredi::Complemento400(TextView tipo, const TOrvoTitulo& ti
 }
 
 Record400 TOrvoBancoSicredi::Avalista400(const TOrvoTitulo& titulo) const {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
 
     Record400 guarantor = Complemento400(u"6", titulo);
     guarantor.zeros(27, 31);
@@ -177,7 +177,7 @@ Record400 TOrvoBancoSicredi::Avalista400(const TOrvoTitulo& titulo) const {
 Record400 TOrvoBancoSicredi::Desconto400(const TOrvoTitulo& titulo) const {
     Record400 discount = Complemento400(u"7", titulo);
     discount.document(27, 40, titulo.Sacado.CNPJCPF);
-    discount.document(41, 54, titulo.Sacado.SacadoAvalista.CNPJCPF);
+    discount.document(41, 54, titulo.Sacado.SacadoAvalista->CNPJCPF);
     discount.date(55, 60, Desde2000(titulo.DataDesconto2));
     discount.cents(61, 73, titulo.ValorDesconto2, u"ValorDesconto2");
     discount.zeros(74, 92);  // third discount
@@ -251,7 +251,7 @@ Record240 TOrvoBancoSicredi::SegmentoP(const TOrvoTitulo& titulo) {
 
 Record240 TOrvoBancoSicredi::SegmentoQ(const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
-    const TOrvoSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *sacado.SacadoAvalista;
 
     Record240 q = NovoSegmento(u"Q", Movimento240(titulo));
     q.text(18, 18, CodigoPessoa240(TipoInscricaoDe(sacado)));

@@ -154,7 +154,7 @@ Record240 TOrvoBancoUnicredRS::SegmentoP(const TOrvoTitulo& titulo) {
 Record240 TOrvoBancoUnicredRS::SegmentoQ(const TOrvoTitulo& titulo) {
     Record240 q = NovoSegmento(u"Q", CodigoMovimento(titulo));
     EscreverSacadoQ(q, titulo.Sacado);
-    EscreverAvalistaQ(q, titulo.Sacado.SacadoAvalista);
+    EscreverAvalistaQ(q, *titulo.Sacado.SacadoAvalista);
     return q;
 }
 

@@ -231,7 +231,8 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     titulo.Verso = ini.ReadBool(u"Verso");
 }
 
-void ReadAvalista(const IniSection& ini, TOrvoSacadoAvalista& avalista) {
+void ReadAvalista(const IniSection& ini, AvalistaHolder& guardado) {
+    TOrvoSacadoAvalista avalista = *guardado;
     ReadInto(avalista.NomeAvalista, ini, u"Sacado.SacadoAvalista.NomeAvalista");
     ini.Read(u"Sacado.SacadoAvalista.CNPJCPF",
              [&](IniValue value) { avalista.CNPJCPF = ConferirCNPJCPF(value.String(avalista.CNPJCPF)); });
@@ -250,6 +251,9 @@ void ReadAvalista(const IniSection& ini, TOrvoSacadoAvalista& avalista) {
     ReadInto(avalista.Email, ini, u"Sacado.SacadoAvalista.Email");
     ReadInto(avalista.Fone, ini, u"Sacado.SacadoAvalista.Fone");
     ReadInto(avalista.InscricaoNr, ini, u"Sacado.SacadoAvalista.InscricaoNr");
+    // Nearly no title has a guarantor: one is made only for a section that gives something of it, and empty keys
+    // leave the title as one without.
+    if (guardado.Held() || avalista != TOrvoSacadoAvalista{}) guardado.Edit() = std::move(avalista);
 }
 
 std::vector<TOrvoDadosNFe> ReadInvoices(const TMemIniFile& ini) {

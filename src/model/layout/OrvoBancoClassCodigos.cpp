@@ -143,7 +143,7 @@ Text TOrvoBancoClass::PessoaSacadoToCodigo(const TOrvoTitulo& titulo) const {
 }
 
 Text TOrvoBancoClass::PessoaAvalistaToCodigo(const TOrvoTitulo& titulo) const {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     if (!avalista.TemInscricao()) return u"0";
     switch (TipoInscricaoDe(avalista)) {
         case pFisica: return u"1";

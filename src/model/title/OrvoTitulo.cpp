@@ -24,6 +24,8 @@ bool TOrvoSacadoAvalista::TemInscricao() const {
     return DocumentCharacters(CNPJCPF).find_first_not_of(u'0') != Text::npos;  // a CNPJ's letters count
 }
 
+constinit const TOrvoSacadoAvalista AvalistaHolder::kNenhum{};
+
 namespace {
 
 bool IsAccepted(TextView code, TextView accepted) {
@@ -210,7 +212,7 @@ Text TOrvoTitulo::Identificacao() const {
 }
 
 void TOrvoTitulo::ConferirDocumentos() const {
-    const TextView avalista = Sacado.SacadoAvalista.TemInscricao() ? TextView(Sacado.SacadoAvalista.CNPJCPF) : u"";
+    const TextView avalista = Sacado.SacadoAvalista->TemInscricao() ? TextView(Sacado.SacadoAvalista->CNPJCPF) : u"";
     for (const auto& [campo, documento] :
          {std::pair{u"Sacado.CNPJCPF", TextView(Sacado.CNPJCPF)}, {u"Sacado.SacadoAvalista.CNPJCPF", avalista}}) {
         try {

@@ -105,7 +105,7 @@ void WritePagador(TGerador& xml, const TOrvoTitulo& titulo) {
 }
 
 void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     if (Trim(avalista.CNPJCPF).empty()) return;
     xml.wCampo(u"codigoTipoInscricaoAvalista", TipoInscricao(TOrvoBancoClass::TipoInscricaoDe(avalista)));
     xml.wCampo(u"numeroInscricaoAvalista", DocumentCharacters(avalista.CNPJCPF));

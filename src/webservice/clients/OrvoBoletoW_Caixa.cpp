@@ -83,7 +83,7 @@ void WritePagador(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
 }
 
 void WriteAvalista(TGerador& xml, const TOrvoTitulo& titulo) {
-    const TOrvoSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const TOrvoSacadoAvalista& avalista = *titulo.Sacado.SacadoAvalista;
     if (avalista.CNPJCPF.empty()) return;
     xml.wGrupo(u"SACADOR_AVALISTA");
     xml.wCampoCNPJCPF(DocumentCharacters(avalista.CNPJCPF));

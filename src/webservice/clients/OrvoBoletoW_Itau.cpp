@@ -159,7 +159,7 @@ void AddPartes(JsonWriter& json, const TOrvoTitulo& titulo, const TOrvoCedente& 
     json.AddText(u"uso_banco", u"");
     json.AddText(u"titulo_aceite", titulo.Aceite == atSim ? u"S" : u"N");
     json.AddObject(u"pagador", Pagador(titulo.Sacado));
-    json.AddObject(u"sacador_avalista", Avalista(titulo.Sacado.SacadoAvalista));
+    json.AddObject(u"sacador_avalista", Avalista(*titulo.Sacado.SacadoAvalista));
 }
 
 /// The slip's eight digits and their check digit. A number stored with its digit after them brings its own; the eight
