@@ -66,9 +66,9 @@ void DescribeTerms(Slip& slip, const TOrvoBoleto& boleto, const TOrvoTitulo& tit
     slip.parcela = ThreeDigits(titulo.Parcela()) + u" /";
     slip.totalParcelas = ThreeDigits(titulo.TotalParcelas());
     slip.localPagamento = titulo.LocalPagamento;
-    slip.instrucoes = titulo.Mensagem;
+    slip.instrucoes = *titulo.Mensagem;
     boleto.AdicionarMensagensPadroes(titulo, slip.instrucoes);
-    slip.detalhamento = titulo.Detalhamento;
+    slip.detalhamento = *titulo.Detalhamento;
 }
 
 void DescribeBeneficiary(Slip& slip, const TOrvoCedente& cedente) {

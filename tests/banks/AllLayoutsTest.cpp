@@ -119,7 +119,7 @@ TEST_P(EveryLayout, HostileTextDamagesNoRecord) {
         for (TOrvoTitulo& titulo : boleto.ListadeBoletos) {
             titulo.SeuNumero = titulo.Sacado.NomeSacado = titulo.Sacado.Mensagem = hostile;
             titulo.Sacado.Logradouro = titulo.Sacado.Bairro = titulo.Sacado.Cidade = titulo.Sacado.UF = hostile;
-            for (Text& line : titulo.Mensagem) line = hostile;
+            for (Text& line : titulo.Mensagem.Edit()) line = hostile;
         }
         const Lines file = Remessa(layout);
         EXPECT_EQ(file.size(), records);

@@ -91,7 +91,10 @@ TEST_P(EveryReturnReader, ReadsItsGoodReturn) {
     LerRetorno(good);
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 1);
     EXPECT_EQ(Title(0).ValorDocumento(), 1234.56_brl);
-    EXPECT_FALSE(Title(0).Sacado.SacadoAvalista.Held());  // a return names none, and its titles keep no room for one
+    // A return names no guarantor, messages or invoices, and its titles keep no room for them.
+    const TOrvoTitulo& titulo = Title(0);
+    EXPECT_FALSE(titulo.Sacado.SacadoAvalista.Held() || titulo.Mensagem.Held() || titulo.Informativo.Held() ||
+                 titulo.Detalhamento.Held() || titulo.ListaDadosNFe.Held());
 }
 
 // The cut names the first field that it reaches: here the amount received, which ends after the cut.

@@ -402,7 +402,7 @@ TEST(BradescoSICOOB, Remessa) {
                                    {395, u"000002"}}));
     EXPECT_TRUE(IsRecord(file[2], {{1, u"2UM"}, {367, u"009" + Zeros(25) + u"000003"}}));
 
-    titulo.Sacado.SacadoAvalista = {};  // no guarantor: no kind of inscription either
+    titulo.Sacado.SacadoAvalista.Reset();  // no guarantor: no kind of inscription either
     EXPECT_TRUE(HasFields(run.Remessa(c400)[1], {{336, Zeros(16) + SpaceString(43)}}));
 }
 

@@ -148,7 +148,7 @@ TEST_F(Itau, Remessa400) {
     EXPECT_EQ(titulo.Instrucao1, u"82");
 
     // An e-mail without a guarantor: record 5 names no kind of inscription.
-    titulo.Sacado.SacadoAvalista = {};
+    titulo.Sacado.SacadoAvalista.Reset();
     titulo.Sacado.SacadoAvalista.Edit().Email = u"a@b.c";
     EXPECT_TRUE(HasFields(Remessa(c400)[3], {{1, u"5A@B.C"}, {122, Zeros(16)}}));
 

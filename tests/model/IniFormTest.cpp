@@ -145,7 +145,7 @@ TEST_F(IniForm, NormalisesATitleAsItsSettersDo) {
         (Lines{u"00000123456", u"09", u" 6", u"12", u"Na loja"}));
     EXPECT_EQ((Lines{titulo.Sacado.CNPJCPF, titulo.Sacado.CEP, titulo.Sacado.SacadoAvalista->CEP}),
               (Lines{u"52998224725", u"01310100", u"01310-100"}));
-    EXPECT_EQ(titulo.Mensagem, (Lines{u"a", u"", u"c"}));
+    EXPECT_EQ(*titulo.Mensagem, (Lines{u"a", u"", u"c"}));
     EXPECT_EQ(titulo.ValorDocumento(), 10.12_brl);
     EXPECT_DOUBLE_EQ(titulo.PercentualMulta, 2.12345);
     EXPECT_TRUE(titulo.MultaValorFixo);
@@ -214,7 +214,7 @@ TEST_F(IniForm, AnAbsentOrEmptyKeyGivesTheFormsOwnDefault) {
     EXPECT_EQ((Lines{titulo.CodigoMora(), titulo.EspecieDoc, titulo.LocalPagamento}),
               (Lines{u"", u"DM", boleto.Banco.LocalPagamento()}))
         << "without a CodigoMora the title keeps none, as through the DLL";
-    EXPECT_TRUE(titulo.Mensagem.empty());
+    EXPECT_TRUE(titulo.Mensagem->empty());
 }
 
 // A run is a file that a host wrote: a value that is there and is not one stops it, rather than becoming a default.
@@ -373,8 +373,8 @@ TEST_F(IniForm, NumberedSectionsRunFromOneAndEveryTitleGetsTheInvoices) {
     ASSERT_EQ(boleto.ListadeBoletos.Count(), 2);
     EXPECT_EQ(boleto.ListadeBoletos[0].NumeroDocumento, u"A");
     for (const TOrvoTitulo& titulo : boleto.ListadeBoletos) {
-        ASSERT_EQ(titulo.ListaDadosNFe.Count(), 2);
-        EXPECT_EQ(titulo.ListaDadosNFe[1].ValorNFe, 7.5_brl);
+        ASSERT_EQ(titulo.ListaDadosNFe->Count(), 2);
+        EXPECT_EQ((*titulo.ListaDadosNFe)[1].ValorNFe, 7.5_brl);
     }
 }
 
@@ -413,7 +413,7 @@ TEST_F(IniForm, AFileIsReadAsUtf8WhenItIsValidUtf8AndElseInTheCodePage) {
         boleto.ListadeBoletos.Clear();
         ASSERT_TRUE(boleto.LerArqIni(file));
         EXPECT_EQ(boleto.ListadeBoletos[0].Sacado.NomeSacado, u"Preço & Cia");
-        EXPECT_EQ(boleto.ListadeBoletos[0].Mensagem, Lines{u"€ 5"});
+        EXPECT_EQ(*boleto.ListadeBoletos[0].Mensagem, Lines{u"€ 5"});
     }
 }
 

@@ -152,7 +152,7 @@ TEST_F(Titulo, ABarcodeIsNeverCutToLookRight) {
 // Nearly no title has a guarantor, so a payer holds only a pointer for one: reading makes none, writing makes it, and a
 // copy of a payer has a guarantor of its own, never one that the other's next write changes.
 TEST(SacadoAvalista, IsMadeByAWriteAloneAndCopiedWhole) {
-    static_assert(sizeof(AvalistaHolder) == sizeof(void*));
+    static_assert(sizeof(HeldApart<TOrvoSacadoAvalista>) == sizeof(void*));
     TOrvoSacado sacado;
     EXPECT_EQ(*sacado.SacadoAvalista, TOrvoSacadoAvalista{});
     EXPECT_TRUE(sacado.Avalista().empty());
@@ -175,7 +175,7 @@ TEST(SacadoAvalista, IsMadeByAWriteAloneAndCopiedWhole) {
     EXPECT_EQ(sacado.Avalista(), u"Avalista Ltda");
     EXPECT_EQ(sacado.SacadoAvalista->CNPJCPF, u"11.222.333/0001-81");
 
-    sacado.SacadoAvalista = {};
+    sacado.SacadoAvalista.Reset();
     EXPECT_FALSE(sacado.SacadoAvalista.Held());
     EXPECT_TRUE(sacado.Avalista().empty());
 }

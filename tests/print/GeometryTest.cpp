@@ -163,10 +163,11 @@ std::string Where(const Mark& mark, size_t page) {
 
 // Ten long instruction lines, a payer of 120 characters at an address of 200, and a guarantor with a CNPJ.
 void CrowdToTheBrim(TOrvoTitulo& titulo) {
-    titulo.Mensagem.clear();
+    titulo.Mensagem.Edit().clear();
     for (int i = 1; i <= 10; ++i) {
-        titulo.Mensagem.push_back(u"Instrução " + IntToStr(i) +
-                                  u": após o vencimento cobrar multa de 2% e juros de mora de 0,033% ao dia corrido");
+        titulo.Mensagem.Edit().push_back(
+            u"Instrução " + IntToStr(i) +
+            u": após o vencimento cobrar multa de 2% e juros de mora de 0,033% ao dia corrido");
     }
     TOrvoSacado& sacado = titulo.Sacado;
     sacado.NomeSacado =
@@ -345,7 +346,7 @@ TEST_F(PrintRun, InvoiceDetailGoesOnOverleafAndTheSlipStaysAtTheFoot) {
         titulo.Detalhamento = NumberedLines(lines);
         const report::Document document = Prepare(lFaturaDetal);
         ASSERT_EQ(document.pages.size(), pages) << lines;
-        EXPECT_EQ(SplitLines(ReplaceAll(Field(document, "txtDetalhamento"), u"|", u"\n")), titulo.Detalhamento);
+        EXPECT_EQ(SplitLines(ReplaceAll(Field(document, "txtDetalhamento"), u"|", u"\n")), *titulo.Detalhamento);
         EXPECT_NEAR(Find(document.pages.back(), "txtLinhaDigitavelDet").y, 297 - 5 - 101.6 + 3.8, 0.01);
         ExpectTidy(document);
     }
@@ -355,7 +356,7 @@ TEST_F(PrintRun, ThermalSlipKeepsEveryInstructionOnItsOnePage) {
     titulo.Mensagem = NumberedLines(30);
     const report::Document document = Prepare(lTermica80mm);
     EXPECT_EQ(document.pages.size(), 1u);
-    EXPECT_EQ(DigitsOnly(Field(document, "lTertxtInstrucoes")), DigitsOnly(JoinLines(titulo.Mensagem)));
+    EXPECT_EQ(DigitsOnly(Field(document, "lTertxtInstrucoes")), DigitsOnly(JoinLines(*titulo.Mensagem)));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ double TaxaMensalDeJuros(const TOrvoTitulo& titulo) {
 void EscreverSacadoEMensagem400(Record400& detail, const TOrvoTitulo& titulo) {
     const TOrvoSacado& sacado = titulo.Sacado;
     Text mensagem;
-    for (const Text& linha : titulo.Mensagem) mensagem += Trim(linha);
+    for (const Text& linha : *titulo.Mensagem) mensagem += Trim(linha);
 
     EscreverSacado400(detail, sacado);
     // Sicoob's manual has 01 CPF and 02 CNPJ alone, and rejects any other kind (46, "Tipo/num. de inscrição do
@@ -227,7 +227,7 @@ Record240 TOrvoBancoob::SegmentoR(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoBancoob::SegmentoS(const TOrvoTitulo& titulo) {
-    Text mensagem = JoinLines(titulo.Mensagem);
+    Text mensagem = JoinLines(*titulo.Mensagem);
     std::erase_if(mensagem, [](char16_t c) { return c == u'\r' || c == u'\n'; });
 
     Record240 s = NovoSegmento(u"S", Movimento240(titulo));

@@ -86,7 +86,7 @@ Record400 TOrvoCaixaEconomica::Detalhe400(const TOrvoTitulo& titulo) const {
 }
 
 std::optional<Record400> TOrvoCaixaEconomica::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
-    if (titulo.Mensagem.empty()) return std::nullopt;
+    if (titulo.Mensagem->empty()) return std::nullopt;
     Record400 message = NovoRegistro400(u"2");
     message.digits(18, 21, Cedente().Agencia(), u"Agencia");
     message.text(22, 28, CodigoCedenteRemessa());
@@ -122,7 +122,7 @@ Text TOrvoCaixaEconomica::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
     Text segmentos = SegmentoP(titulo).str();
     AppendRecord(segmentos, SegmentoQ(titulo));
     AppendRecord(segmentos, SegmentoR(titulo));
-    if (!titulo.Mensagem.empty()) AppendRecord(segmentos, SegmentoS(titulo));
+    if (!titulo.Mensagem->empty()) AppendRecord(segmentos, SegmentoS(titulo));
     SomarTitulo(titulo);
     return segmentos;
 }
@@ -173,7 +173,7 @@ Record240 TOrvoCaixaEconomica::SegmentoR(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoCaixaEconomica::SegmentoS(const TOrvoTitulo& titulo) {
-    const Lines& mensagem = titulo.Mensagem;
+    const Lines& mensagem = *titulo.Mensagem;
 
     Record240 s = NovoSegmento(u"S", CodigoMovimento(titulo));
     if (mensagem.size() > 2) {  // this form has no room for the first two lines

@@ -197,7 +197,7 @@ Record400 TOrvoBancoItau::Emissao400(const TOrvoTitulo& titulo) const {
 }
 
 std::optional<Record400> TOrvoBancoItau::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
-    if (titulo.Mensagem.empty()) return std::nullopt;
+    if (titulo.Mensagem->empty()) return std::nullopt;
     Record400 message;
     message.text(1, 2, u"62");
     message.text(3, 71, titulo.LinhaMensagem(0));

@@ -12,7 +12,7 @@ Record400 NovoDetalhePine(const TOrvoCedente& cedente) {
 }
 
 void GerarRegistrosNotaFiscal(const TOrvoTitulo& titulo, Lines& ARemessa) {
-    const TOrvoListadeNFes& notas = titulo.ListaDadosNFe;
+    const TOrvoListadeNFes& notas = *titulo.ListaDadosNFe;
     const TOrvoDadosNFe nenhuma;
     for (int indice = 0; indice < notas.Count();) {
         Record400 invoices;

@@ -133,7 +133,7 @@ Record400 TOrvoBancoPine::Detalhe400(const TOrvoTitulo& titulo) const {
 
 std::optional<Record400> TOrvoBancoPine::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
     const std::size_t primeira = MensagemNoDetalhe(titulo) ? 1 : 0;
-    if (titulo.Mensagem.size() <= primeira) return std::nullopt;
+    if (titulo.Mensagem->size() <= primeira) return std::nullopt;
 
     Record400 message;
     message.text(1, 2, u"20");

@@ -38,7 +38,7 @@ void TOrvoFamiliaSantander::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines
     };
     if (titulo.AposVencimento(titulo.DataProtesto())) IncluirInstrucaoProtesto(titulo);
     append(Detalhe400(titulo));
-    for (const Text& linha : titulo.Mensagem) append(Mensagem400(linha));
+    for (const Text& linha : *titulo.Mensagem) append(Mensagem400(linha));
     SomarTitulo(titulo);
 }
 

@@ -140,7 +140,7 @@ Text TOrvoBancoABCBrasil::GerarRegistroTransacao240(TOrvoTitulo& titulo) {
     Text segments = SegmentoP(titulo).str();
     AppendRecord(segments, SegmentoQ(titulo));
     AppendRecord(segments, SegmentoR(titulo));
-    if (!titulo.ListaDadosNFe.IsEmpty()) AppendRecord(segments, SegmentoY(titulo));
+    if (!titulo.ListaDadosNFe->IsEmpty()) AppendRecord(segments, SegmentoY(titulo));
     return segments;
 }
 
@@ -198,7 +198,7 @@ Record240 TOrvoBancoABCBrasil::SegmentoR(const TOrvoTitulo& titulo) {
 }
 
 Record240 TOrvoBancoABCBrasil::SegmentoY(const TOrvoTitulo& titulo) {
-    const TOrvoListadeNFes& notas = titulo.ListaDadosNFe;
+    const TOrvoListadeNFes& notas = *titulo.ListaDadosNFe;
 
     Record240 y = NovoSegmento(u"Y", Movimento240(titulo));
     y.text(18, 19, u"52");  // invoices: there is room for two

@@ -76,8 +76,8 @@ void TOrvoBancoSicredi::GerarRegistroTransacao400(TOrvoTitulo& titulo, Lines& AR
         AppendNumbered(ARemessa, std::move(record));
     };
     append(Detalhe400(titulo));
-    if (!titulo.Mensagem.empty()) append(Mensagem400(titulo, 0));
-    if (titulo.Mensagem.size() > 4) append(Mensagem400(titulo, 4));
+    if (!titulo.Mensagem->empty()) append(Mensagem400(titulo, 0));
+    if (titulo.Mensagem->size() > 4) append(Mensagem400(titulo, 4));
     if (EstaCompleto(*titulo.Sacado.SacadoAvalista)) append(Avalista400(titulo));
     if (titulo.ValorDesconto2.IsPositive() && titulo.DataDesconto2.IsSet()) append(Desconto400(titulo));
 }

@@ -231,7 +231,7 @@ void ReadTerms(const IniSection& ini, TOrvoTitulo& titulo) {
     titulo.Verso = ini.ReadBool(u"Verso");
 }
 
-void ReadAvalista(const IniSection& ini, AvalistaHolder& guardado) {
+void ReadAvalista(const IniSection& ini, HeldApart<TOrvoSacadoAvalista>& guardado) {
     TOrvoSacadoAvalista avalista = *guardado;
     ReadInto(avalista.NomeAvalista, ini, u"Sacado.SacadoAvalista.NomeAvalista");
     ini.Read(u"Sacado.SacadoAvalista.CNPJCPF",
@@ -251,9 +251,7 @@ void ReadAvalista(const IniSection& ini, AvalistaHolder& guardado) {
     ReadInto(avalista.Email, ini, u"Sacado.SacadoAvalista.Email");
     ReadInto(avalista.Fone, ini, u"Sacado.SacadoAvalista.Fone");
     ReadInto(avalista.InscricaoNr, ini, u"Sacado.SacadoAvalista.InscricaoNr");
-    // Nearly no title has a guarantor: one is made only for a section that gives something of it, and empty keys
-    // leave the title as one without.
-    if (guardado.Held() || avalista != TOrvoSacadoAvalista{}) guardado.Edit() = std::move(avalista);
+    guardado.Set(std::move(avalista));  // empty keys leave a title without a guarantor as it is
 }
 
 std::vector<TOrvoDadosNFe> ReadInvoices(const TMemIniFile& ini) {

@@ -67,7 +67,7 @@ void TOrvoBancoClass::GerarRegistroTransacao400(TOrvoTitulo&, Lines&) {
 }
 
 std::optional<Record400> TOrvoBancoClass::GerarRegistroMensagem400(const TOrvoTitulo& titulo) const {
-    if (titulo.Mensagem.size() <= 1) return std::nullopt;
+    if (titulo.Mensagem->size() <= 1) return std::nullopt;
     const NossoNumeroRemessa nossoNumero = MontarNossoNumeroRemessa(titulo);
 
     Record400 message;

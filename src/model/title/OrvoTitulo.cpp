@@ -24,8 +24,6 @@ bool TOrvoSacadoAvalista::TemInscricao() const {
     return DocumentCharacters(CNPJCPF).find_first_not_of(u'0') != Text::npos;  // a CNPJ's letters count
 }
 
-constinit const TOrvoSacadoAvalista AvalistaHolder::kNenhum{};
-
 namespace {
 
 bool IsAccepted(TextView code, TextView accepted) {

@@ -87,7 +87,7 @@ public:
     TDateTime DataProcessamento;
     TOrvoSacado Sacado;
     TOrvoOcorrencia OcorrenciaOriginal{*this};
-    TOrvoListadeNFes ListaDadosNFe;
+    HeldApart<TOrvoListadeNFes> ListaDadosNFe;  ///< Nearly no title has invoices.
 
     const CompactText& NossoNumero() const { return fNossoNumero; }
     /// Digits alone, without the blanks around them, zero-filled to the bank's size; only leading zeros may go beyond
@@ -179,9 +179,10 @@ public:
     // What the slip shows.
     CompactText LocalPagamento;
     CompactText UsoBanco;
-    Lines Mensagem;
-    Lines Informativo;
-    Lines Detalhamento;
+    // Lines that a host may give a slip, and no title of a return has.
+    HeldApart<Lines> Mensagem;
+    HeldApart<Lines> Informativo;
+    HeldApart<Lines> Detalhamento;
     CompactText ArquivoLogoEmp;
     CompactText Competencia;
     CompactText Referencia;
@@ -192,7 +193,9 @@ public:
     void CarregaLogoEmp(TPicture& PictureLogo) const;
     const CompactText& LinhaDigitada() const { return fLinhaDigitada; }
     /// Line `index` (from 0) of `Mensagem`; empty when there is no such line.
-    TextView LinhaMensagem(std::size_t index) const { return index < Mensagem.size() ? Mensagem[index] : TextView{}; }
+    TextView LinhaMensagem(std::size_t index) const {
+        return index < Mensagem->size() ? TextView((*Mensagem)[index]) : TextView{};
+    }
 
     // What a return file reported.
     TDateTime DataOcorrencia;
@@ -212,7 +215,7 @@ public:
     void AdicionarMotivo(TextView codigo, TextView descricao);
     /// The same, with a text that titles share already, as `TOrvoBoleto::TextoRepetido` gives it.
     void AdicionarMotivoCompartilhado(TextView codigo, CompactText descricao);
-    TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Emplace(); }
+    TOrvoDadosNFe& CriarNFeNaLista() { return ListaDadosNFe.Edit().Emplace(); }
     /// How an error message names this title: by its document number and its nosso número.
     Text Identificacao() const;
     /// Raises, naming this title, the field and the value, when the payer's or the guarantor's document is neither a

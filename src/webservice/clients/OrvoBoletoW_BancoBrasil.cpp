@@ -85,9 +85,9 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, const TOrvoCedente& c
     xml.wCampo(u"textoCampoUtilizacaoBeneficiario", cedente.CodigoCedente);
     xml.wCampo(u"codigoTipoContaCaucao", u"0");
     xml.wCampo(u"textoNumeroTituloCliente", NumeroTituloCliente(cedente, titulo));
-    if (!titulo.Mensagem.empty()) {
+    if (!titulo.Mensagem->empty()) {
         xml.wCampo(u"textoMensagemBloquetoOcorrencia",
-                   TextoDoCampo(titulo, u"textoMensagemBloquetoOcorrencia", JoinLines(titulo.Mensagem), 220));
+                   TextoDoCampo(titulo, u"textoMensagemBloquetoOcorrencia", JoinLines(*titulo.Mensagem), 220));
     }
 }
 

@@ -129,7 +129,7 @@ void WriteMensagens(TGerador& xml, TextView group, const Lines& lines) {
 /// The slip carries two messages of 40 characters.
 Lines FichaCompensacao(const TOrvoTitulo& titulo) {
     Lines lines;
-    for (const Text& line : titulo.Mensagem) {
+    for (const Text& line : *titulo.Mensagem) {
         if (!Trim(line).empty()) lines.push_back(TextoDoCampo(titulo, u"MENSAGEM", line, 40));
     }
     if (lines.size() > 2) {
@@ -172,7 +172,7 @@ void WriteTitulo(TGerador& xml, const TOrvoTitulo& titulo, bool inclusao) {
     WriteDescontos(xml, titulo);
     if (!titulo.ValorIOF.IsZero()) xml.wCampo(u"VALOR_IOF", titulo.ValorIOF, 2);
     if (!Trim(titulo.NumeroDocumento).empty()) xml.wCampo(u"IDENTIFICACAO_EMPRESA", titulo.NumeroDocumento);
-    if (!titulo.Mensagem.empty()) WriteMensagens(xml, u"FICHA_COMPENSACAO", FichaCompensacao(titulo));
+    if (!titulo.Mensagem->empty()) WriteMensagens(xml, u"FICHA_COMPENSACAO", FichaCompensacao(titulo));
     if (!titulo.Instrucao1.empty()) {
         WriteMensagens(xml, u"RECIBO_PAGADOR", {titulo.Instrucao1, titulo.Instrucao2, titulo.Instrucao3});
     }
