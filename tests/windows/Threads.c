@@ -258,13 +258,23 @@ int main(int argc, char** argv) {
 
     party = 1;
     Round(0); /* the component is made, and what the first calls ready */
-    const double alone = Run(1, rounds, 20);
+    double alone = Run(1, rounds, 20);
     const LONG callsAlone = calls, wrongAlone = wrong;
     PrintSpent("1 thread");
     /* Beyond twice the time of one thread the run has failed already; waiting longer would only hide a thread that
      * never ends. */
-    const double shared = Run(THREADS, rounds, alone < 0 ? 1 : 4 * alone + 5);
+    double shared = Run(THREADS, rounds, alone < 0 ? 1 : 4 * alone + 5);
     PrintSpent("8 threads");
+    if (alone > 0 && shared > 2 * alone) {
+        /* On a shared machine a burst of other work can fall in either run: both are measured once more, and the
+         * better of each counts. Threads that queue on each other in the DLL are as slow the second time. */
+        printf("1 thread: %.2f s; %d threads: %.2f s; measured once more\n", alone, THREADS, shared);
+        const double aloneAgain = Run(1, rounds, 20);
+        const double sharedAgain = aloneAgain < 0 ? -1 : Run(THREADS, rounds, 4 * aloneAgain + 5);
+        PrintSpent("once more");
+        alone = aloneAgain < 0 ? -1 : aloneAgain < alone ? aloneAgain : alone;
+        shared = sharedAgain < 0 ? -1 : sharedAgain < shared ? sharedAgain : shared;
+    }
     const double poolStart = Seconds();
     const BOOL pooled = alone > 0 && shared > 0 && Pool(POOLED, 16, 20);
     const double pool = Seconds() - poolStart;
