@@ -1,5 +1,7 @@
 #include "platform/text/CompactText.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -99,6 +101,11 @@ TEST(CompactText, ListsKeepEveryTextInOrder) {
         }
         EXPECT_EQ(list, expected) << count;
         EXPECT_EQ(list.size(), count);
+        EXPECT_TRUE(std::equal(list.rbegin(), list.rend(), expected.rbegin(), expected.rend()));
+        if (count > 0) {
+            EXPECT_EQ(list.at(count - 1), expected.back());
+        }
+        EXPECT_THROW(static_cast<void>(list.at(count)), std::out_of_range);
         if (count == 1) {
             const auto* const at = reinterpret_cast<const char*>(&list.front());
             EXPECT_TRUE(at >= reinterpret_cast<const char*>(&list) && at < reinterpret_cast<const char*>(&list + 1));

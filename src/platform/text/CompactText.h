@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -179,8 +181,10 @@ static_assert(sizeof(CompactText) == sizeof(void*));
 class CompactLines {
 public:
     using value_type = CompactText;
+    using size_type = std::size_t;
     using const_iterator = const CompactText*;
     using iterator = const_iterator;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     CompactLines() noexcept : one_() {}
     CompactLines(const CompactLines& other);
@@ -189,11 +193,21 @@ public:
     CompactLines& operator=(CompactLines&& other) noexcept;
     ~CompactLines();
 
+    // Read as a vector's texts are; a return alone writes them.
+    const CompactText* data() const noexcept { return Data(); }
     const CompactText* begin() const noexcept { return Data(); }
     const CompactText* end() const noexcept { return Data() + size_; }
+    const CompactText* cbegin() const noexcept { return begin(); }
+    const CompactText* cend() const noexcept { return end(); }
+    const_reverse_iterator rbegin() const noexcept { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const noexcept { return const_reverse_iterator(begin()); }
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
     const CompactText& operator[](std::size_t index) const noexcept { return Data()[index]; }
+    const CompactText& at(std::size_t index) const {
+        if (index >= size_) throw std::out_of_range("CompactLines::at");
+        return Data()[index];
+    }
     const CompactText& front() const noexcept { return Data()[0]; }
     const CompactText& back() const noexcept { return Data()[size_ - 1]; }
 
