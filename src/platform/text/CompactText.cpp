@@ -6,15 +6,7 @@
 
 namespace pelmo {
 
-void CompactText::AssignBlock(TextView text) {
-    std::copy(text.begin(), text.end(), Allocate(text.size()));
-}
-
-char16_t* CompactText::Allocate(std::size_t size) {
-    if (size <= kInline) {
-        slots_.chars[0] = static_cast<char16_t>(size << 1 | 1);
-        return slots_.chars + 1;
-    }
+char16_t* CompactText::AllocateBlock(std::size_t size) {
     if (size > UINT32_MAX) throw std::bad_alloc();
     void* const memory = ::operator new(sizeof(Block) + size * sizeof(char16_t));
     Block* const block = new (memory) Block{.users{1}, .size = static_cast<std::uint32_t>(size)};

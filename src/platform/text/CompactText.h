@@ -148,15 +148,15 @@ private:
     }
     Block* Heap() noexcept { return const_cast<Block*>(std::as_const(*this).Heap()); }
 
-    /// A short text, as most of a title's codes are, is held in place without a call.
-    void Assign(TextView text) {
-        if (text.size() > kInline) return AssignBlock(text);
-        slots_.chars[0] = static_cast<char16_t>(text.size() << 1 | 1);
-        std::copy(text.begin(), text.end(), slots_.chars + 1);
+    void Assign(TextView text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
+    /// Room for `size` characters, in place or in a block of its own, which the caller fills. A short text, as most of
+    /// a title's codes are, is held in place without a call.
+    char16_t* Allocate(std::size_t size) {
+        if (size > kInline) return AllocateBlock(size);
+        slots_.chars[0] = static_cast<char16_t>(size << 1 | 1);
+        return slots_.chars + 1;
     }
-    void AssignBlock(TextView text);
-    /// Room for `size` characters, in place or in a block of its own, which the caller fills.
-    char16_t* Allocate(std::size_t size);
+    char16_t* AllocateBlock(std::size_t size);
     Slots Share() const noexcept {
         if (const Block* block = Heap()) const_cast<Block*>(block)->users.fetch_add(1, std::memory_order_relaxed);
         return slots_;
